@@ -1,0 +1,222 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "extension/utils/EightDirection.h"
+#include "scene/Layer.h"
+#include "stage/HudWidgets.h"
+#include "stage/StageTags.h"
+#include "state/GameTypes.h"
+
+namespace eng {
+class Button;
+class Touch;
+struct FrameEvent;
+enum class TouchPhase;
+}  // namespace eng
+
+class SimpleDPadDelegate;
+class uiTeachLayer;
+
+/// What the mission panel shows; the first argument of HudLayer::addTask.
+enum class TaskPanelKind {
+    TimedEscape = 1,
+    Kill = 2,
+    Rescue = 3,
+    Collect = 4,
+    PlantC4 = 5,
+    KillBoss = 6,
+    Destroy = 7,
+    Escape = 8,
+};
+
+/// The answers of HudLayer::alertSkillCost.
+enum class SkillPayment { Free = -1, Paid = 0, ShortOfCoins = 1, ShortOfDiamonds = 2 };
+
+/// The head-up display of a level: the two sticks, every read-out and button, the announcements and
+/// lessons, and the openers of the popups. The stage ticks it; it has no update of its own.
+class HudLayer : public eng::Layer, public HudWidgets {
+public:
+    static constexpr eng::Vec2 kMoveStickCentre{78, 95};
+    static constexpr eng::Vec2 kFireStickCentre{722, 95};
+    static constexpr float kStickRadius = 78;
+
+    /// The move stick is held.
+    static inline bool m_bIsHeld = false;
+    /// The fire stick is held.
+    static inline bool m_bIsShooting = false;
+
+    static eng::RefPtr<HudLayer> create();
+    HudLayer();
+    ~HudLayer() override;
+
+    // Life and frame (HudLayer.cpp).
+    bool init();
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExit() override;
+    void onPause();
+    void onResume();
+    void update(float dt) override;
+    /// Grants more seconds of unlimited ammunition.
+    void do_bleachMode(float seconds);
+    void bleachModeEnd();
+
+    // Bars that come and go (HudLayerLayout.cpp).
+    void bossHpShow();
+    void bossHpHide();
+    void setBossHpPercent(float fraction);
+    /// Moves the hole in a dark map's darkness to a point of the screen.
+    void setClippingPosition(eng::Vec2 point);
+    /// The gate switch's ring.
+    void timerProgressShow();
+    void timerProgressHide();
+    void setTimerProgress(float percent);
+    /// The C4 bar.
+    void timerProgressShow1();
+    void timerProgressHide1();
+    void setTimerProgress1(float percent);
+
+    // The sticks (HudLayerSticks.cpp).
+    bool onTouchBegan(eng::Touch& touch) override;
+    void onTouchMoved(eng::Touch& touch) override;
+    void onTouchEnded(eng::Touch& touch) override;
+    void onTouchCancelled(eng::Touch& touch) override;
+    void TouchEnable(bool enabled) { m_bSticksEnabled = enabled; }
+    void doReleaseTouch();
+    /// The hero starts a hold at a gate switch or a C4 spot: he stops and holds his fire.
+    void onStandNoFireArea();
+    void cancelTouchCallBack(eng::Node* node);
+    /// True when a touch on a stick would now reach the sticks, or dismiss a lesson that points at one.
+    bool acceptsSticks() const;
+    /// True while that touch holds one of the sticks.
+    bool holdsTouch(int touchId) const;
+
+    SimpleDPadDelegate* getm_pDelegate() const { return m_pDelegate; }
+    void setm_pDelegate(SimpleDPadDelegate* delegate) { m_pDelegate = delegate; }
+    EightDirection getm_eDir() const { return m_eDir; }
+    float getm_fMoveRadians() const { return m_fMoveRadians; }
+    void setm_fMoveRadians(float radians) { m_fMoveRadians = radians; }
+    float getm_fMoveRadiansCos() const { return m_fMoveRadiansCos; }
+    float getm_fMoveRadiansSin() const { return m_fMoveRadiansSin; }
+    float getm_fShootRadians() const { return m_fShootRadians; }
+    float getm_fShootRadiansCos() const { return m_fShootRadiansCos; }
+    float getm_fShootRadiansSin() const { return m_fShootRadiansSin; }
+    const std::vector<int>& getm_pDirTouch() const { return m_pDirTouch; }
+    const std::vector<int>& getm_pFireTouch() const { return m_pFireTouch; }
+
+    // The mission panel (HudLayerMission.cpp).
+    void taskShow();
+    void taskHide();
+    void addTask(TaskPanelKind kind, int current, int target);
+    void setCurNum(int number);
+    void setTotalNum(int number);
+    void removeTask();
+
+    // Guns, ammunition and prices (HudLayerGuns.cpp).
+    void onChangeGunButtonPressed(eng::Node* sender, eng::TouchPhase phase);
+    /// The reload button: buys bullets for coins.
+    void onAndBulletBtnPressed(eng::Node* sender, eng::TouchPhase phase);
+    void changeGun(int key);
+    void updateAllShow();
+    void updateCurAndBulletSpriteShow();
+    void updateGunCapacityValue(int key);
+    /// The gun key that a level starts with, or -1 when every key is empty.
+    static int getDefaultGunID(const std::map<int, GunType>& guns);
+    void addTryGunBullet();
+    /// The gatling ("jiatelin") pick-up.
+    void doHitPropJiatelin();
+    void showGunTry(GunType gun);
+    void gunTryEnd(GunType gun);
+    /// Takes the price of one use of the skill, if the purse holds it.
+    SkillPayment alertSkillCost(SillButtonID id);
+    int getCurSkillNum(int slot) const;
+
+    // Announcements (HudLayerAnnouncements.cpp).
+    void showBigWaveComming();
+    void showManySSCome();
+    void showTaskComplete();
+    void showDropGoodsTishi();
+    /// Flies a diamond ("zuanshi") from a point of the map across the screen.
+    void showHasGotAZuanShi(eng::Vec2 mapPoint);
+    /// Counts and announces a gold cup ("jinbei").
+    void showDropJinBei();
+    void addEndlessModeKillNum(int kills);
+    void onFrameEvent(const eng::FrameEvent& event);
+
+    // Popups and the end of a level (HudLayerPopups.cpp).
+    void onPauseGamePressed();
+    void onPauseCloseCallback();
+    void onStorePressed();
+    /// Resumes the level and releases both sticks: the close action of most popups.
+    void onShopCloseCallBack();
+    /// The level-complete effect, which ends in the results.
+    void showBossDie();
+    void allEnemyDie();
+    void showGamewinDialog();
+    void showGameFailedDialog();
+    void showJinBeiTip();
+
+    // Lessons (HudLayerTutorial.cpp).
+    void taskShowCallBack();
+    void showTeachFire();
+    void showGateTeach();
+    void showGateTeachOver();
+    void showTeachSkill();
+    void doSkillButtonOut();
+    void pauseEventManager();
+    void resumeEventManager();
+    /// The low-health pointer at the blast button.
+    void showTouchMe();
+    void stopShowTouchMe();
+    void onExitDialogHandler_ShowMOFENG1();
+    void onExitDialogHandler_ShowMOFENG2();
+
+    // Handlers of the older gun row, dialogs and controls overlay (HudLayerOlder.cpp).
+    void onm_pFirstGunPressed();
+    void onm_pSecondGunPressed();
+    void onm_pThirdGunPressed();
+    void onm_pFourGunPressed();
+    void replaceAGun(int key);
+    void setGunZheDangPos(int key);
+    eng::RefPtr<SpriteButton> getBtnAsGunType(GunType gun) const;
+    bool getm_bNextPressGunIsReplace() const { return m_bNextPressGunIsReplace; }
+    void setm_bNextPressGunIsReplace(bool replace) { m_bNextPressGunIsReplace = replace; }
+    GunType getm_eWillReplaceGunType() const { return m_eWillReplaceGunType; }
+    void setm_eWillReplaceGunType(GunType gun) { m_eWillReplaceGunType = gun; }
+    void onAddHPPressed();
+    void onGameFailedDialogRebirthPressed(eng::Node* button);
+    void onGameFailedDialogChongShiPressed(eng::Node* button);
+    void onGameFailedDialogNextLevelPressed();
+    void onGameWinDialogChongShiPressed();
+    void onGameWinDialogNextLevelPressed();
+    void showGameWinDialog();
+    void teachingLayerColorCallBack();
+    void onTeachingExitBtn();
+
+    /// For each gun key, whether its magazine is being refilled.
+    std::array<bool, 9> m_pReloadState{};
+    int m_nEndlessKillNum = 0;
+    /// Coins and diamonds picked up in this level.
+    int m_nLevelCoinsGot = 0;
+    int m_nLevelZuanGot = 0;
+
+private:
+    SimpleDPadDelegate* m_pDelegate = nullptr;
+    bool m_bSticksEnabled = false;
+    std::vector<int> m_pDirTouch;
+    std::vector<int> m_pFireTouch;
+    EightDirection m_eDir{};
+    float m_fMoveRadians = 0;
+    float m_fMoveRadiansCos = 0;
+    float m_fMoveRadiansSin = 0;
+    float m_fShootRadians = 0;
+    float m_fShootRadiansCos = 0;
+    float m_fShootRadiansSin = 0;
+
+    bool m_bNextPressGunIsReplace = false;
+    GunType m_eWillReplaceGunType{};
+};

@@ -1,0 +1,229 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "core/Value.h"
+#include "level/DropGoodsType.h"
+#include "scene/Layer.h"
+#include "stage/GameLevelData.h"
+#include "stage/SimpleDPadDelegate.h"
+#include "stage/StageState.h"
+#include "state/GameTypes.h"
+
+class Bullet;
+class Enemy;
+class EnemyManager;
+class GameEventManager;
+class Hero;
+class HudLayer;
+class MissionManager;
+class PropManager;
+class QTMXTiledMap;
+class WeaponManager;
+
+/// One of the three buff slots that drop boxes fill.
+struct AutoSkill {
+    static constexpr DropGoodsType kEmpty = static_cast<DropGoodsType>(7);
+
+    DropGoodsType m_eType = kEmpty;
+    float m_fTimeLeft = 0;
+};
+
+/// The level being played. It owns the hero, the map and the managers, and its update is the level's only
+/// per-frame callback: everything else is ticked from here, in a fixed order.
+class StageScene : public eng::Layer, public SimpleDPadDelegate, public GameLevelData {
+public:
+    /// The stage of the running level, or null.
+    static inline StageScene* stageScene = nullptr;
+    static inline eng::Size winSize;
+    static inline float m_FMapWidth = 0;
+    static inline float m_FMapHeight = 0;
+
+    static eng::RefPtr<StageScene> create();
+    static eng::RefPtr<eng::Scene> scene();
+    StageScene();
+    ~StageScene() override;
+    bool init();
+
+    // The parts of a level, handed over by the loader.
+    Hero* getm_pHero() const { return m_pHero.get(); }
+    void setm_pHero(eng::RefPtr<Hero> hero);
+    QTMXTiledMap* getm_pQTMXTiledMap() const { return m_pQTMXTiledMap.get(); }
+    void setm_pQTMXTiledMap(eng::RefPtr<QTMXTiledMap> map);
+    HudLayer* getm_pHud() const { return m_pHud.get(); }
+    void setm_pHud(eng::RefPtr<HudLayer> hud);
+    EnemyManager* getm_pEnemyManager() const { return m_pEnemyManager.get(); }
+    void setm_pEnemyManager(std::unique_ptr<EnemyManager> manager);
+    PropManager* getm_pPropManager() const { return m_pPropManager.get(); }
+    void setm_pPropManager(std::unique_ptr<PropManager> manager);
+    WeaponManager* getm_pWeaponManager() const { return m_pWeaponManager.get(); }
+    void setm_pWeaponManager(std::unique_ptr<WeaponManager> manager);
+    MissionManager* getm_pMissionManager() const { return m_pMissionManager; }
+    void setm_pMissionManager(MissionManager* manager) { m_pMissionManager = manager; }
+    GameEventManager* getm_pEventManger() const { return m_pEventManger; }
+    void setm_pEventManger(GameEventManager* manager) { m_pEventManger = manager; }
+
+    StageState getm_nGameState() const { return m_nGameState; }
+    void setm_nGameState(StageState state) { m_nGameState = state; }
+    int getm_nDoZhengPing() const { return m_nDoZhengPing; }
+    void setm_nDoZhengPing(int value) { m_nDoZhengPing = value; }
+    bool getm_bIsZhengPing() const { return m_bIsZhengPing; }
+    void setm_bIsZhengPing(bool shaking) { m_bIsZhengPing = shaking; }
+    bool getm_bHasTellPlayerBulletMoneyNotEnoughGoToStore() const {
+        return m_bHasTellPlayerBulletMoneyNotEnoughGoToStore;
+    }
+    void setm_bHasTellPlayerBulletMoneyNotEnoughGoToStore(bool told) {
+        m_bHasTellPlayerBulletMoneyNotEnoughGoToStore = told;
+    }
+
+    // The frame loop (StageScene.cpp).
+    void update(float dt) override;
+    void do_GameRunning(float dt);
+    /// Sorts a child of the map so that what stands lower on the screen is drawn in front.
+    void resetZOrder(QTMXTiledMap* map, eng::Node* node);
+    void randomPlayCorpseYell(eng::Node* node);
+    void onPause();
+    void onResume();
+    eng::Vec2 tileCoordForPosition(eng::Vec2 point) const;
+
+    // The sticks' reports (StageSceneSteering.cpp).
+    void didChangeDirectionTo(HudLayer* hud, EightDirection direction, float radians) override;
+    void isHoldingDirection(HudLayer* hud, EightDirection direction, float radians) override;
+    void simpleDPadTouchEnded(HudLayer* hud) override;
+    void didChangeShootingDir(HudLayer* hud, eng::Vec2 point) override;
+    void isHoldingShooting(HudLayer* hud, eng::Vec2 point) override;
+    void stopShooting(HudLayer* hud) override;
+    void didChangeShootingDir(HudLayer* hud, float radians) override;
+    void isHoldingShooting(HudLayer* hud, float radians) override;
+
+    // Skills, timed modes and buffs (StageSceneSkills.cpp).
+    void skillButtonPressed(SillButtonID id);
+    void doFullScreenBomb();
+    void playOneFullBomb();
+    void doFullScreenFrozen();
+    /// Unlimited ammunition.
+    void doBleachMode(float seconds);
+    void doMaxSpeed(float seconds);
+    void doGodMode(float seconds);
+    /// One missile strike on the hero's position.
+    void doDoubleAttack(float seconds);
+    /// A full heal.
+    void doJiaHP();
+    /// The bombardment around the hero.
+    void doBoom();
+    void addAutoSkill(DropGoodsType kind);
+    void updateAutoSkillAI(float dt);
+    void updateAutoSkillShow();
+    bool isHasAutoSkill(DropGoodsType kind) const;
+    void bleachModeCountTime(float dt);
+    void godModeCountTime(float dt);
+    void maxSpeedCountTime(float dt);
+    void doubleAttackCountTime(float dt);
+    void showPromptOnHero(int kind);
+
+    // Services for area events, spawn commands and map objects (StageSceneEvents.cpp).
+    /// Opens a drop box in the map's drop point `number`, counted from 1.
+    void initDropPoint(int number, int value);
+    void do_Tip(const std::string& direction, const eng::Rect& area);
+    void do_strongBoom(const eng::Rect& area, bool hurtHero);
+    void removeABullet(Bullet* bullet);
+    /// Closes every gate of that name.
+    void openDoorByName(const std::string& name);
+    /// Screen shakes ("zhengping"). One that is asked for while another runs is dropped.
+    void doZhengPing();
+    void doZhengPingLittle();
+    void doZhengPingBig();
+    void doZhengPingNormal();
+    void zhengpingCallBack();
+    void shake();
+
+    // Camera scenes and story dialogue (StageSceneCamera.cpp).
+    void doCameraAction(const eng::ValueMap& event);
+    void doCameraActionCallBack();
+    void showDialogCallBack();
+    void showDialogEndCallBack();
+    static int getSessionIDByName(const std::string& name);
+    void showTextDialog(int id, bool pauseLevel);
+    void onEnterDialogHandler();
+    void onExitDialogHandler();
+
+    // The end of a level (StageSceneEnding.cpp).
+    void do_GameFailed();
+    void do_GameWin();
+    void rebirthHero();
+    /// Restarts the level in place.
+    void rebirth();
+    void doSmtFromGameToUI();
+
+    // The teaching states (StageSceneTeaching.cpp).
+    void do_GameTeaching(float dt);
+    void do_GameTeachingMove(float dt);
+    void do_GameTeachingKillAEnemy(float dt);
+    void do_GameTeachingFillDanJia(float dt);
+    void do_GameTeachingBombKill(float dt);
+    void do_GameTeachingUseJiQiang(float dt);
+
+    // The arrow that points to a mission target off the screen (StageSceneGuide.cpp).
+    eng::Rect getHeroInMapRect() const;
+    void updateNearestOut(eng::Vec2 target);
+    void updateNearestTurret();
+    void updateNearestNpc();
+    void updateNearestBiochemstry();
+    void updateNearestEnemyDir();
+    void setDirPos(eng::Vec2 edge, eng::Vec2 target);
+
+    // The timed modes; whatever shows a mode's time clears its flag when that runs out.
+    bool m_bBleachMode = false;
+    bool m_bGodMode = false;
+    bool m_bMaxSpeed = false;
+    bool m_bDoubleAttack = false;
+
+    /// A camera scene holds the level still; the map clears this when it has panned back.
+    bool m_bCameraActing = false;
+    /// The point that the camera returns to after a scene.
+    eng::Vec2 m_vCameraBackPos;
+
+private:
+    void updateBombRounds(float dt);
+    void hurtEnemyFromBombCallBack();
+    void doBoomCallBack();
+    void pushBackEnemiesAroundHero();
+    void runShake(float seconds, float strengthX, float strengthY);
+    void restoreHero();
+    void updateMissionGuide();
+    void showGuide(bool visible);
+    void pointGuideAt(eng::Vec2 target);
+
+    eng::RefPtr<Hero> m_pHero;
+    eng::RefPtr<QTMXTiledMap> m_pQTMXTiledMap;
+    eng::RefPtr<HudLayer> m_pHud;
+    std::unique_ptr<EnemyManager> m_pEnemyManager;
+    std::unique_ptr<PropManager> m_pPropManager;
+    std::unique_ptr<WeaponManager> m_pWeaponManager;
+    MissionManager* m_pMissionManager = nullptr;
+    GameEventManager* m_pEventManger = nullptr;
+
+    StageState m_nGameState = StageState::NotStarted;
+    int m_nDoZhengPing = -1;
+    bool m_bIsZhengPing = false;
+    bool m_bHasTellPlayerBulletMoneyNotEnoughGoToStore = false;
+
+    float m_fBleachModeTime = 0;
+    float m_fGodModeTime = 0;
+    float m_fMaxSpeedTime = 0;
+    float m_fDoubleAttackTime = 0;
+
+    eng::ValueMap m_mCameraEvent;
+    eng::WeakPtr<Enemy> m_pCameraEnemy;
+    eng::Node* m_pYellNode = nullptr;
+
+    bool m_bFullScreenBomb = false;
+    int m_nBombRound = 0;
+    float m_fBombTime = 0;
+    int m_nBombRoundMax = 0;
+    float m_fBombInterval = 0;
+
+    std::array<AutoSkill, 3> m_mAutoSkill;
+};
