@@ -1,0 +1,70 @@
+#pragma once
+
+#include <vector>
+
+#include "level/TriggerAreas.h"
+#include "scene/Node.h"
+
+// Makes the trigger areas of the live stage's map act on the hero's position. It never enters the scene, so
+// the timers of its two holds (planting C4, working a gate switch) stop only through pauseAll.
+class GameEventManager : public eng::Node {
+public:
+    static GameEventManager* getInstance();
+    static void destroyInstance();
+    ~GameEventManager() override;
+    bool init();
+
+    void updateHeroPosition(eng::Vec2 position);
+    void pauseAll();
+    void resumeAll();
+
+    // The hero is planting C4 or working a switch, and cannot fire.
+    bool isHolding() const { return m_bBoomHolding || m_bGateHolding; }
+    const std::vector<eng::Rect>& getm_vMoveTarget() const { return m_vMoveTarget; }
+    const std::vector<eng::Rect>& getm_vNpcSaveArea() const { return m_vNpcSaveArea; }
+
+    // A three-second form of the C4 hold, shown on the gate bar.
+    void countNpcTime(float dt);
+    // Sends the story ("juqing") boss walking away from the hero.
+    void doJuqingBoss();
+
+private:
+    void initTotalEvent();
+
+    // Tests one kind of area; true ends this frame's pass.
+    bool testAreas(AreaEventKind kind, eng::Vec2 hero);
+    void testMoveTarget(eng::Vec2 hero);
+    void testGateLesson(eng::Vec2 hero);
+    void testWater(eng::Vec2 hero);
+    bool testRescue(eng::Vec2 hero);
+    bool testC4Hold(eng::Vec2 hero);
+    bool testGateSwitch(eng::Vec2 hero);
+
+    void countBoomTime(float dt);
+    void countDoorTime(float dt);
+    void doBoomLogic();
+    void finishC4Hold();
+
+    static eng::RefPtr<GameEventManager> m_pCurManager;
+
+    std::vector<eng::Rect> m_vMoveTarget;
+    std::vector<eng::Rect> m_vTeachArea;
+    std::vector<eng::Rect> m_vWaterArea;
+    std::vector<StringRect> m_vTrapArea;
+    std::vector<StringRect> m_vTipArea;
+    std::vector<eng::Rect> m_vBindingSightArea;
+    std::vector<StringRect> m_vCameraEventArea;
+    std::vector<Event_create_area> m_vCreateEnemyArea;
+    std::vector<StringRect> m_vNpcGotArea;
+    std::vector<eng::Rect> m_vNpcSaveArea;
+    std::vector<Lockkey_area> m_vLockArea;
+    std::vector<StringRect> m_vBoomArea;
+    std::vector<Gateswitch_area> m_vGateSwitchArea;
+
+    bool m_bBoomHolding = false;
+    bool m_bGateHolding = false;
+    StringRect m_sCurBoomArea;
+    StringRect m_sCurGateArea;
+    float m_fTimeCount = 0;  // seconds held, shared by both holds
+    float m_fNpcTimeCount = 0;
+};

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "level/MapActor.h"
+#include "level/PropKind.h"
+
+namespace eng {
+class Timeline;
+}
+
+enum class ActionState_Prop { Appearing, Lying, Collected, Fading, BombFalling, BombExploding };
+
+// One pick-up: it lands, lies until the hero comes near, and hands its kind and value to Hero::hitProps.
+// PropManager updates it and takes it off the map once it is finished. The skill's bombs are pick-ups too,
+// which are never collected.
+class Prop : public MapActor {
+public:
+    // delay is the number of updates for which a box stays hidden.
+    static eng::RefPtr<Prop> create(PropKind kind, eng::Vec2 position, eng::Vec2 endPosition, int delay) {
+        return eng::make<Prop>(kind, position, endPosition, delay);
+    }
+    bool init(PropKind kind, eng::Vec2 position, eng::Vec2 endPosition, int delay);
+    // Readies a finished box to show new goods.
+    void rebirth(PropKind kind, eng::Vec2 position, eng::Vec2 endPosition, int delay);
+
+    void update(float dt) override;
+    void animationDone(const QelSpriteNode*) override;
+    void hurtEnemyFromBombCallBack();
+
+    PropKind kind() const { return static_cast<PropKind>(getm_nClass_Id()); }
+    ActionState_Prop getm_eCurActionState() const { return m_eCurActionState; }
+    bool getm_bRemove() const { return m_bRemove; }
+    void setm_bRemove(bool finished) { m_bRemove = finished; }
+    int getm_nValue() const { return m_nValue; }
+    void setm_nValue(int value) { m_nValue = value; }
+
+private:
+    void initProp_DropPointGoods();
+    void initProp_coins();
+    void initProp_SunShine();  // the diamond
+    void initProp_jiatelin();
+    void initProp_huojiantong();
+    void initProp_bomb();
+    void initProp_bomb2();
+    void initProp_lasting();
+    void initLoot(eng::RefPtr<eng::Node> picture, float arcSeconds, eng::Vec2 landing);
+    void addParticleSystem_DropGoods();
+
+    void aiProp_dropGoods(float dt);
+    void aiProp_coins();
+    void aiProp_SunShine();
+    void aiProp_huojiantong();
+    void aiProp_bomb();
+    void aiProp_c4();  // every lasting kind
+
+    void place(PropKind kind, eng::Vec2 position, eng::Vec2 endPosition, int delay);
+    void dropAlongArc(float seconds, eng::Vec2 landing);
+    bool canBeCollected() const;
+    bool isHeroWithin(float radius) const;
+    void flyToHero(float seconds);
+    void age(float fadeSeconds);
+    void collect();
+    void actionCallBack();
+    void moveOverToBombCallBack();
+
+    ActionState_Prop m_eCurActionState = ActionState_Prop::Appearing;
+    bool m_bRemove = false;
+    eng::Vec2 m_pEndPos;
+    int m_nValue = 0;  // the coins in a coin box
+
+    int m_nDelayCount = 0;    // updates until a box shows
+    float m_fLifeLength = 0;  // seconds left for a box
+    int m_nLifeLength = 0;    // updates left until loot fades
+    int m_nAcceleration = 0;
+    int m_nVelocity = 0;
+
+    eng::Node* m_pSprite = nullptr;  // a box's goods, or the loot's picture
+    eng::Node* m_pCsbNode = nullptr;
+    eng::Timeline* m_pCsbTimeline = nullptr;
+};
