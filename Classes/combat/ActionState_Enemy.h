@@ -1,0 +1,53 @@
+#pragma once
+
+/// The states of every enemy kind. The end of a state's animation picks the next one.
+enum class ActionState_Enemy : int {
+    Waiting,  ///< Readied and hidden, counting down to its entry.
+    Walk,
+    Attack,
+    Hurt,
+    Die,
+    Disappear,
+    HitBack,  ///< Pushed away by god mode.
+    DogCrouch,
+    DogLeap,
+    Boss1Charge,
+    Boss1Prepare,
+    Boss2Skill,
+    Boss3Skill1,
+    Boss3Skill2,
+    Boss3WalkBack,
+    Boss4Stand,
+    Boss4Skill1,
+    Boss4Skill2,
+    Boss4Skill3,
+    Boss5Run,
+    Boss5Skill1,
+    Boss5Skill2,
+    Boss6Walk,  ///< The first form's walk; the second form uses Walk.
+    Boss6WalkBack,
+    Boss6FirstDeath,
+    Boss6Transform,
+    Boss6Skill1,
+    Boss6Skill2,
+    Boss6Skill3,
+    GuardAttack1,
+    GuardAttack2,
+    GuardEquip,
+    GuardEquipWalk,
+    GuardEquipAttack,
+    GuardUnload,
+    TeacherChange,
+    TeacherTroops,
+    TeacherWait,
+    TeacherResume,
+    ToEgg,
+    Egg,
+    ExitEgg,
+    Split,
+    Enter,
+    ObjectHit,
+    ObjectBreak,
+    ObjectStand,
+    Constructed,  ///< Never readied. A turret stays here for good.
+};
