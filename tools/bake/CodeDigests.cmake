@@ -1,0 +1,17 @@
+# Writes OUTPUT, the definition of bake::codeDigest(), from the sources in each folder under ROOT.
+file(GLOB folders LIST_DIRECTORIES true RELATIVE ${ROOT} ${ROOT}/*)
+set(rows "")
+foreach(folder ${folders})
+    if(IS_DIRECTORY ${ROOT}/${folder})
+        file(GLOB_RECURSE files ${ROOT}/${folder}/*.cpp ${ROOT}/${folder}/*.h)
+        set(digests "")
+        foreach(file ${files})
+            file(SHA1 ${file} digest)
+            string(APPEND digests ${digest})
+        endforeach()
+        string(SHA1 digest "${digests}")
+        string(APPEND rows "    if (folder == \"${folder}\") return \"${digest}\";\n")
+    endif()
+endforeach()
+file(WRITE ${OUTPUT} "#include \"core/Module.h\"\n\n"
+    "std::string_view bake::codeDigest(std::string_view folder) {\n${rows}    return {};\n}\n")
