@@ -101,8 +101,9 @@ public:
     float getCurSkillUpdateValue(int id) const;
 
     // Enemy stats, by full spawn name, and display texts.
-    void setEnemyInfo(const std::string& name, Enemy* enemy) const;
-    void setTurretInfo(const std::string& name, Turret* turret) const;
+    bool hasEnemyInfo(const std::string& name) const;
+    bool setEnemyInfo(const std::string& name, Enemy* enemy) const;  // false, and reported, without a row
+    bool setTurretInfo(const std::string& name, Turret* turret) const;
     float getEnemyInfo(const std::string& name, EnemyStat what) const;
     std::string getText(const std::string& id) const;  // empty for an unknown id
 

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+#include "core/Host.h"
+
+// The game as its host sees it: start-up, the background and foreground, and shutdown, which saves.
+class GameApp : public eng::Application {
+public:
+    ~GameApp() override;
+
+    eng::SurfaceAttributes surfaceAttributes() const override;
+    bool onLaunchFinished() override;
+    void onEnterBackground() override;
+    void onEnterForeground() override;
+
+private:
+    // The timer thread: steps the menus' clocks once a second until the process ends.
+    [[noreturn]] static void myThread();
+
+    bool m_bLaunched = false;
+};
+
+// The start hook.
+std::unique_ptr<eng::Application> createApplication();

@@ -1,0 +1,145 @@
+#include "extension/advance/SpriteButton.h"
+
+#include "actions/Actions.h"
+#include "core/Log.h"
+
+namespace {
+constexpr float kPressedScale = 1.1f;
+constexpr float kZoomSeconds = 0.1f;
+constexpr int kZoomActionTag = 7001;
+}  // namespace
+
+eng::RefPtr<SpriteButton> SpriteButton::createWithFrame(eng::SpriteFrame* normal, eng::SpriteFrame* highlight,
+                                                        eng::SpriteFrame* disable) {
+    ENG_REQUIRE(normal, "frameNormal");
+    auto button = create();
+    button->initWithFrame(normal, highlight, disable);
+    return button;
+}
+
+eng::RefPtr<SpriteButton> SpriteButton::createWithSprite(eng::RefPtr<eng::Sprite> sprite) {
+    auto button = create();
+    button->m_bSpriteMode = true;
+    button->initWithSprite(std::move(sprite));
+    return button;
+}
+
+eng::RefPtr<SpriteButton> SpriteButton::createWithPicture(std::string_view picture, Handler pressedUp) {
+    auto button = create();
+    button->initWithFrame(eng::frames::picture(picture), nullptr, nullptr);
+    button->setPressedUpHandler(std::move(pressedUp));
+    return button;
+}
+
+bool SpriteButton::init() {
+    setPlacedByAnchor(true);
+    setTouchEnabled(true);
+    return true;
+}
+
+void SpriteButton::initWithFrame(eng::SpriteFrame* normal, eng::SpriteFrame* highlight,
+                                 eng::SpriteFrame* disable) {
+    m_pNormalFrame = normal;
+    m_pHighlightFrame = highlight;
+    m_pDisableFrame = disable;
+    const bool hasFrame = ENG_EXPECT(normal, "normal frame cannot be null!");
+    initWithSprite(hasFrame ? eng::Sprite::create(m_pNormalFrame) : eng::Sprite::create());
+}
+
+void SpriteButton::initWithSprite(eng::RefPtr<eng::Sprite> sprite) {
+    const bool hasSprite =
+        ENG_EXPECT(sprite, "SpriteButton::createWithSprite(sprite)-sprite cannot be null!");
+    m_pSprite = hasSprite ? std::move(sprite) : eng::Sprite::create();
+    setSize(m_pSprite->size());
+    m_pSprite->setPosition(size().center());
+    addChild(m_pSprite);
+}
+
+void SpriteButton::setNormalFrame(eng::SpriteFrame* frame) {
+    m_pNormalFrame = frame;
+    if (m_pSprite) m_pSprite->setFrame(frame);
+}
+
+void SpriteButton::setEnable(bool enabled) {
+    if (enabled == m_bEnabled) return;
+    m_bEnabled = enabled;
+    if (enabled) {
+        showFrame(m_pNormalFrame);
+        setColor(eng::kWhite);
+    } else if (m_pDisableFrame) {
+        showFrame(m_pDisableFrame);
+    } else {
+        setColor(m_unableColor);
+    }
+}
+
+bool SpriteButton::isTouchInside(const eng::Touch& touch) const {
+    return parent() && boundingBox().contains(parent()->toLocal(touch.location));
+}
+
+bool SpriteButton::onTouchBegan(const eng::Touch& touch) {
+    // A second finger elsewhere, on a stick for one, must not let go of the button.
+    if (!m_bEnabled || !isShown() || !isTouchInside(touch)) return false;
+    m_bPressed = true;
+    onPressedDown();
+    if (m_bZoomOnHighlight) zoomTo(kPressedScale);
+    return true;
+}
+
+void SpriteButton::onTouchMoved(const eng::Touch& touch) {
+    if (!m_bPressed) return;
+    if (isTouchInside(touch)) {
+        onPressedMoveInside();
+    } else {
+        onPressedMoveOutside();
+    }
+}
+
+void SpriteButton::onTouchEnded(const eng::Touch&) {
+    if (!m_bPressed) return;
+    onPressedUp();
+    if (m_bZoomOnHighlight || scaleX() > 1) zoomTo(1);
+}
+
+void SpriteButton::onTouchCancelled(const eng::Touch&) {
+    if (m_bPressed) onPressedCancel();
+}
+
+void SpriteButton::onPressedDown() {
+    showFrame(m_pHighlightFrame);
+    notify(m_onPressedDown);
+}
+
+void SpriteButton::onPressedUp() {
+    showFrame(m_pNormalFrame);
+    notify(m_onPressedUp);
+}
+
+void SpriteButton::onPressedMoveInside() {
+    notify(m_onMoveInside);
+}
+
+void SpriteButton::onPressedMoveOutside() {
+    notify(m_onMoveOutside);
+}
+
+void SpriteButton::onPressedCancel() {
+    showFrame(m_pNormalFrame);
+    m_bPressed = false;
+    stopActionByTag(kZoomActionTag);
+    setScale(1);
+}
+
+void SpriteButton::showFrame(eng::SpriteFrame* frame) {
+    if (frame && m_pSprite && !m_bSpriteMode) m_pSprite->setFrame(frame);
+}
+
+// Takes a copy, since a handler may replace itself.
+void SpriteButton::notify(Handler handler) {
+    if (handler) handler(this);
+}
+
+void SpriteButton::zoomTo(float scale) {
+    stopActionByTag(kZoomActionTag);
+    runAction(eng::act::scaleTo(kZoomSeconds, scale), kZoomActionTag);
+}

@@ -1,0 +1,49 @@
+#include "extension/advance/TouchDisableLayer.h"
+
+#include <algorithm>
+
+#include "core/Log.h"
+
+bool TouchDisableLayer::init() {
+    setTouchEnabled(true);
+    return true;
+}
+
+void TouchDisableLayer::addDelegate(eng::Node* delegate) {
+    ENG_REQUIRE(delegate, "delegate");
+    ENG_REQUIRE(delegate != this, "next != this");
+    auto* layer = dynamic_cast<TouchLayer*>(delegate);
+    if (layer && std::ranges::count(m_vDelegates, layer, &eng::RefPtr<TouchLayer>::get) == 0)
+        m_vDelegates.push_back(layer);
+}
+
+void TouchDisableLayer::addDelegate(std::initializer_list<eng::Node*> delegates) {
+    for (eng::Node* delegate : delegates) addDelegate(delegate);
+}
+
+void TouchDisableLayer::removeDelegate(eng::Node* delegate) {
+    ENG_REQUIRE(delegate, "delegate");
+    std::erase_if(m_vDelegates, [&](const auto& layer) { return layer.get() == delegate; });
+}
+
+// The handlers walk copies of the lists, since a delegate's handler may change them.
+
+bool TouchDisableLayer::onTouchBegan(const eng::Touch& touch) {
+    if (!m_bEnabled || !isAllParentVisible()) return false;
+    for (const auto& delegate : Delegates(m_vDelegates)) {
+        if (delegate->onTouchBegan(touch)) m_vTouchedDelegates.push_back(delegate);
+    }
+    return true;
+}
+
+void TouchDisableLayer::onTouchMoved(const eng::Touch& touch) {
+    for (const auto& delegate : Delegates(m_vTouchedDelegates)) delegate->onTouchMoved(touch);
+}
+
+void TouchDisableLayer::onTouchEnded(const eng::Touch& touch) {
+    for (const auto& delegate : std::exchange(m_vTouchedDelegates, {})) delegate->onTouchEnded(touch);
+}
+
+void TouchDisableLayer::onTouchCancelled(const eng::Touch& touch) {
+    for (const auto& delegate : std::exchange(m_vTouchedDelegates, {})) delegate->onTouchCancelled(touch);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <initializer_list>
+#include <vector>
+
+#include "extension/advance/TouchLayer.h"
+
+// The base of modal dialogs: while enabled it takes every touch, and passes it on to its delegates only.
+class TouchDisableLayer : public TouchLayer {
+public:
+    static eng::RefPtr<TouchDisableLayer> create() { return eng::make<TouchDisableLayer>(); }
+    bool init();
+
+    // Nodes that are not touch layers, or are delegates already, are skipped.
+    void addDelegate(eng::Node* delegate);
+    void addDelegate(std::initializer_list<eng::Node*> delegates);
+    void removeDelegate(eng::Node* delegate);
+    void removeAllDelegate() { m_vDelegates.clear(); }
+
+    bool getEnable() const { return m_bEnabled; }
+    void setEnable(bool enabled) { m_bEnabled = enabled; }
+
+    bool onTouchBegan(const eng::Touch& touch) override;
+    void onTouchMoved(const eng::Touch& touch) override;
+    void onTouchEnded(const eng::Touch& touch) override;
+    void onTouchCancelled(const eng::Touch& touch) override;
+
+protected:
+    using Delegates = std::vector<eng::RefPtr<TouchLayer>>;
+
+    Delegates m_vDelegates;
+    Delegates m_vTouchedDelegates;  // those that took the current touch
+
+private:
+    bool m_bEnabled = true;
+};

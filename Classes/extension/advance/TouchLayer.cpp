@@ -1,0 +1,12 @@
+#include "extension/advance/TouchLayer.h"
+
+void TouchLayer::setTouchEnabled(bool enabled) {
+    if (!m_pListener) {
+        m_pListener = listenToTouches(true);
+        m_pListener->onBegan = [this](const eng::Touch& touch) { return onTouchBegan(touch); };
+        m_pListener->onMoved = [this](const eng::Touch& touch) { onTouchMoved(touch); };
+        m_pListener->onEnded = [this](const eng::Touch& touch) { onTouchEnded(touch); };
+        m_pListener->onCancelled = [this](const eng::Touch& touch) { onTouchCancelled(touch); };
+    }
+    m_pListener->enabled = enabled;
+}

@@ -1,0 +1,87 @@
+#include "extension/io/IOHelper.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "core/Files.h"
+#include "core/Log.h"
+#include "extension/io/UniqueFile.h"
+
+namespace {
+
+constexpr int kIntBytes = 4;
+
+bool isOpen(FILE* file, const char* complaint) {
+    if (!file) eng::logError("%s", complaint);
+    return file != nullptr;
+}
+
+void writeBytes(FILE* file, const void* bytes, size_t count) {
+    if (!isOpen(file, "pfile is null!") || count == 0) return;
+    if (std::fwrite(bytes, 1, count, file) != count) eng::logError("write error!");
+}
+
+}  // namespace
+
+void IOHelper::writeInt(FILE* file, int value) {
+    unsigned char bytes[kIntBytes];
+    for (int i = 0; i < kIntBytes; ++i) bytes[i] = static_cast<std::uint32_t>(value) >> (8 * i) & 0xff;
+    writeBytes(file, bytes, kIntBytes);
+}
+
+void IOHelper::writeBool(FILE* file, bool value) {
+    const unsigned char byte = value ? 1 : 0;
+    writeBytes(file, &byte, 1);
+}
+
+void IOHelper::writeUTF8String(FILE* file, std::string_view text) {
+    writeInt(file, static_cast<int>(text.size()));
+    writeBytes(file, text.data(), text.size());
+}
+
+int IOHelper::readInt(FILE* file) {
+    if (!isOpen(file, "ProjReader::readInt(FILE *pfile)-pfile is null!")) return 0;
+    unsigned char bytes[kIntBytes];
+    const size_t count = std::fread(bytes, 1, kIntBytes, file);
+    std::uint32_t value = 0;
+    for (size_t i = 0; i < count; ++i) value |= static_cast<std::uint32_t>(bytes[i]) << (8 * i);
+    return static_cast<int>(value);
+}
+
+bool IOHelper::readBool(FILE* file) {
+    if (!isOpen(file, "ProjReader::readBool(FILE *pfile)-pfile is null!")) return false;
+    const int byte = std::fgetc(file);
+    return byte != EOF && byte != 0;
+}
+
+std::string IOHelper::readUTF8String(FILE* file) {
+    if (!isOpen(file, "ProjReader::readString(FILE *pfile)-pfile is null!")) return {};
+    // The stored length is not trusted: the text grows only by bytes that are really there.
+    size_t wanted = std::max(readInt(file), 0);
+    std::string text;
+    char chunk[256];
+    while (wanted > 0) {
+        const size_t count = std::fread(chunk, 1, std::min(wanted, sizeof chunk), file);
+        if (count == 0) break;
+        text.append(chunk, count);
+        wanted -= count;
+    }
+    return text;
+}
+
+std::string IOHelper::copyData2WriteablePath(const std::string& path) {
+    const auto bytes = eng::files::read(path);
+    if (!bytes) return {};
+    std::string flatName = path;
+    std::ranges::replace(flatName, '/', '_');
+    const std::string target = eng::files::writableFolder() + flatName;
+    eng::log("copy data from [%s] to [%s].", eng::files::resolve(path).c_str(), target.c_str());
+    return writeWholeFile(target, *bytes) ? target : std::string();
+}
+
+bool IOHelper::writeWholeFile(const std::string& path, std::string_view bytes) {
+    UniqueFile file(std::fopen(path.c_str(), "wb"));
+    if (!file) return false;
+    writeBytes(file.get(), bytes.data(), bytes.size());
+    return !std::ferror(file.get()) && std::fclose(file.release()) == 0;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+// The field encodings of save records and binary animation files: little-endian ints, one-byte bools and
+// length-prefixed texts. Past the end of a file every field reads as zero or empty; feof and ferror tell
+// afterwards whether that happened or a write failed.
+class IOHelper {
+public:
+    static void writeInt(FILE* file, int value);
+    static void writeBool(FILE* file, bool value);
+    static void writeUTF8String(FILE* file, std::string_view text);
+
+    static int readInt(FILE* file);
+    static bool readBool(FILE* file);
+    static std::string readUTF8String(FILE* file);
+
+    // Copies a packaged file to the writable folder, under its path with "_" for "/". Returns the copy's
+    // path, or an empty text when no whole copy could be made.
+    static std::string copyData2WriteablePath(const std::string& path);
+
+    // Creates or replaces a file. False unless every byte was written.
+    static bool writeWholeFile(const std::string& path, std::string_view bytes);
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class TiXmlElement;
+
+// Hears of each element: its start, its attributes, its children, its end.
+class XmlResolverListener {
+public:
+    virtual void onResolveElement(std::string_view name) = 0;
+    virtual void onResolveElementEnd(std::string_view name) = 0;
+    virtual void onResolveAttribute(std::string_view name, std::string_view value) = 0;
+
+protected:
+    ~XmlResolverListener() = default;
+};
+
+// Walks the elements of an XML file depth first.
+class XmlResolver {
+public:
+    void loadXml(const std::string& xmlFile, XmlResolverListener* listener);
+    void resolveAttribute(const TiXmlElement* element, XmlResolverListener* listener);
+
+private:
+    void resolveElements(const TiXmlElement* first, XmlResolverListener* listener);
+};
