@@ -18,6 +18,10 @@ public:
     virtual void onTouchEnded(const eng::Touch&) {}
     virtual void onTouchCancelled(const eng::Touch&) {}
 
+protected:
+    // For its priority and swallowing; null until touches were first enabled.
+    eng::TouchListener* touchListener() const { return m_pListener; }
+
 private:
     eng::RefPtr<eng::TouchListener> m_pListener;
 };

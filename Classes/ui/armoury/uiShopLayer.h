@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ui/common/uiBaseLayer.h"
+
+/// The shop, which sells sweep tickets.
+class uiShopLayer : public uiBaseLayer {
+public:
+    static eng::RefPtr<uiShopLayer> create();
+};

@@ -1,0 +1,139 @@
+#include "ui/common/MenuKit.h"
+
+#include <algorithm>
+
+#include "actions/Actions.h"
+#include "actions/Timeline.h"
+#include "core/Host.h"
+#include "extension/utils/MusicHelper.h"
+#include "scene/Label.h"
+#include "scene/Layer.h"
+#include "state/GameRecord.h"
+#include "state/GameWorld.h"
+#include "state/uiRecord.h"
+#include "state/uiTools.h"
+
+namespace menu {
+namespace {
+
+namespace act = eng::act;
+
+constexpr int kFramesPerPicture = 5;
+constexpr int kCoinsPerFrame = 51;
+constexpr int kDiamondsPerFrame = 1;
+constexpr float kFoldedScale = 0.1f;
+
+void roll(eng::TextNode* label, int& shown, int target, int step) {
+    label->setNumber(shown);
+    shown += std::clamp(target - shown, -step, step);
+}
+
+void setCoverVisible(eng::Node* screen, bool visible) {
+    if (eng::Node* cover = screen ? screen->childByTag(kTagCover) : nullptr) cover->setVisible(visible);
+}
+
+eng::RefPtr<eng::Timeline> runTimeline(eng::Node* node, std::string_view sceneFile) {
+    eng::RefPtr<eng::Timeline> timeline = eng::Timeline::load(sceneFile);
+    node->runAction(timeline);
+    return timeline;
+}
+
+eng::Timeline* play(eng::Node* node, std::string_view sceneFile, bool loop) {
+    const eng::RefPtr<eng::Timeline> timeline = runTimeline(node, sceneFile);
+    timeline->play(loop);
+    return timeline;
+}
+
+}  // namespace
+
+void playClick() {
+    MusicHelper::shared()->playEffect("raw/click.mp3");
+}
+
+bool clicked(eng::TouchPhase phase) {
+    touchedDown(phase);
+    return phase == eng::TouchPhase::Ended;
+}
+
+bool touchedDown(eng::TouchPhase phase) {
+    if (phase != eng::TouchPhase::Began) return false;
+    playClick();
+    return true;
+}
+
+void playOpenSound() {
+    MusicHelper::shared()->playEffect("raw/openwindows.mp3");
+}
+
+void popIn(eng::Node* popup) {
+    popup->setScale(0.5f);
+    popup->runAction(act::sequence(act::scaleTo(0.1f, 1.1f), act::scaleTo(0.05f, 1)));
+}
+
+void unfold(eng::Node* popup) {
+    popup->setScaleY(kFoldedScale);
+    popup->runAction(act::scaleTo(0.15f, 1));
+}
+
+eng::Node* addShade(eng::Node* popup, int opacity, int depth) {
+    eng::Node* shade = popup->add(eng::ColorLayer::create(eng::kBlack.withAlpha(opacity)), depth);
+    shade->setScale(1 / kFoldedScale);
+    return shade;
+}
+
+eng::Node* addCover(eng::Node* screen, int opacity) {
+    eng::Node* cover = screen->add(eng::ColorLayer::create(eng::kBlack.withAlpha(opacity)));
+    cover->setTag(kTagCover);
+    cover->setVisible(false);
+    return cover;
+}
+
+void showCover(eng::Node* screen) {
+    setCoverVisible(screen, true);
+}
+
+void hideCover(eng::Node* screen) {
+    setCoverVisible(screen, false);
+}
+
+void closeCovered(eng::Node* popup) {
+    hideCover(popup->parent());
+    popup->removeFromParent();
+}
+
+eng::Timeline* playLooping(eng::Node* node, std::string_view sceneFile) {
+    return play(node, sceneFile, true);
+}
+
+eng::Timeline* playOnce(eng::Node* node, std::string_view sceneFile) {
+    return play(node, sceneFile, false);
+}
+
+void showPicture(eng::Node* node, std::string_view sceneFile, int picture) {
+    runTimeline(node, sceneFile)->hold(picture * kFramesPerPicture);
+}
+
+void resetCurrencies() {
+    uiTools::gameMoney = GameWorld::shared()->getCoinsValue();
+    uiTools::gameBaoshi = GameWorld::shared()->getZuanValue();
+}
+
+void rollCurrencies(eng::TextNode* coins, eng::TextNode* diamonds) {
+    roll(coins, uiTools::gameMoney, GameWorld::shared()->getCoinsValue(), kCoinsPerFrame);
+    roll(diamonds, uiTools::gameBaoshi, GameWorld::shared()->getZuanValue(), kDiamondsPerFrame);
+}
+
+void showFullAd(const char* placement) {
+    eng::host::call("showFullAd", placement);
+}
+
+void quit() {
+    eng::host::call("onQuit");
+}
+
+void saveRecords(bool force) {
+    GameRecord::writeRMS();
+    uiRecord::writeRMS(force);
+}
+
+}  // namespace menu

@@ -1,0 +1,6 @@
+#include "ui/common/uiBaseLayer.h"
+
+bool uiBaseLayer::init() {
+    setTouchEnabled(true);
+    return true;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "extension/advance/TouchLayer.h"
+
+/// The modal base of the popups: it swallows every touch that the popup's own widgets leave. On its own it
+/// is a full-screen touch blocker.
+class uiBaseLayer : public TouchLayer {
+public:
+    static eng::RefPtr<uiBaseLayer> create() { return eng::make<uiBaseLayer>(); }
+    bool init();
+
+    bool onTouchBegan(const eng::Touch&) override { return true; }
+};

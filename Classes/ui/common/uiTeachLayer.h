@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ui/common/TeachOverlay.h"
+
+/// The tutorial tip that lets one kind of touch through: a tap on its target, which the widget there
+/// receives as usual. It hears touches before anything else, wherever it stands in the scene. Its close
+/// callback runs whenever it leaves the scene.
+class uiTeachLayer : public TeachOverlay {
+public:
+    static eng::RefPtr<uiTeachLayer> create(const std::string& tip, eng::Vec2 target, eng::Vec2 figure,
+                                            bool flipped) {
+        return eng::make<uiTeachLayer>(tip, target, figure, flipped);
+    }
+    bool init(const std::string& tip, eng::Vec2 target, eng::Vec2 figure, bool flipped);
+    void onExit() override;
+
+    /// Closes as soon as the target is touched, not when the finger lifts.
+    void setOutInBegan(bool atOnce) { m_bOutInBegan = atOnce; }
+    /// Runs when the arrow and the figure have appeared.
+    void bindStartCallBack(std::function<void()> callback) { m_onStart = std::move(callback); }
+    /// Runs when the tap is accepted, before the mask flies apart.
+    void bindStartCloseCallback(std::function<void()> callback) { m_onStartClose = std::move(callback); }
+
+    bool onTouchBegan(const eng::Touch& touch) override;
+    void onTouchMoved(const eng::Touch& touch) override;
+    void onTouchEnded(const eng::Touch& touch) override;
+    void onTouchCancelled(const eng::Touch& touch) override;
+
+private:
+    static constexpr int kNoFinger = -1;
+
+    void touchBeganReturnFunc();  // closes
+
+    std::function<void()> m_onStart;
+    std::function<void()> m_onStartClose;
+    int m_nTappingFinger = kNoFinger;  // came down on the target and has not strayed
+    bool m_bReady = false;
+    bool m_bOutInBegan = false;
+};
