@@ -3,11 +3,23 @@
 namespace bake {
 
 // Each is defined in its module's folder.
+void planArt(Plan& plan);
+void planFonts(Plan& plan);
+void planParticles(Plan& plan);
+void planSceneLinks(Plan& plan);
+void planScenes(Plan& plan);
 void planSheets(Plan& plan);
+void planTables(Plan& plan);
 
 std::vector<Module> allModules() {
     return {
+        {Stage::Draw, planArt, {"art", "look"}},
+        {Stage::Draw, planFonts, {"fonts"}},
+        {Stage::Draw, planTables, {"tables"}},
         {Stage::Assemble, planSheets, {"sheets"}},
+        {Stage::Assemble, planParticles, {"particles", "look"}},
+        {Stage::Assemble, planScenes, {"scenes", "look"}},
+        {Stage::Link, planSceneLinks, {"scenes"}},
     };
 }
 

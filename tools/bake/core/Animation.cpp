@@ -39,7 +39,9 @@ AnimationSet::AnimationSet(std::string path, std::string sheet)
 
 Piece AnimationSet::piece(const Image& drawing, int left, int top) {
     Box trim = drawing.visibleBounds();
-    if (trim.empty()) trim = {0, 0, kPixelsPerPoint, kPixelsPerPoint};
+    // A blank drawing becomes one transparent point at the origin.
+    if (trim.empty())
+        trim = {-left * kPixelsPerPoint, -top * kPixelsPerPoint, kPixelsPerPoint, kPixelsPerPoint};
     Image picture = drawing.cropped(trim);
     // All sheets share one frame cache in the game, so the sheet's name is part of each frame's.
     const std::string name = format("%s#%zu", fileName(m_sheet).c_str(), m_pictures.size());

@@ -31,7 +31,7 @@ Lines Job::source(const std::string& path, const std::string& prelude) {
     return expandSources(paths, [this](const std::string& file) -> std::optional<Lines> {
         const auto text = tryRead(file);
         if (!text) return std::nullopt;
-        return parseLines(*text, m_workspace.options().content + "/" + file);
+        return parseLines(*text, "content/" + file);
     });
 }
 

@@ -11,6 +11,7 @@
 namespace bake {
 namespace {
 
+constexpr std::string_view kRest = "...";
 constexpr int kDeepestNesting = 100;
 constexpr double kLongestRange = 10000;
 
@@ -52,7 +53,7 @@ struct Scope {
         for (const auto& [key, value] : line.attributes)
             result.attributes.emplace_back(key, fill(value, line));
         for (const std::string& arg : line.args) {
-            if (arg == "..." && call) {
+            if (arg == kRest && call) {
                 result.attributes.insert(result.attributes.end(), call->rest.begin(), call->rest.end());
             } else {
                 result.args.push_back(fill(arg, line));
@@ -126,6 +127,7 @@ private:
             repeat(line, source.children, scope, out);
         } else if (line.keyword == "children" && scope.call) {
             Scope callers = scope.call->scope->inner();
+            callers.variables.insert(line.attributes.begin(), line.attributes.end());
             expand(scope.call->line->children, callers, out);
         } else if (const auto found = m_templates.find(line.keyword); found != m_templates.end()) {
             callTemplate(*found->second, line, {&source, &scope, {}}, out);
@@ -163,7 +165,9 @@ private:
             if (!given && !fallback) line.fail("\"" + line.keyword + "\" lacks its " + name);
             scope.variables[name] = given ? *given : scope.fill(*fallback, definition);
         };
-        for (size_t i = 1; i < definition.args.size(); ++i) bind(definition.args[i], nullptr);
+        for (size_t i = 1; i < definition.args.size(); ++i) {
+            if (definition.args[i] != kRest) bind(definition.args[i], nullptr);
+        }
         for (const auto& [name, fallback] : definition.attributes) bind(name, &fallback);
         if (next < line.args.size()) line.fail("\"" + line.keyword + "\" is given too many arguments");
 
@@ -171,7 +175,7 @@ private:
             if (!scope.variables.contains(attribute.first)) call.rest.push_back(attribute);
         }
         if (!call.rest.empty() &&
-            !mentions(definition, [](const Line& l) { return std::ranges::count(l.args, "..."); })) {
+            !mentions(definition, [](const Line& l) { return std::ranges::count(l.args, kRest); })) {
             line.fail("\"" + line.keyword + "\" has no parameter \"" + call.rest.front().first + "\"");
         }
         if (!call.line->children.empty() &&

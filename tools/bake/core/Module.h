@@ -12,8 +12,8 @@ namespace bake {
 /// Stages run in this order, and the jobs of one stage in parallel. A job sees what earlier stages made.
 enum class Stage {
     Draw,      ///< From sources alone.
-    Assemble,  ///< From pieces that several jobs made, such as the shared sheets.
-    Link,      ///< Files that name other resources and check that those exist.
+    Assemble,  ///< From sources and pictures: shared sheets, scenes.
+    Link,      ///< Checks on everything else.
 };
 
 /// Where a module lists its jobs.
