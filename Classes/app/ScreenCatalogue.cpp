@@ -1,0 +1,31 @@
+#include "app/ScreenCatalogue.h"
+
+// An area whose table is not linked in simply has no screens.
+[[gnu::weak]] std::span<const ScreenEntry> homeScreens();
+[[gnu::weak]] std::span<const ScreenEntry> stageScreens();
+[[gnu::weak]] std::span<const ScreenEntry> inGameScreens();
+[[gnu::weak]] std::span<const ScreenEntry> armouryScreens();
+[[gnu::weak]] std::span<const ScreenEntry> rewardScreens();
+[[gnu::weak]] std::span<const ScreenEntry> olderMenuScreens();
+[[gnu::weak]] std::span<const ScreenEntry> olderStoreScreens();
+
+const std::vector<ScreenEntry>& ScreenCatalogue::all() {
+    static const std::vector<ScreenEntry> entries = [] {
+        std::vector<ScreenEntry> joined;
+        for (auto* table : {homeScreens, stageScreens, inGameScreens, armouryScreens, rewardScreens,
+                            olderMenuScreens, olderStoreScreens}) {
+            if (!table) continue;
+            const auto screens = table();
+            joined.insert(joined.end(), screens.begin(), screens.end());
+        }
+        return joined;
+    }();
+    return entries;
+}
+
+const ScreenEntry* ScreenCatalogue::find(std::string_view name) {
+    for (const ScreenEntry& entry : all()) {
+        if (entry.name == name) return &entry;
+    }
+    return nullptr;
+}

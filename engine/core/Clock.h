@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <functional>
+
+/// The time of day and sleeping, real or scripted. Safe on any thread.
+namespace eng::clock {
+
+struct TimeOfDay {
+    std::int64_t seconds = 0;  ///< since 1970
+    int microseconds = 0;
+
+    std::int64_t inMicroseconds() const { return seconds * 1'000'000 + microseconds; }
+    std::int64_t inMilliseconds() const { return inMicroseconds() / 1000; }
+};
+
+TimeOfDay now();
+std::tm localTime(std::int64_t seconds);
+inline std::tm localTime() {
+    return localTime(now().seconds);
+}
+
+/// Starts a detached thread. In a scripted run it keeps step with the script through sleep().
+void startThread(std::function<void()> body);
+/// For threads of startThread().
+void sleep(std::int64_t microseconds);
+
+/// From now on time stands at `seconds` and moves by advance() alone, apart from a microsecond for each
+/// now(), which never gives the same value twice.
+void useScript(std::int64_t seconds);
+/// Returns once every thread has done what was due and sleeps again.
+void advance(std::int64_t microseconds);
+
+}  // namespace eng::clock

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+/// printf into a string.
+[[gnu::format(printf, 1, 2)]] std::string format(const char* pattern, ...);
+
+/// A diagnostic line; shown only when verbose (QUORVATIDE_VERBOSE in the environment).
+[[gnu::format(printf, 1, 2)]] void log(const char* pattern, ...);
+/// Something went wrong and the game goes on. Name the file and the object.
+[[gnu::format(printf, 1, 2)]] void logError(const char* pattern, ...);
+/// Says why, and ends the process with exit code 1.
+[[noreturn, gnu::format(printf, 1, 2)]] void fatal(const char* pattern, ...);
+
+/// Also hands every line, shown or not, to `listener`; an empty one ends that.
+void setLogListener(std::function<void(std::string_view line)> listener);
+
+/// Logs, once for each name, that a resource, frame, animation or named node was asked for and not found.
+void reportMissing(std::string_view kind, std::string_view name);
+/// How many different things have been reported missing.
+int missingCount();
+
+}  // namespace eng
+
+/// A broken invariant that stops the program, in release builds too.
+#define ENG_REQUIRE(condition, message) \
+    ((condition) ? void() : ::eng::fatal("%s:%d: %s: %s", __FILE__, __LINE__, #condition, message))
+
+/// A broken invariant that is only logged. Gives the condition: `if (!ENG_EXPECT(node, "no node")) return;`
+#define ENG_EXPECT(condition, message) \
+    ::eng::detail::expect(static_cast<bool>(condition), __FILE__, __LINE__, #condition, message)
+
+namespace eng::detail {
+inline bool expect(bool holds, const char* file, int line, const char* condition, const char* message) {
+    if (!holds) logError("%s:%d: %s: %s", file, line, condition, message);
+    return holds;
+}
+}  // namespace eng::detail

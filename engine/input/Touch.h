@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+
+#include "core/Geometry.h"
+#include "core/Ref.h"
+
+namespace eng {
+
+/// One finger, from down to up. Points are in the design space.
+struct Touch {
+    int id = 0;
+    Vec2 location;
+    Vec2 previousLocation;
+    Vec2 startLocation;
+
+    Vec2 delta() const { return location - previousLocation; }
+};
+
+enum class TouchPhase { Began, Moved, Ended, Cancelled };
+
+/// Hears touches for a node (Node::listenToTouches) while that node is in the running scene, shown or not.
+/// Handlers may be re-bound, and the listener removed, from inside a handler.
+class TouchListener : public Ref {
+public:
+    /// True claims the touch: the other three handlers then follow it.
+    std::function<bool(const Touch&)> onBegan;
+    std::function<void(const Touch&)> onMoved;
+    std::function<void(const Touch&)> onEnded;
+    std::function<void(const Touch&)> onCancelled;
+
+    /// Keeps a claimed touch from the listeners below. Read anew after every handler call.
+    bool swallows = false;
+    bool enabled = true;
+    /// Of the exclusive listeners only the first to claim a touch hears it, whether it swallows or not.
+    bool exclusive = false;
+    /// Negative priorities hear first, lowest first; then those of 0, topmost drawn first; then the positive.
+    int priority = 0;
+};
+
+}  // namespace eng

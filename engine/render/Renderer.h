@@ -1,0 +1,85 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "core/Geometry.h"
+#include "render/Blend.h"
+#include "render/Texture.h"
+
+namespace eng {
+
+struct Vertex {
+    Vec2 position;  ///< in the design space
+    Vec2 uv;        ///< (0, 0) is the texture's top left
+    Color color;    ///< premultiplied
+};
+
+/// Lower left, lower right, upper right, upper left.
+using Quad = std::array<Vertex, 4>;
+
+/// `rect` under `transform`, showing the part `uv` of a texture (uv.y is its top edge) tinted by `color`.
+Quad makeQuad(const Affine& transform, const Rect& rect, const Rect& uv, Color color);
+
+/// Collects quads and draws each run of one texture and blend with one call. Needs a current GL context.
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    /// Whether one exists. Textures are then uploaded as they load rather than in the middle of a frame.
+    static bool isActive();
+
+    /// Clears the surface and maps the design space onto `viewport`, given in pixels.
+    void beginFrame(Size designSize, const Rect& viewport);
+    void endFrame();
+
+    /// A null texture is plain white. Quads outside the visible area are dropped.
+    void draw(Texture* texture, Blend blend, const Quad& quad);
+    void fill(const Affine& transform, const Rect& rect, Color color);
+    /// The part of the design space that drawing can reach now.
+    const Rect& visibleArea() const { return m_targets.back().clips.back(); }
+
+    void pushClip(const Rect& area);
+    void popClip();
+    /// Draws into `texture`, cleared to `background`, until popTarget().
+    void pushTarget(Texture& texture, Color background);
+    void popTarget();
+
+    /// Of the frame so far.
+    int drawCalls() const { return static_cast<int>(m_batches.size()) + m_callsMade; }
+    Image readPixels();
+
+private:
+    struct Batch {
+        RefPtr<Texture> texture;
+        Blend blend;
+        bool translucent;
+        int quads;
+    };
+    struct Target {
+        Texture* texture;
+        Size size;
+        Rect viewport;
+        std::vector<Rect> clips;
+    };
+
+    void flush();
+    void bindTarget();
+    void applyClip();
+
+    std::vector<Quad> m_quads;
+    std::vector<Batch> m_batches;
+    std::vector<Target> m_targets;
+    RefPtr<Texture> m_white;
+    unsigned m_program = 0;
+    unsigned m_vertexBuffer = 0;
+    unsigned m_indexBuffer = 0;
+    unsigned m_framebuffer = 0;
+    int m_projectionUniform = 0;
+    int m_callsMade = 0;
+};
+
+}  // namespace eng
