@@ -4,6 +4,7 @@ namespace bake {
 
 // Each is defined in its module's folder.
 void planArt(Plan& plan);
+void planCast(Plan& plan);
 void planFonts(Plan& plan);
 void planParticles(Plan& plan);
 void planSceneLinks(Plan& plan);
@@ -13,7 +14,8 @@ void planTables(Plan& plan);
 
 std::vector<Module> allModules() {
     return {
-        {Stage::Draw, planArt, {"art", "look"}},
+        {Stage::Draw, planArt, {"art", "look", "rig"}},
+        {Stage::Draw, planCast, {"rig"}},
         {Stage::Draw, planFonts, {"fonts"}},
         {Stage::Draw, planTables, {"tables"}},
         {Stage::Assemble, planSheets, {"sheets"}},

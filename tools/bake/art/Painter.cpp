@@ -10,6 +10,7 @@
 #include "art/Symbols.h"
 #include "core/Text.h"
 #include "look/Palette.h"
+#include "rig/Portrait.h"
 
 namespace bake {
 namespace {
@@ -22,7 +23,7 @@ void checkAttributes(const Line& line) {
     line.allowOnly({"at",    "rotate", "scale", "skew",    "opacity", "fill",  "stroke", "width",   "edge",
                     "shade", "dash",   "cap",   "evenodd", "outline", "ink",   "drop",   "glow",    "shadow",
                     "blur",  "grey",   "tint",  "bright",  "r",       "cut",   "points", "pt",      "font",
-                    "align", "fit",    "wrap",  "spacing", "stretch", "slice", "canvas", "centered"});
+                    "align", "fit",    "wrap",  "spacing", "stretch", "slice", "canvas", "centered", "pose", "facing", "pitch"});
 }
 
 std::string group(const std::string& attributes, const std::string& content) {
@@ -132,6 +133,10 @@ std::string Painter::placed(const Line& line, Style style) {
         const bool hasPlace = line.args.size() > 1;
         return transformed(line, hasPlace ? line.number(1) : 0, hasPlace ? line.number(2) : 0,
                            usedSymbol(line, style));
+    }
+    if (line.keyword == "actor") {
+        if (style.swell > 0) return {};
+        return transformed(line, line.number(1), line.number(2), rig::actorSvg(m_symbols.job(), line));
     }
     const std::optional<Shape> shape = shapeOf(line);
     if (!shape) line.fail("\"" + line.keyword + "\" is neither a shape nor a template");

@@ -27,6 +27,7 @@ class Symbols {
 public:
     explicit Symbols(Job& job) : m_job(job) {}
 
+    Job& job() const { return m_job; }
     std::vector<ArtItem> load(const std::string& source);
 
     /// The `picture` or `symbol` line of that name; ".png" may be left off.

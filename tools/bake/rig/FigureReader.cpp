@@ -82,8 +82,10 @@ void shapeJoint(Joint& joint, const Line& line) {
 
 }  // namespace
 
+std::string memberPath(const std::string& member) { return "art/cast/" + member + ".rig"; }
+
 Lines memberSource(Job& job, const std::string& member) {
-    return job.source("art/cast/" + member + ".rig", "art/cast/parts/prelude.inc");
+    return job.source(memberPath(member), "art/cast/parts/prelude.inc");
 }
 
 FigureReader::FigureReader(const Lines& source) {

@@ -9,7 +9,8 @@ class Job;
 
 namespace bake::rig {
 
-/// The lines of content/art/cast/<member>.rig, after those that every member shares.
+std::string memberPath(const std::string& member);
+/// The lines of a member's source, after those that every member shares.
 Lines memberSource(Job& job, const std::string& member);
 
 /// Builds a figure from the lines of a .rig source, one at a time. See docs/content.md.
