@@ -51,7 +51,7 @@ public:
     static void loadWeaponLockInfo();
 
     WeaponInfo getWeapon(int weapon, int level) const;
-    StufName getStufIDByName(const std::string& name) const;
+    StufName getStufIDByName(const std::string& name) const;  // -1 for an unknown name
 
     // A weapon outside the lock table reads as locked at level 0 and cannot be changed.
     static bool weaponIsUnLock(int weapon);
@@ -64,6 +64,8 @@ public:
     static LockTable weaponLockInfo;
 
 private:
+    void requireWholeCatalogue() const;
+
     static inline uiData* instance = nullptr;
 
     std::vector<WeaponInfo> m_vRows;

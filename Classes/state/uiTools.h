@@ -75,7 +75,7 @@ public:
     static void moveNodeTo(eng::Node* root, std::string_view name, eng::Node* newParent, int depth);
     static void movePositionTo(eng::Node* root, std::string_view name, eng::Node* target);
 
-    // Timelines of scene files. The node keeps the timeline alive.
+    // Timelines of scene files. The node keeps a timeline only while it plays: hold a RefPtr to pause one.
     static eng::Timeline* playTimeLineAni(eng::Node* node, const std::string& sceneFile);   // loops
     static void playTimeLineAni(eng::Node* node, const std::string& sceneFile, int frame);  // holds the frame
     static eng::Timeline* getTimeLineAni(eng::Node* node, const std::string& sceneFile);
@@ -117,6 +117,7 @@ public:
 
 private:
     uiTools();
+    void putWeapon(int slot, int weapon);
 
     static inline uiTools* instance = nullptr;
 

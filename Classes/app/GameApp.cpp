@@ -1,0 +1,104 @@
+#include "app/GameApp.h"
+
+#include "audio/Audio.h"
+#include "core/Clock.h"
+#include "core/Files.h"
+#include "core/Log.h"
+#include "core/Random.h"
+#include "extension/animation/QelAnimationCache.h"
+#include "extension/io/RecordStore.h"
+#include "extension/utils/MusicHelper.h"
+#include "scene/Director.h"
+#include "state/DataEncryption.h"
+#include "state/GameRecord.h"
+#include "state/GameTask.h"
+#include "state/GameWorld.h"
+#include "state/uiRecord.h"
+#include "state/uiTools.h"
+#include "ui/home/uiMain.h"
+
+namespace {
+
+constexpr const char* kViewName = "My Game";
+constexpr eng::Size kDesignSize{800, 480};
+constexpr float kFrameInterval = 1.0f / 60;
+constexpr int kTimerMicroseconds = 1'000'000;
+
+void loadRecords() {
+    if (RecordStore::isExis(GameRecord::kName)) {
+        GameRecord::readRMS();
+    } else {
+        GameRecord::writeRMS();
+    }
+    if (RecordStore::isExis(uiRecord::kName)) {
+        uiRecord::readRMS();
+    } else {
+        uiRecord::writeRMS(false);
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<eng::Application> createApplication() {
+    eng::log("main: creating the application");
+    return std::make_unique<GameApp>();
+}
+
+GameApp::~GameApp() {
+    MusicHelper::purgeShared();  // also ends the audio engine
+    GameTask::purgeShared();
+    QelAnimationCache::purgeAll();
+    DataEncryption().deleteData();
+    // Without a launch the records were never read, and saving would put a fresh game over them.
+    if (m_bLaunched) {
+        GameRecord::writeRMS();
+        uiRecord::writeRMS(false);
+    }
+    GameWorld::purgeShared();
+}
+
+eng::SurfaceAttributes GameApp::surfaceAttributes() const {
+    return {.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8};
+}
+
+bool GameApp::onLaunchFinished() {
+    eng::Director& director = eng::Director::get();
+    if (director.viewName().empty()) director.setViewName(kViewName);
+    director.setDesignSize(kDesignSize);
+    director.setFrameInterval(kFrameInterval);
+
+    const eng::clock::TimeOfDay now = eng::clock::now();
+    eng::random::seed(static_cast<std::uint32_t>(now.seconds + now.microseconds));
+
+    GameWorld::shared();
+    loadRecords();
+    m_bLaunched = true;
+    uiTools* menus = uiTools::getInstance();
+    menus->m_nCurLevelIndex = menus->unlockedLevelCount() - 1;
+
+    eng::clock::startThread(myThread);
+    eng::files::addSearchPath("animation");
+    director.runScene(uiMain::createScene());
+    return true;
+}
+
+void GameApp::onEnterBackground() {
+    eng::Director::get().stopFrames();
+    eng::Director::get().pause();
+    eng::audio::pauseMusic();
+}
+
+void GameApp::onEnterForeground() {
+    eng::Director::get().startFrames();
+    eng::Director::get().resume();
+    eng::audio::resumeMusic();
+}
+
+// The clocks and their lock are never destroyed, so a pass that falls into the shutdown does no harm.
+void GameApp::myThread() {
+    MenuClocks& clocks = uiTools::getInstance()->clocks();
+    for (;;) {
+        eng::clock::sleep(kTimerMicroseconds);
+        clocks.tick();
+    }
+}

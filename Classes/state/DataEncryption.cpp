@@ -1,0 +1,8 @@
+#include "state/DataEncryption.h"
+
+#include "core/Files.h"
+#include "extension/io/IOHelper.h"
+
+void DataEncryption::copyData(const std::string& name) {
+    IOHelper::writeWholeFile(eng::files::writableFolder() + name, eng::files::read(name).value_or(""));
+}

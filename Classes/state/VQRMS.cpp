@@ -1,0 +1,39 @@
+#include "state/VQRMS.h"
+
+#include <utility>
+
+#include "core/Files.h"
+#include "extension/io/IOHelper.h"
+
+// The host names the private folder: "/data/data/<package id>/" on a phone.
+std::string VQRMS::getFilePath(const std::string& name) {
+    return eng::files::writableFolder() + name;
+}
+
+FILE* VQRMS::saveFile(const std::string& name) {
+    return std::fopen(getFilePath(name).c_str(), "wb");
+}
+
+FILE* VQRMS::readFile(const std::string& name) {
+    return std::fopen(getFilePath(name).c_str(), "rb");
+}
+
+void VQRMS::close() {
+    if (curFile) std::fclose(std::exchange(curFile, nullptr));
+}
+
+void VQRMS::writeInt(int value) {
+    IOHelper::writeInt(curFile, value);
+}
+
+int VQRMS::readInt() {
+    return IOHelper::readInt(curFile);
+}
+
+void VQRMS::writeUTF(const std::string& text) {
+    IOHelper::writeUTF8String(curFile, text);
+}
+
+std::string VQRMS::readUTF() {
+    return IOHelper::readUTF8String(curFile);
+}
