@@ -19,18 +19,24 @@ public:
     void addDarkness(eng::Size holeSize, eng::Vec2 holePos);
     void removeDarkness();
 
+    /// The nodes that touches get through to. Unlike the base's delegates they can be of any kind.
+    void addDelegate(eng::Node* node);
+    void removeDelegate(eng::Node* node);
+    void removeAllDelegate() { m_vOpenNodes.clear(); }
+
     eng::Vec2 getdelegateMidPos() const { return delegateMidPos; }
     void setdelegateMidPos(eng::Vec2 point) { delegateMidPos = point; }
 
-    bool onTouchBegan(eng::Touch& touch) override;
+    bool onTouchBegan(const eng::Touch& touch) override;
     // Unlike its base, the shield forwards nothing: the nodes get their touches from the dispatcher.
-    void onTouchMoved(eng::Touch&) override {}
-    void onTouchEnded(eng::Touch&) override {}
-    void onTouchCancelled(eng::Touch&) override {}
+    void onTouchMoved(const eng::Touch&) override {}
+    void onTouchEnded(const eng::Touch&) override {}
+    void onTouchCancelled(const eng::Touch&) override {}
 
 private:
     static bool isTouchInsideNode(const eng::Node& node, const eng::Touch& touch);
 
+    std::vector<eng::RefPtr<eng::Node>> m_vOpenNodes;
     eng::Vec2 delegateMidPos;
     DarknessLayer* m_pDarknessLayer = nullptr;
 };

@@ -1,24 +1,23 @@
 #pragma once
 
 #include <array>
-#include <map>
-#include <string>
+#include <functional>
+#include <initializer_list>
 #include <vector>
 
+#include "extension/advance/TouchLayer.h"
 #include "extension/utils/EightDirection.h"
-#include "scene/Layer.h"
 #include "stage/HudWidgets.h"
 #include "stage/StageTags.h"
-#include "state/GameTypes.h"
+#include "state/GameProgress.h"
 
 namespace eng {
 class Button;
-class Touch;
 struct FrameEvent;
-enum class TouchPhase;
 }  // namespace eng
 
 class SimpleDPadDelegate;
+class StageScene;
 class uiTeachLayer;
 
 /// What the mission panel shows; the first argument of HudLayer::addTask.
@@ -38,11 +37,13 @@ enum class SkillPayment { Free = -1, Paid = 0, ShortOfCoins = 1, ShortOfDiamonds
 
 /// The head-up display of a level: the two sticks, every read-out and button, the announcements and
 /// lessons, and the openers of the popups. The stage ticks it; it has no update of its own.
-class HudLayer : public eng::Layer, public HudWidgets {
+class HudLayer : public TouchLayer, public HudWidgets {
 public:
     static constexpr eng::Vec2 kMoveStickCentre{78, 95};
     static constexpr eng::Vec2 kFireStickCentre{722, 95};
     static constexpr float kStickRadius = 78;
+    static constexpr int kGoldCupCount = 15;
+    static constexpr eng::Vec2 kSkillButtonPositions[] = {{630, 140}, {683, 188}, {755, 195}};
 
     /// The move stick is held.
     static inline bool m_bIsHeld = false;
@@ -50,17 +51,17 @@ public:
     static inline bool m_bIsShooting = false;
 
     static eng::RefPtr<HudLayer> create();
-    HudLayer();
-    ~HudLayer() override;
 
     // Life and frame (HudLayer.cpp).
     bool init();
     void onEnter() override;
-    void onEnterTransitionDidFinish() override;
+    void onEnterFinished() override;
     void onExit() override;
     void onPause();
     void onResume();
     void update(float dt) override;
+    /// Redraws the health bar after the hero has been healed.
+    void showHeroHealth();
     /// Grants more seconds of unlimited ammunition.
     void do_bleachMode(float seconds);
     void bleachModeEnd();
@@ -81,10 +82,10 @@ public:
     void setTimerProgress1(float percent);
 
     // The sticks (HudLayerSticks.cpp).
-    bool onTouchBegan(eng::Touch& touch) override;
-    void onTouchMoved(eng::Touch& touch) override;
-    void onTouchEnded(eng::Touch& touch) override;
-    void onTouchCancelled(eng::Touch& touch) override;
+    bool onTouchBegan(const eng::Touch& touch) override;
+    void onTouchMoved(const eng::Touch& touch) override;
+    void onTouchEnded(const eng::Touch& touch) override;
+    void onTouchCancelled(const eng::Touch& touch) override;
     void TouchEnable(bool enabled) { m_bSticksEnabled = enabled; }
     void doReleaseTouch();
     /// The hero starts a hold at a gate switch or a C4 spot: he stops and holds his fire.
@@ -125,7 +126,7 @@ public:
     void updateCurAndBulletSpriteShow();
     void updateGunCapacityValue(int key);
     /// The gun key that a level starts with, or -1 when every key is empty.
-    static int getDefaultGunID(const std::map<int, GunType>& guns);
+    static int getDefaultGunID(const GunSlotMap& guns);
     void addTryGunBullet();
     /// The gatling ("jiatelin") pick-up.
     void doHitPropJiatelin();
@@ -172,6 +173,8 @@ public:
     /// The low-health pointer at the blast button.
     void showTouchMe();
     void stopShowTouchMe();
+    /// Removes those of the tagged children that exist.
+    void removePrompts(std::initializer_list<int> tags);
     void onExitDialogHandler_ShowMOFENG1();
     void onExitDialogHandler_ShowMOFENG2();
 
@@ -198,13 +201,109 @@ public:
     void onTeachingExitBtn();
 
     /// For each gun key, whether its magazine is being refilled.
-    std::array<bool, 9> m_pReloadState{};
+    std::array<bool, GunSlot::kCount> m_pReloadState{};
     int m_nEndlessKillNum = 0;
     /// Coins and diamonds picked up in this level.
     int m_nLevelCoinsGot = 0;
     int m_nLevelZuanGot = 0;
 
 private:
+    /// The stage that this HUD belongs to. It exists before the HUD is built.
+    static StageScene& stage();
+    static bool aimsByHand();
+
+    // HudLayer.cpp
+    void updatePrizeClock(float dt);
+    void updateBleachMode(float dt);
+    void updateReload(float dt);
+    void updateReadouts();
+
+    // HudLayerLayout.cpp
+    void initUI();
+    void addMenuButtons();
+    void addHealthAndPurse();
+    void addSticks();
+    void addSkillButton(int slot);
+    void addAmmunition();
+    void initClippingNode();
+    void initBleachModeLabel();
+    void initBossHp();
+    void addTimerProgress();
+    void addTimerProgress1();
+    eng::ProgressSprite& bar(HudChildTag tag) const;
+
+    // HudLayerSticks.cpp
+    bool takeMoveStick(const eng::Touch& touch);
+    bool takeFireStick(const eng::Touch& touch);
+    void steer(eng::Vec2 point);
+    void doCancelTouch(const eng::Touch& touch);
+    void releaseMoveStick();
+    void releaseFireStick();
+    void updateDirectionForTouchLocation(eng::Vec2 point);
+    void setMoveRadians(eng::Vec2 point);
+    void setShootRadians(eng::Vec2 point);
+    void setLeftTouchSpritePos(eng::Vec2 point, bool animate);
+    void setRightTouchSpritePos(eng::Vec2 point, bool animate);
+
+    // HudLayerMission.cpp, HudLayerGuns.cpp
+    void initTaskLabel();
+    static int currentGunKey();
+    void buyBullets(bool topsUpTrialGun);
+    eng::Sprite* addTrialBanner(const char* caption, const char* gunPicture, eng::Vec2 gunPosition);
+
+    // HudLayerAnnouncements.cpp
+    eng::Node* announce(const char* sceneFile, int lastFrame, eng::Vec2 position, int depth = 0);
+    void showDoufuModeTitle();
+    void showEndlessModeTitle();
+    void showReadyGo();
+    void showPrizeModeTime();
+    void setPrizeModeTime();
+    void doTimeAction();
+
+    // HudLayerPopups.cpp
+    bool allowsMenus() const;
+    void pauseLevel();
+    void explainGoldCups();
+    void runTileAction();
+    static void bossDieCallBack();
+
+    // HudLayerTutorial.cpp, HudLayerOlder.cpp
+    uiTeachLayer* showTip(const char* picture, eng::Vec2 target, eng::Vec2 figure, bool flipped);
+    void showStickTip(const char* picture, eng::Vec2 target, eng::Vec2 figure, bool flipped);
+    void startTeachingState();
+    void pressGunButton(int key);
+
+    eng::Button* m_pAndBulletBtn = nullptr;
+    NumberLabel* m_pNBCurHP = nullptr;
+    NumberLabel* m_pNBMaxHP = nullptr;
+    eng::Sprite* m_pTouchMe = nullptr;
+
+    eng::Sprite* m_pTaskTitle = nullptr;
+    eng::Sprite* m_pTaskIcon = nullptr;
+    NumberLabel* m_pNBTaskCur = nullptr;
+    NumberLabel* m_pNBTaskColon = nullptr;
+    NumberLabel* m_pNBTaskTotal = nullptr;
+    bool m_bTaskHasShown = false;
+
+    // Unlimited ammunition: the seconds left of those granted.
+    eng::Node* m_pBleachNode = nullptr;
+    eng::Sprite* m_pBleachTimeBar = nullptr;
+    float m_fBleachTime = 0;
+    float m_fBleachTimeTotal = 0;
+
+    // The reward mode's clock stands at -1 until play starts.
+    NumberLabel* m_pPrizeTimeSecLabel = nullptr;
+    NumberLabel* m_pPrizeTimeMsLabel = nullptr;
+    float m_fPrizeModeTime = -1;
+    bool m_bPrizeTimeWarned = false;
+    /// Null outside an endless run.
+    NumberLabel* m_pEndlessKillLabel = nullptr;
+
+    bool m_bLevelEnding = false;
+    int m_nLevelIndex = 0;
+    /// The lesson that the next touch on a stick dismisses.
+    eng::WeakPtr<eng::Node> m_pStickTip;
+
     SimpleDPadDelegate* m_pDelegate = nullptr;
     bool m_bSticksEnabled = false;
     std::vector<int> m_pDirTouch;

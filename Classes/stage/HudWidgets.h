@@ -37,6 +37,10 @@ public:
     SkillButton* getm_pFirstSkillButton() const { return m_pSkillButtons[0]; }
     SkillButton* getm_pSecondSkillButton() const { return m_pSkillButtons[1]; }
     SkillButton* getm_pThirdSkillButton() const { return m_pSkillButtons[2]; }
+    /// The skills' use counts are kept, but not put on the screen.
+    NumberLabel* getm_pFirstPropNum() const { return m_pPropNums[0].get(); }
+    NumberLabel* getm_pSecondPropNum() const { return m_pPropNums[1].get(); }
+    NumberLabel* getm_pThirdPropNum() const { return m_pPropNums[2].get(); }
     /// The heal button.
     SkillButton* getaddHp() const { return addHp; }
 
@@ -49,6 +53,7 @@ public:
     void setm_pSecondGun(SpriteButton* button) { m_pGunButtons[1] = button; }
     void setm_pThirdGun(SpriteButton* button) { m_pGunButtons[2] = button; }
     void setm_pFourGun(SpriteButton* button) { m_pGunButtons[3] = button; }
+    void setm_pGunCover(eng::Sprite* cover) { m_pGunCover = cover; }
 
 protected:
     ~HudWidgets() = default;
@@ -70,6 +75,8 @@ protected:
     NumberLabel* m_pNBCurZuanNum = nullptr;
 
     std::array<SkillButton*, 3> m_pSkillButtons{};
+    std::array<eng::RefPtr<NumberLabel>, 3> m_pPropNums;
     SkillButton* addHp = nullptr;
     std::array<SpriteButton*, 4> m_pGunButtons{};
+    eng::Sprite* m_pGunCover = nullptr;
 };

@@ -2,10 +2,11 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/Value.h"
-#include "level/DropGoodsType.h"
+#include "level/DropPointInfo.h"
 #include "scene/Layer.h"
 #include "stage/GameLevelData.h"
 #include "stage/SimpleDPadDelegate.h"
@@ -22,6 +23,7 @@ class MissionManager;
 class PropManager;
 class QTMXTiledMap;
 class WeaponManager;
+enum class PromptKind : int;
 
 /// One of the three buff slots that drop boxes fill.
 struct AutoSkill {
@@ -49,11 +51,11 @@ public:
 
     // The parts of a level, handed over by the loader.
     Hero* getm_pHero() const { return m_pHero.get(); }
-    void setm_pHero(eng::RefPtr<Hero> hero);
+    void setm_pHero(eng::RefPtr<Hero> hero) { m_pHero = std::move(hero); }
     QTMXTiledMap* getm_pQTMXTiledMap() const { return m_pQTMXTiledMap.get(); }
-    void setm_pQTMXTiledMap(eng::RefPtr<QTMXTiledMap> map);
+    void setm_pQTMXTiledMap(eng::RefPtr<QTMXTiledMap> map) { m_pQTMXTiledMap = std::move(map); }
     HudLayer* getm_pHud() const { return m_pHud.get(); }
-    void setm_pHud(eng::RefPtr<HudLayer> hud);
+    void setm_pHud(eng::RefPtr<HudLayer> hud) { m_pHud = std::move(hud); }
     EnemyManager* getm_pEnemyManager() const { return m_pEnemyManager.get(); }
     void setm_pEnemyManager(std::unique_ptr<EnemyManager> manager);
     PropManager* getm_pPropManager() const { return m_pPropManager.get(); }
@@ -121,7 +123,7 @@ public:
     void godModeCountTime(float dt);
     void maxSpeedCountTime(float dt);
     void doubleAttackCountTime(float dt);
-    void showPromptOnHero(int kind);
+    void showPromptOnHero(PromptKind kind);
 
     // Services for area events, spawn commands and map objects (StageSceneEvents.cpp).
     /// Opens a drop box in the map's drop point `number`, counted from 1.
@@ -138,6 +140,9 @@ public:
     void doZhengPingNormal();
     void zhengpingCallBack();
     void shake();
+    /// Freezes and thaws the whole scene, HUD included. What is added in between runs.
+    void pauseLevel();
+    void resumeLevel();
 
     // Camera scenes and story dialogue (StageSceneCamera.cpp).
     void doCameraAction(const eng::ValueMap& event);
@@ -146,8 +151,8 @@ public:
     void showDialogEndCallBack();
     static int getSessionIDByName(const std::string& name);
     void showTextDialog(int id, bool pauseLevel);
-    void onEnterDialogHandler();
-    void onExitDialogHandler();
+    void onEnterDialogHandler() { pauseLevel(); }
+    void onExitDialogHandler() { resumeLevel(); }
 
     // The end of a level (StageSceneEnding.cpp).
     void do_GameFailed();
@@ -194,7 +199,11 @@ private:
     void restoreHero();
     void updateMissionGuide();
     void showGuide(bool visible);
-    void pointGuideAt(eng::Vec2 target);
+    /// Hides the guide when there is no target.
+    void pointGuideAt(std::optional<eng::Vec2> target);
+    void guideToRescueArea();
+    /// Ticks the map's zombie of that tag; true when that was its last frame.
+    bool tickLessonZombie(int tag, float dt);
 
     eng::RefPtr<Hero> m_pHero;
     eng::RefPtr<QTMXTiledMap> m_pQTMXTiledMap;

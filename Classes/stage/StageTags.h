@@ -40,3 +40,19 @@ enum TeachingMark : int {
     kTaughtReload = 111,
     kTaughtBomb = 112,
 };
+
+/// Depths among the HUD's children, above its own widgets.
+enum HudDepth : int {
+    kDepthFlyingPicture = 99,
+    kDepthResults = 99,
+    kDepthBar = 100,
+    kDepthShop = 100,
+    kDepthDialogue = 100,
+    kDepthPromptArrow = 100,
+    kDepthPromptText = 101,
+    kDepthSceneDialogue = 1000,
+    kDepthTip = 9999,
+    kDepthRevive = 9999,
+    kDepthCupTip = 10000,
+    kDepthPause = 99999,
+};

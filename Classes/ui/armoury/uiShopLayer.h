@@ -6,4 +6,7 @@
 class uiShopLayer : public uiBaseLayer {
 public:
     static eng::RefPtr<uiShopLayer> create();
+
+    /// Run by the close button.
+    void bindCloseCallBack(std::function<void()> callback);
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "ui/common/uiBaseLayer.h"
 
 namespace eng {
@@ -18,22 +20,28 @@ class uiLodingLaye : public uiBaseLayer {
 public:
     static eng::RefPtr<uiLodingLaye> create();
     static eng::RefPtr<eng::Scene> createScene();
-    uiLodingLaye();
-    ~uiLodingLaye() override;
     bool init();
     void onEnter() override;
 
     void setLodingType(LoadingType type) { m_eType = type; }
+    /// The map of the level that the mode flags and the selected level name.
+    static std::string selectedMapFile();
     /// The opening effect; the loading screen has none.
     void uiEefect() {}
 
     StageScene* getm_pStageScene() const { return m_pStageScene.get(); }
-    void setm_pStageScene(eng::RefPtr<StageScene> stage);
+    void setm_pStageScene(eng::RefPtr<StageScene> stage) { m_pStageScene = std::move(stage); }
     HudLayer* getm_pHudLayer() const { return m_pHudLayer.get(); }
-    void setm_pHudLayer(eng::RefPtr<HudLayer> hud);
+    void setm_pHudLayer(eng::RefPtr<HudLayer> hud) { m_pHudLayer = std::move(hud); }
 
 private:
-    void myTimer(float dt);
+    void myTimer();
+    void runMenuBuildStep();
+    void runLevelBuildStep();
+    void buildMap();
+    void initHeroPropties();
+    void changeToGaming();
+    void stopBuilding();
 
     LoadingType m_eType = LoadingType::Menus;
     int m_nFrame = 0;

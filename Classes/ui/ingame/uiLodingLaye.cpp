@@ -1,0 +1,97 @@
+#include "ui/ingame/uiLodingLaye.h"
+
+#include "core/Log.h"
+#include "core/Random.h"
+#include "extension/utils/MusicHelper.h"
+#include "scene/Director.h"
+#include "scene/ProgressSprite.h"
+#include "stage/Placement.h"
+#include "ui/armoury/uiEquip.h"
+#include "ui/armoury/uiWeapon.h"
+#include "ui/common/MenuKit.h"
+#include "ui/home/uiHome.h"
+#include "ui/home/uiHomeScene.h"
+#include "ui/rewards/uimDayRenwuLaye.h"
+#include "widgets/SceneFile.h"
+
+namespace {
+
+constexpr const char* kTimer = "build";
+constexpr int kTipCount = 5;
+constexpr float kTipBelowCentre = 120;
+
+/// The frame on which each step of the menus' build runs.
+enum MenuBuildStep {
+    kSave = 10,
+    kWeaponScreen = 30,
+    kHomeMap = 50,
+    kEquipmentScreen = 80,
+    kTasksScreen = 90,
+    kShowMenus = 105,
+};
+
+}  // namespace
+
+eng::RefPtr<uiLodingLaye> uiLodingLaye::create() {
+    return eng::make<uiLodingLaye>();
+}
+
+eng::RefPtr<eng::Scene> uiLodingLaye::createScene() {
+    return eng::Scene::create(create());
+}
+
+bool uiLodingLaye::init() {
+    if (!uiBaseLayer::init()) return false;
+    add(eng::ColorLayer::create(eng::kBlack));
+
+    eng::Node* root = add(eng::loadScene("Scene_Loading.csb"));
+    const eng::Vec2 centre = eng::windowSize().center();
+    place::sprite(root, "Loading/xshui.png", centre, -1);
+    m_pProgress =
+        root->add(eng::ProgressSprite::create("Loading/xlording.png", eng::ProgressSprite::Fill::Up), -1);
+    m_pProgress->setPosition(centre);
+    place::sprite(root, eng::format("uiButtonInGame/loadingzi%d.png", 1 + eng::random::below(kTipCount)),
+                  centre - eng::Vec2(0, kTipBelowCentre), -1);
+
+    schedule(kTimer, 0, [this](float) { myTimer(); });
+    return true;
+}
+
+void uiLodingLaye::onEnter() {
+    MusicHelper::shared()->stopMusic(true);
+}
+
+void uiLodingLaye::myTimer() {
+    // While it fades out, the old scene still owns the level's singletons and has not stored its endless
+    // best.
+    if (eng::Director::get().isChangingScene()) return;
+
+    m_pProgress->setPercent(++m_nFrame);
+    if (m_eType == LoadingType::Menus) {
+        runMenuBuildStep();
+    } else {
+        runLevelBuildStep();
+    }
+}
+
+void uiLodingLaye::stopBuilding() {
+    unschedule(kTimer);
+}
+
+void uiLodingLaye::runMenuBuildStep() {
+    switch (m_nFrame) {
+        case kSave: menu::saveRecords(true); break;
+        case kWeaponScreen: uiHomeScene::layerWuqi = uiWeapon::create(); break;
+        case kHomeMap: uiHomeScene::layerhome = uiHome::create(); break;
+        case kEquipmentScreen: uiHomeScene::layerZhangbei = uiEquip::create(); break;
+        case kTasksScreen: uiHomeScene::layerDayRenwu = uimDayRenwuLaye::create(); break;
+        case kShowMenus: {
+            stopBuilding();
+            const auto scene = uiHomeScene::create();
+            scene->addLayers();
+            eng::Director::get().replaceScene(scene);
+            break;
+        }
+        default: break;
+    }
+}
