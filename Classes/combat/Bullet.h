@@ -99,6 +99,7 @@ private:
     void initBullet_bossshoulei();
     void addBulletSprite();
     void addStreakSprite();
+    void removeParts();
 
     // BulletFlight.cpp
     void doBullet_normal();
@@ -106,10 +107,9 @@ private:
     void doBullet_bosshuojian();
     void doPtBullet_normal();
     void doStreak();
-    void hitEnemies();
-    void hitTurrets();
-    bool pierces() const;
-    bool noteFirstHit(const Enemy& enemy);
+    bool flyOn();
+    bool hit(Enemy& target);
+    eng::Vec2 heading() const;
     bool isInsideAnEnemy() const;
     bool homeIn();
     void findEnemy();
@@ -137,7 +137,7 @@ private:
     float m_fHurtToHero = 0;
     float m_fHasMoveLengthToUseStreak = 0;  ///< The trail's length.
     int m_nSleeptime = 0;
-    int m_nLifeLength = 0;
+    int m_nLifeLength = 0;  ///< Frames that a rocket has flown.
     int m_nIndex = 0;
     bool m_bRemove = false;
     eng::Sprite* m_pBulletSprite = nullptr;

@@ -1,24 +1,16 @@
 #pragma once
 
-#include "extension/advance/BasePool.h"
+#include "combat/Bullet.h"
+#include "combat/NodePool.h"
 
-class Bullet;
-
-/// The level's bullets. One is in play exactly while it has a parent.
-class BulletPool : public BasePool {
+/// The bullets of one level; its weapon manager creates and purges it.
+class BulletPool : public NodePool<Bullet> {
 public:
     static BulletPool* shared();
-    static void purgeData();
+    static void purgeData() { m_pSingle.reset(); }
 
-    Bullet* getBullet();
-    void freeBullet(Bullet* bullet);
-    /// Strips every bullet and takes it off the map.
-    void clear();
-
-protected:
-    eng::RefPtr<eng::Ref> createNewObject(int index) override;
-    bool isObjectFree(eng::Ref* object) override;
-    int indexOfObject(eng::Ref* object) override;
+    Bullet* getBullet() { return take(); }
+    void freeBullet(Bullet* bullet) { giveBack(bullet, "bullet is null!", "bullet cannot have parent!"); }
 
 private:
     static eng::RefPtr<BulletPool> m_pSingle;

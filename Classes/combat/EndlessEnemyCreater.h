@@ -10,6 +10,18 @@
 /// The spawner of an endless level: cycles of five waves, each tougher than the last.
 class EndlessEnemyCreater {
 public:
+    struct CastMember {
+        EnemyType kind;
+        const char* name;
+    };
+    /// The kinds that endless waves are made of, with their spawn names.
+    static constexpr CastMember kCast[] = {
+        {EnemyType::Normal, "normal_zombie"},       {EnemyType::Splitter, "fenlie_zombie"},
+        {EnemyType::DogZombie, "dog_zombie"},       {EnemyType::BulletZombie, "bullet_zombie"},
+        {EnemyType::HighSpeed, "highspeed_zombie"}, {EnemyType::Shield, "shield_zombie"},
+        {EnemyType::SlowSpeed, "slowspeed_zombie"}, {EnemyType::Boss1, "boss_1"},
+    };
+
     static EndlessEnemyCreater* getInstance();
     static void destroyInstance();
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
+#include "actions/Timeline.h"
 #include "combat/ActionState_Enemy.h"
 #include "combat/BulletType.h"
 #include "combat/EnemyStats.h"
@@ -12,15 +14,16 @@
 #include "extension/utils/EightDirection.h"
 #include "scene/Sprite.h"
 
-namespace eng {
-class Timeline;
-}
-
 /// Every zombie, boss and breakable object. Built ahead of play into a pool, readied by rebirth() and
 /// ticked by the enemy manager until it sets its remove flag.
 class Enemy : public ActionSprite, public KeyFrameEventProtocol, public EnemyStats {
 public:
     using State = ActionState_Enemy;
+
+    // How many others a kind brings onto the map; the pools are sized by these.
+    static constexpr int kSplitterChildren = 3;
+    static constexpr int kCommanderTroops = 10;
+    static constexpr int kTeacherSpiders = 20;
 
     /// `delay` is the seconds for which the new enemy's logic stands still.
     static eng::RefPtr<Enemy> create(EnemyType kind, float delay) { return eng::make<Enemy>(kind, delay); }
@@ -70,7 +73,8 @@ public:
     void updateTwoBoundingBox();
     void KeyFrameEvent(const QelSpriteNode*, const KeyFrameEventParameter&) override;
     void hurtActionCallBack();
-    /// Drops the loot and dies, or breaks, whatever the HP. Does nothing to one that is dying already.
+    /// Drops the loot and dies, or breaks, whatever the HP; boss 6 loses one of its two lives.
+    /// Does nothing to one that is dying already.
     void kill();
     void randomCreateProp() { createProp(); }
     void createProp();
@@ -146,6 +150,7 @@ protected:
     eng::Rect bodyBox() const;
     void layOutHPBar(eng::Sprite& back, eng::Sprite& fill, float height);
     void tint(eng::Color color);
+    float hpFraction() const { return static_cast<float>(m_nHP) / static_cast<float>(m_nHPMAX); }
     bool isAtMapEdge() const;
     float distanceToHero() const;
     /// What one hit of `source` is worth before buffs and reductions.
@@ -162,6 +167,16 @@ protected:
 private:
     /// How an animation plays: how often, and whether the default animation follows it.
     enum class Play { Once, OnceAndHold, Loop };
+    struct StateLook;
+
+    static constexpr float kDogRestSeconds = 3;
+    static constexpr float kEggSeconds = 3;
+
+    bool standsStill() const { return isBreakable(type()) || type() == EnemyType::Boss4; }
+    bool explodes() const { return type() == EnemyType::HighSpeedBoom || type() == EnemyType::SlowSpeed; }
+    bool isBigKind() const {
+        return type() == EnemyType::Guard || type() == EnemyType::Teacher || type() == EnemyType::SpTeacher;
+    }
 
     // Enemy.cpp
     void init_normal();
@@ -177,12 +192,15 @@ private:
     // EnemyStates.cpp
     void force(State state) { changeAction(state, m_eDirection, true); }
     void request(State state) { changeAction(state, m_eDirection, false); }
+    bool isIn(std::initializer_list<State> states) const;
+    bool isUninterruptible() const;
+    State walkState() const;
     void enterState();
+    static const StateLook* lookOf(State state);
+    void show(const StateLook& look);
     void play(const char* animation, Play how);
-    void playUnmirrored(const char* animation, Play how);
-    void playFacing(const char* backView, const char* frontView, Play how, bool reversed = false);
+    void playFacing(const char* backView, const char* frontView);
     void attackOrWalk();
-    void changeTo_out();
     void finishEntry();
 
     // EnemyMovement.cpp
@@ -197,9 +215,9 @@ private:
     void yieldToCrowd();
     void sleepWalk(float step);
     bool noteBlocked();
-    bool arriveAtNextPoint();
+    void aimAfresh();
     void reaimByChance();
-    void checkMoveBack(float dt);
+    void checkMoveBack();
     void do_walk(float dt);
     void do_attack();
 
@@ -210,12 +228,13 @@ private:
     bool hasHpPassed(float fraction) const;
     bool isGuardEquipped() const;
     bool isEgg() const;
+    bool isTransforming() const;
     void reactToHit();
+    void strike(float damage);
     void changeTo_Die();
     void changeTo_nomove_die();
     void showDeath();
     void countDailyTasks() const;
-    bool dropSpecial();
 
     // EnemyAI.cpp
     void runAI(float dt);
@@ -231,6 +250,7 @@ private:
     void guardAttackOrWalk();
     void callSpider();
     void hatch();
+    void scatterAfterHatching();
     void do_fenlie();  ///< Fenlie: to split.
     eng::Vec2 getARandomPointArroundEnemyNotInCollides(int range) const;
 
@@ -254,11 +274,12 @@ private:
     void do_Boss6_walk(float dt);
     void do_Boss6_Skill1();
     void do_Boss6_skill2();
+    void finishBossSkill();
     bool repeatSkill(int plays);
 
     State m_ePreActionState = State::Waiting;
     State m_eCurActionState = State::Constructed;
-    EightDirection m_eDirection = EightDirection::DownLeft;
+    EightDirection m_eDirection = EightDirection::QuadrantDownLeft;
     int m_nEnemyPauseCount = -1;  ///< Frames left to wait before entering, or to stay frozen.
     int m_nIDInEnemyInfo = 0;     ///< The number after the first underscore of the spawn name.
     float m_fFloatTag = 0;        ///< Tells the spawner which enemies are its own.
@@ -270,8 +291,9 @@ private:
     eng::RefPtr<eng::Sprite> m_pHP_red;
     eng::RefPtr<eng::Sprite> m_pHP_green;
     eng::RefPtr<eng::Sprite> m_pLightCircle;
+    eng::Node* m_pHPBar = nullptr;
     eng::Node* m_pRageMark = nullptr;
-    eng::Timeline* m_pRageTimeline = nullptr;
+    eng::RefPtr<eng::Timeline> m_pRageTimeline;
     float m_fGreenRectWidth = 0;
     float m_fHPHeight = 0;
     float m_fHurtTintTime = 0;

@@ -1,23 +1,16 @@
 #pragma once
 
 #include "combat/EnemyHurtFS.h"
-#include "extension/advance/BasePool.h"
+#include "combat/NodePool.h"
 
 /// The damage numbers, made while the first level loads and kept from then on.
-class EnemyHurtFSPool : public BasePool {
+class EnemyHurtFSPool : public NodePool<EnemyHurtFS> {
 public:
     static EnemyHurtFSPool* shared();
-    static void purgeData();
+    static void purgeData() { m_pSingle.reset(); }
 
-    EnemyHurtFS* getEnemyHurtFS();
-    void freeEnemyHurtFS(EnemyHurtFS* number);
-    /// Strips every number of its digits; the pool cannot be used afterwards.
-    void clear();
-
-protected:
-    eng::RefPtr<eng::Ref> createNewObject(int index) override;
-    bool isObjectFree(eng::Ref* object) override;
-    int indexOfObject(eng::Ref* object) override;
+    EnemyHurtFS* getEnemyHurtFS() { return take(); }
+    void freeEnemyHurtFS(EnemyHurtFS* number) { giveBack(number, "fs is null!", "fs cannot have parent!"); }
 
 private:
     static eng::RefPtr<EnemyHurtFSPool> m_pSingle;

@@ -91,6 +91,7 @@ public:
 private:
     void initEnemysPool();
     void initEndlessEnemysPool();
+    void build(EnemyType kind, int count);
     void initPTEnemys();
     void runCommand(const std::string& name, float delayFrames);
 

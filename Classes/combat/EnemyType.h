@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string_view>
 
 /// The forty kinds of Enemy; the value is the actor's class id.
@@ -59,5 +60,13 @@ constexpr bool isBreakable(EnemyType type) {
            type == EnemyType::SideDoor || type == EnemyType::Biochemistry;
 }
 
-/// The kind that a spawn name selects, by a text that it contains; none for a command or an unknown name.
+/// A spawn name that contains `text` selects `type`.
+struct EnemyName {
+    std::string_view text;
+    EnemyType type;
+};
+
+/// The kind of the first matching row of `names`, if any.
+std::optional<EnemyType> enemyTypeOfName(std::string_view spawnName, std::span<const EnemyName> names);
+/// The kind that a spawn name selects; none for a command or an unknown name.
 std::optional<EnemyType> enemyTypeOfName(std::string_view spawnName);

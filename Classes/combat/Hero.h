@@ -18,6 +18,8 @@ class Hero : public ActionSprite, public KeyFrameEventProtocol {
 public:
     /// The one kind of timed state.
     static constexpr int kInvincible = 0;
+    /// He turns to the nearest enemy within this, which is farther than most bullets fly.
+    static constexpr float kAutoAimRange = 400;
 
     static eng::RefPtr<Hero> create() { return eng::make<Hero>(); }
     ~Hero() override;
@@ -117,21 +119,18 @@ private:
     enum class SpeedMode { Normal, Maximum, Slowed };
     static constexpr int kNoSound = -1;
 
-    eng::RefPtr<QelSpriteNode> addAnimation(const std::string& file, const char* defaultAnimation);
     void addReloadBar();
 
-    void changeBodyTo_Stand();
-    void changeBodyTo_Walk();
-    void playBodyAnimation();
-    void playGunAnimation(unsigned loops);
+    void playAnimations();
     void aimAtNearestEnemy();
     void do_ActionMove(float dt);
     void startKillLesson();
 
+    static void stopSound(int& handle);
+    void stopLoopingSounds();
     void showHPOnHud();
     void flashScreenRed();
 
-    void takeGun(int key);
     void add_propeffect();
     void add_Particle_1();
     static void onFrameEvent(const eng::FrameEvent& event);

@@ -1,16 +1,29 @@
 #pragma once
 
+#include <sys/time.h>
+
 #include <vector>
 
 #include "combat/BulletType.h"
 #include "core/Geometry.h"
 #include "core/Ref.h"
+#include "state/GunType.h"
 
 class Bullet;
 class Enemy;
 class Hero;
 class QTMXTiledMap;
-enum class GunType : int;
+
+/// A gun's family. The big shotgun is among the others.
+enum class GunClass : int {
+    Gatling = 0,
+    RocketLauncher = 5,
+    Pistol = 19,
+    MachineGun,
+    Shotgun,
+    Sniper,
+    Other
+};
 
 /// Fires the hero's guns, makes the enemies' shots and steps every live bullet of a level.
 class WeaponManager {
@@ -34,7 +47,7 @@ public:
     void minusCurGunBulletOnce();
     void topUpCurGunBullet();
     void changeCurGunShootAttribute();
-    static int getGunCLass(GunType gun);
+    static GunClass getGunCLass(GunType gun);
 
     // Shots (WeaponManagerShots.cpp). Angles are radians, speeds points per frame.
     void createABullet(GunType gun, Hero* hero, QTMXTiledMap* map);
@@ -66,7 +79,7 @@ private:
 
     void bulletLogic(float dt);
     void updateBullets();
-    float& magazine() const;
+    GunShootAttribute& gunInHand() const;
     static Bullet* getABulletFromBulletPool();
 
     Bullet* launch(BulletType kind, eng::Vec2 from, float radians, float speed, float hurtToHero,
@@ -93,5 +106,5 @@ private:
     Sweep m_bossSweep;
     float m_fShootTimeSum = 0;
     float m_fTimeBulletInterval = 0.05F;
-    double m_tLastShootTime = 0;  ///< Time of day, in seconds.
+    timeval m_tLastShootTime{};
 };

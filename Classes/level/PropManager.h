@@ -23,6 +23,7 @@ public:
     void rebirth();
 
     // Each pick-up starts at from and lands at to.
+    void spawn(PropKind kind, eng::Vec2 from, eng::Vec2 to);
     void createCoins(eng::Vec2 from, eng::Vec2 to) { spawn(PropKind::Coin, from, to); }
     void createSunShine(eng::Vec2 from, eng::Vec2 to) { spawn(PropKind::Diamond, from, to); }
     void CreateC4(eng::Vec2 from, eng::Vec2 to) { spawn(PropKind::GoldCup, from, to); }
@@ -46,10 +47,10 @@ public:
     const Props& getm_pDropGoods() const { return m_pDropGoods; }
 
 private:
-    void spawn(PropKind kind, eng::Vec2 from, eng::Vec2 to);
     void putInPlay(const eng::RefPtr<Prop>& prop);
     void takeOutOfPlay(const eng::RefPtr<Prop>& prop);
 
     Props m_pProps;
+    Props m_vPass;
     Props m_pDropGoods;  // every box made so far; a finished one is used again
 };

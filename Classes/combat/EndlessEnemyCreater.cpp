@@ -1,0 +1,95 @@
+#include "combat/EndlessEnemyCreater.h"
+
+#include <algorithm>
+
+#include "combat/Battle.h"
+#include "combat/EnemyManager.h"
+#include "level/QTMXTiledMap.h"
+#include "stage/HudLayer.h"
+
+namespace {
+
+struct Wave {
+    int normal;
+    int big = 0;
+    int bosses = 0;
+    float restSeconds = 8;  // until the next wave
+};
+constexpr Wave kCycle[] = {{3}, {4}, {5}, {6}, {7, 2, 1, 30}};
+constexpr int kCycleLength = static_cast<int>(std::size(kCycle));
+
+constexpr std::size_t kCrowdLimit = 30;
+constexpr std::size_t kSpawnPointsUsed = 20;
+constexpr float kHpGainPerWave = 0.5F;
+
+}  // namespace
+
+std::unique_ptr<EndlessEnemyCreater> EndlessEnemyCreater::m_pCurManager;
+
+EndlessEnemyCreater* EndlessEnemyCreater::getInstance() {
+    if (!m_pCurManager) {
+        m_pCurManager = std::make_unique<EndlessEnemyCreater>();
+        m_pCurManager->initPos();
+    }
+    return m_pCurManager.get();
+}
+
+void EndlessEnemyCreater::destroyInstance() {
+    m_pCurManager.reset();
+}
+
+void EndlessEnemyCreater::initPos() {
+    m_vEndlessPos = battle::map().getEndLessPos();
+    if (m_vEndlessPos.size() > kSpawnPointsUsed) m_vEndlessPos.resize(kSpawnPointsUsed);
+    if (m_vEndlessPos.empty()) m_vEndlessPos.push_back(battle::map().getm_pHeroPos());
+}
+
+void EndlessEnemyCreater::update(float dt) {
+    m_fTimer += dt;
+    if (m_fTimer >= m_fInterval) randonCreateEnemy();
+}
+
+void EndlessEnemyCreater::randonCreateEnemy() {
+    m_fTimer = 0;
+    if (battle::enemies().getm_pEnemys().size() >= kCrowdLimit) return;
+
+    const float hpScale = 1 + kHpGainPerWave * static_cast<float>(++m_nWaveCount);
+    const Wave& wave = kCycle[m_nStep];
+    for (int i = 0; i < wave.normal; ++i) spawn(getANormalEnemyID(), hpScale);
+    for (int i = 0; i < wave.big; ++i) spawn(getABigEnemy(), hpScale);
+    for (int i = 0; i < wave.bosses; ++i) spawn(getABoss(), hpScale);
+
+    m_fInterval = wave.restSeconds;
+    m_nStep = (m_nStep + 1) % kCycleLength;
+    if (kCycle[m_nStep].bosses > 0) battle::hud().showBigWaveComming();
+}
+
+void EndlessEnemyCreater::spawn(std::optional<EnemyType> kind, float hpScale) {
+    if (!kind) return;
+    const eng::Vec2 point = m_vEndlessPos[eng::random::below(std::ssize(m_vEndlessPos))];
+    // A dropped spawn gives its id back, or the lists would run dry over a long run.
+    if (!battle::enemies().createAEnemy(0, getNameByIndex(*kind), 0, point, 0, hpScale)) recycle(*kind);
+}
+
+std::optional<EnemyType> EndlessEnemyCreater::draw(std::vector<EnemyType>& ids) {
+    if (ids.empty()) return std::nullopt;
+    const auto drawn = ids.begin() + eng::random::below(std::ssize(ids));
+    const EnemyType kind = *drawn;
+    ids.erase(drawn);
+    return kind;
+}
+
+void EndlessEnemyCreater::recycle(EnemyType kind) {
+    if (kind == EnemyType::Boss1) {
+        recycleABoss(kind);
+    } else if (kind == EnemyType::Shield || kind == EnemyType::SlowSpeed) {
+        recycleBigEnemyID(kind);
+    } else {
+        recycleNormalEnemyID(kind);
+    }
+}
+
+const char* EndlessEnemyCreater::getNameByIndex(EnemyType kind) {
+    const auto* member = std::ranges::find(kCast, kind, &CastMember::kind);
+    return (member != std::end(kCast) ? member : kCast)->name;
+}

@@ -1,0 +1,153 @@
+// Dying and breaking: the look of it, what it counts toward, and the loot.
+#include <algorithm>
+#include <string_view>
+
+#include "combat/Battle.h"
+#include "combat/Enemy.h"
+#include "combat/EnemyManager.h"
+#include "extension/utils/Tools.h"
+#include "level/MissionManager.h"
+#include "level/PropManager.h"
+#include "level/QTMXTiledMap.h"
+#include "stage/HudLayer.h"
+#include "state/GameWorld.h"
+#include "state/uiTools.h"
+
+namespace {
+
+struct SpecialDrop {
+    std::string_view text;  // found anywhere in the drop's name
+    PropKind kind;
+};
+constexpr SpecialDrop kSpecialDrops[] = {
+    {"godmode", PropKind::GodMode},
+    {"maxspeed", PropKind::MaxSpeed},
+    {"bleachmode", PropKind::UnlimitedAmmo},
+    {"doubleattack", PropKind::DoubleAttack},
+    {"jiaHP", PropKind::HealPack},
+    {"collect", PropKind::MissionSample},
+    {"c4", PropKind::GoldCup},
+    {"jiqiang", PropKind::MachineGunTrial},
+    {"juji", PropKind::SniperTrial},
+    {"jiatelin", PropKind::GatlingTrial},
+    {"sandanqiang", PropKind::ShotgunTrial},
+    {"huojiantong", PropKind::RocketTrial},
+};
+
+// An endless boss drops one of these one time in three.
+constexpr PropKind kEndlessBossGuns[] = {PropKind::SniperTrial, PropKind::GatlingTrial,
+                                         PropKind::ShotgunTrial, PropKind::RocketTrial};
+
+void dropLoot(PropKind kind, eng::Vec2 from, int count = 1) {
+    constexpr int kNearest = 15;
+    constexpr float kScatter = 60;
+    for (int i = 0; i < count; ++i) {
+        battle::stage().getm_pPropManager()->spawn(
+            kind, from, Tools::createARandomPointInCircle(from, kScatter, kNearest));
+    }
+}
+
+bool isGoldCupFound() {
+    const GameWorld& world = *GameWorld::shared();
+    const int level = world.curStoryLevelIndex();
+    return level >= 0 && world.m_bJinBeiGot[level];
+}
+
+void countDailyTask(DAILYTASK task) {
+    if (GameWorld::shared()->setDailyTaskNum(task, 1) && uiTools::getInstance()->isThisMatch(task)) {
+        battle::hud().showTaskComplete();
+    }
+}
+
+}  // namespace
+
+void Enemy::kill() {
+    if (isDying() || isTransforming()) return;
+    if (type() == EnemyType::Boss6 && !m_bSecondForm) {
+        m_bSecondForm = true;
+        m_nHP = m_nHPMAX;
+        force(State::Boss6FirstDeath);
+        return;
+    }
+    showHPBar(false);
+    randomCreateProp();
+    force(isBreakable(type()) ? State::ObjectBreak : State::Die);
+}
+
+void Enemy::changeTo_Die() {
+    showHPBar(false);
+    m_pRageMark->setVisible(false);
+    m_pLightCircle->setVisible(false);
+    showDeath();
+
+    battle::stage().getm_pMissionManager()->sendKillEnemy(type(), 1);
+    if (GameWorld::shared()->getEndlessMode() && type() != EnemyType::Barrel)
+        battle::hud().addEndlessModeKillNum(1);
+    if (type() == EnemyType::Barrel) battle::stage().doZhengPingLittle();
+    if (explodes()) battle::stage().shake();
+    countDailyTasks();
+    battle::playSound("zombie_dead");
+}
+
+void Enemy::showDeath() {
+    if (type() == EnemyType::Guard || type() == EnemyType::Spider || type() == EnemyType::SpTeacher) {
+        playFacing("die_up", "die_down");
+        return;
+    }
+
+    m_pAnim->setVisible(false);
+    m_pDieAnim->setVisible(true);
+    m_pDieAnim->runAnimation("die", 1, false);
+    if (isBoss(type())) {
+        battle::hud().bossHpHide();
+        battle::playSound("boss_dead");
+        battle::stage().doZhengPingBig();
+    }
+    if (isBoss(type()) || explodes()) {
+        play("die", Play::Once);
+        battle::map().do_boomAnimationWithoutEffect(position());
+        battle::playSound("boom");
+    } else {
+        m_pDieAnim->setScale(1.3F);
+        battle::addParticles(*this, "particle/dead00.plist", {});
+    }
+}
+
+void Enemy::countDailyTasks() const {
+    if (!isBreakable(type()) || type() == EnemyType::Biochemistry) countDailyTask(DAILYTASK::KillZombies);
+    if (type() == EnemyType::DogZombie) countDailyTask(DAILYTASK::KillDogZombies);
+    if (type() == EnemyType::BulletZombie) countDailyTask(DAILYTASK::KillBulletZombies);
+    if (type() == EnemyType::Shield) countDailyTask(DAILYTASK::KillShieldZombies);
+    if (isBoss(type())) countDailyTask(DAILYTASK::KillBoss);
+}
+
+void Enemy::changeTo_nomove_die() {
+    if (type() == EnemyType::Barrel) {
+        battle::map().do_boomAnimation(position());
+        battle::playSound("boom");
+    } else if (type() == EnemyType::Box) {
+        battle::playSound("mbox");
+    }
+    battle::map().eraseThisRect(bindingRect, false);
+    battle::stage().getm_pMissionManager()->sendKillEnemy(type(), 1);
+}
+
+void Enemy::createProp() {
+    if (EnemyManager::createSpecialDrop(this)) {
+        const auto* special = std::ranges::find_if(kSpecialDrops, [&](const SpecialDrop& row) {
+            return m_sDropType.find(row.text) != std::string::npos;
+        });
+        if (special != std::end(kSpecialDrops)) {
+            if (special->kind == PropKind::GoldCup && isGoldCupFound()) return;
+            dropLoot(special->kind, position());
+        }
+    }
+
+    if (isBoss(type()) && GameWorld::shared()->getEndlessMode() && battle::oneIn(3)) {
+        dropLoot(kEndlessBossGuns[eng::random::below(std::size(kEndlessBossGuns))], position());
+    }
+
+    int amount = 0;
+    if (EnemyManager::createCoins(this, amount)) dropLoot(PropKind::Coin, position(), amount);
+    if (EnemyManager::createSunshine(this, amount)) dropLoot(PropKind::Diamond, position(), amount);
+}

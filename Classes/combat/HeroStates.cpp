@@ -1,0 +1,189 @@
+// The hero from frame to frame: his states and their animations, aiming and walking.
+#include <cmath>
+
+#include "actions/Actions.h"
+#include "combat/Battle.h"
+#include "combat/EnemyManager.h"
+#include "combat/Hero.h"
+#include "combat/WeaponManager.h"
+#include "extension/utils/MusicHelper.h"
+#include "extension/utils/Tools.h"
+#include "level/QTMXTiledMap.h"
+#include "stage/HudLayer.h"
+#include "state/GameWorld.h"
+
+namespace {
+
+using State = ActionState_Hero;
+
+constexpr float kMapBorder = 20;
+constexpr float kSpeedBuffFactor = 1.3F;
+constexpr eng::Vec2 kMoveLessonTarget{1080, 455};
+
+// Counter-clockwise from the right, 22.5 degrees apart.
+constexpr EightDirection kFacings[] = {
+    EightDirection::Right,     EightDirection::RightUpRight,
+    EightDirection::UpRight,   EightDirection::UpUpRight,
+    EightDirection::Up,        EightDirection::UpUpLeft,
+    EightDirection::UpLeft,    EightDirection::LeftUpLeft,
+    EightDirection::Left,      EightDirection::LeftDownLeft,
+    EightDirection::DownLeft,  EightDirection::DownDownLeft,
+    EightDirection::Down,      EightDirection::DownDownRight,
+    EightDirection::DownRight, EightDirection::RightDownRight,
+};
+
+State stateOfSticks(bool firing) {
+    if (HudLayer::m_bIsHeld) return firing ? State::WalkFire : State::Walk;
+    return firing ? State::StandFire : State::Stand;
+}
+
+}  // namespace
+
+void Hero::changeAction(State state, EightDirection direction, bool force) {
+    if (!force && state == m_eCurActionState && direction == m_eDirection) return;
+    m_eCurActionState = state;
+    m_eDirection = direction;
+
+    if (state == State::Stand) StopStepSound();
+    if (state == State::Walk) PlayStepSound();
+    if (state != State::Hurt && state != State::Die) playAnimations();
+    rightGunAndBodyPosition();
+}
+
+// The body loops; a firing gun plays once, and its end ends the firing state.
+void Hero::playAnimations() {
+    const State state = m_eCurActionState;
+    const bool firing = state == State::StandFire || state == State::WalkFire;
+    m_pBodyAnim->runAnimation(Tools::getHeroAnimNameFromStateADir(state, m_eDirection), 0, true);
+    m_pGunAnim->runAnimation(Tools::getGunAnimName(battle::weapons().getCurGunType(), state, m_eDirection),
+                             firing ? 1 : 0, true);
+}
+
+void Hero::animationDone(const QelSpriteNode*) {
+    if (m_eCurActionState == State::StandFire || m_eCurActionState == State::WalkFire) {
+        changeAction(stateOfSticks(false), m_eDirection, true);
+    } else if (m_eCurActionState == State::Hurt) {
+        changeAction(stateOfSticks(HudLayer::m_bIsShooting), m_eDirection, false);
+    }
+}
+
+void Hero::update(float dt) {
+    rightGunAndBodyPosition();
+    updateHeroState(dt);
+    if (GameWorld::shared()->m_nGameMode == ControlMode::kAutoAim) aimAtNearestEnemy();
+
+    if (m_eCurActionState == State::Walk) {
+        do_ActionMove(dt);
+    } else if (m_eCurActionState == State::WalkFire ||
+               (m_eCurActionState == State::Hurt && HudLayer::m_bIsHeld)) {
+        changeHeroPos(dt);
+    }
+}
+
+void Hero::aimAtNearestEnemy() {
+    eng::Vec2 target;
+    bool isTurret = false;
+    const bool found = battle::enemies().getNearestEnemyOfPoint(position(), target, kAutoAimRange, isTurret);
+    const float aim = found ? (target - position()).angle() : m_fRadians;
+    if (found) changeAction(m_eCurActionState, getDir_From_To_Point(aim), false);
+
+    if (!HudLayer::m_bIsShooting) return;
+    if (!HudLayer::m_bIsHeld) battle::hud().setm_fMoveRadians(m_fRadians);
+    m_fRadians = m_fAimRadians = aim;
+}
+
+EightDirection Hero::getDir_From_To_Point(float radians) {
+    constexpr long kCount = std::size(kFacings);
+    const long sector = std::lround(radians / battle::kFullTurn * kCount) % kCount;
+    return kFacings[(sector + kCount) % kCount];
+}
+
+EightDirection Hero::getDir_From_To_Point(eng::Vec2 from, eng::Vec2 to) {
+    m_fRadians = (to - from).angle();
+    return getDir_From_To_Point(m_fRadians);
+}
+
+void Hero::do_ActionMove(float dt) {
+    constexpr float kLessonTargetRadius = 20;
+    if (battle::stage().getm_nGameState() == StageState::TeachingMove &&
+        position().distanceTo(kMoveLessonTarget) < kLessonTargetRadius) {
+        startKillLesson();
+    }
+    changeHeroPos(dt);
+}
+
+// The hero has reached the spot of the walking lesson: one zombie comes, and an arrow points at the fire
+// stick.
+void Hero::startKillLesson() {
+    using namespace eng::act;
+    HudLayer& hud = battle::hud();
+    for (int tag : {kTagMoveLessonRing, kTagMoveLessonArrow, kTagMoveLessonText})
+        battle::map().removeChildByTag(tag);
+    for (int tag : {kTagStickArrow, kTagStickText}) hud.removeChildByTag(tag);
+
+    battle::enemies().addAEnemyToPool(EnemyType::Boy);
+    if (Enemy* zombie = battle::enemies().createAEnemy(0, "boy_10", 1, {}, 0, 1))
+        zombie->setTag(kTagLessonZombie);
+
+    auto arrow = eng::Sprite::create("jiantou.png");
+    arrow->setPosition(721, 165);
+    arrow->runAction(forever(sequence(moveTo(0.5F, {721, 155}), moveTo(0.5F, {721, 175}))));
+    hud.addChild(arrow, 100, kTagFireArrow);
+    auto text = eng::Sprite::create("zi_tishi02ff.png");
+    text->setPosition(721, 224.5F);
+    hud.addChild(text, 101, kTagFireText);
+    battle::stage().setm_nGameState(StageState::TeachingKill);
+}
+
+void Hero::changeHeroPos(float dt) {
+    constexpr float kArrivalRange = 10;
+    if (battle::isWithin(position(), m_vTatgetPosition, kArrivalRange)) return;
+
+    const HudLayer& hud = battle::hud();
+    const float speed =
+        m_fWalkSpeed * (battle::stage().isHasAutoSkill(PropKind::SpeedBox) ? kSpeedBuffFactor : 1);
+    m_vMoveStep = eng::Vec2{hud.getm_fMoveRadiansCos(), hud.getm_fMoveRadiansSin()} * (speed * dt);
+    checkCollidesToAddPos(m_vMoveStep);
+}
+
+// Takes the whole step, or else the part of it that slides along the wall.
+void Hero::checkCollidesToAddPos(eng::Vec2 step) {
+    const auto advance = [](float from, float by, float mapExtent) {
+        const float to = from + by;
+        return to > kMapBorder && to <= mapExtent - kMapBorder ? to : from;
+    };
+    const eng::Vec2 to{advance(x(), step.x, StageScene::m_FMapWidth),
+                       advance(y(), step.y, StageScene::m_FMapHeight)};
+    for (const eng::Vec2 candidate : {to, {to.x, y()}, {x(), to.y}}) {
+        if (battle::map().isPointInCollides_People(candidate, true)) continue;
+        setPosition(candidate);
+        return;
+    }
+}
+
+void Hero::updateBodyTwoBoundingBox() {
+    m_rBodyRedRect = battle::redBox(*m_pBodyAnim, *this);
+    m_rBodyGreenRect = battle::greenBox(*m_pBodyAnim, *this);
+}
+
+void Hero::rightGunAndBodyPosition() {
+    updateBodyTwoBoundingBox();
+    if (m_pBodyAnim->scaleX() >= 0) m_pGunAnim->setPosition(battle::topLeft(m_rBodyRedRect) - position());
+}
+
+void Hero::updateGunBoundingBox() {
+    m_rGunRedRect = battle::redBox(*m_pGunAnim, *this).moved(m_pGunAnim->position());
+}
+
+void Hero::PlayStepSound() {
+    if (m_nStepSoundId == kNoSound) m_nStepSoundId = battle::playSound("jiaobu", true);
+}
+
+void Hero::StopStepSound() {
+    stopSound(m_nStepSoundId);
+}
+
+// A handle is forgotten as soon as its sound stops, as the mixer may give it to another.
+void Hero::stopSound(int& handle) {
+    if (handle != kNoSound) MusicHelper::shared()->stopEffect(std::exchange(handle, kNoSound));
+}
