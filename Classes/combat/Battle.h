@@ -6,7 +6,7 @@
 #include "core/Geometry.h"
 #include "core/Random.h"
 #include "core/Ref.h"
-#include "stage/StageScene.h"
+#include "level/LiveLevel.h"
 
 class KeyFrameEventProtocol;
 class QelSpriteNode;
@@ -22,24 +22,7 @@ inline constexpr float kFullTurn = 2 * eng::kPi;
 inline constexpr float kSecondsPerAnimationUnit = 0.1F;
 inline constexpr eng::Color kHurtRed{255, 0, 0};
 
-inline StageScene& stage() {
-    return *StageScene::stageScene;
-}
-inline Hero& hero() {
-    return *stage().getm_pHero();
-}
-inline QTMXTiledMap& map() {
-    return *stage().getm_pQTMXTiledMap();
-}
-inline HudLayer& hud() {
-    return *stage().getm_pHud();
-}
-inline EnemyManager& enemies() {
-    return *stage().getm_pEnemyManager();
-}
-inline WeaponManager& weapons() {
-    return *stage().getm_pWeaponManager();
-}
+using live::enemies, live::hero, live::hud, live::map, live::stage, live::weapons;
 
 /// Logic turns counter-clockwise in radians, nodes clockwise in degrees.
 constexpr float toRotation(float radians) {

@@ -11,7 +11,6 @@
 #include "level/QTMXTiledMap.h"
 #include "stage/HudLayer.h"
 #include "state/GameWorld.h"
-#include "state/uiTools.h"
 
 namespace {
 
@@ -51,12 +50,6 @@ bool isGoldCupFound() {
     const GameWorld& world = *GameWorld::shared();
     const int level = world.curStoryLevelIndex();
     return level >= 0 && world.m_bJinBeiGot[level];
-}
-
-void countDailyTask(DAILYTASK task) {
-    if (GameWorld::shared()->setDailyTaskNum(task, 1) && uiTools::getInstance()->isThisMatch(task)) {
-        battle::hud().showTaskComplete();
-    }
 }
 
 }  // namespace
@@ -114,11 +107,12 @@ void Enemy::showDeath() {
 }
 
 void Enemy::countDailyTasks() const {
-    if (!isBreakable(type()) || type() == EnemyType::Biochemistry) countDailyTask(DAILYTASK::KillZombies);
-    if (type() == EnemyType::DogZombie) countDailyTask(DAILYTASK::KillDogZombies);
-    if (type() == EnemyType::BulletZombie) countDailyTask(DAILYTASK::KillBulletZombies);
-    if (type() == EnemyType::Shield) countDailyTask(DAILYTASK::KillShieldZombies);
-    if (isBoss(type())) countDailyTask(DAILYTASK::KillBoss);
+    if (!isBreakable(type()) || type() == EnemyType::Biochemistry)
+        live::countDailyTask(DAILYTASK::KillZombies);
+    if (type() == EnemyType::DogZombie) live::countDailyTask(DAILYTASK::KillDogZombies);
+    if (type() == EnemyType::BulletZombie) live::countDailyTask(DAILYTASK::KillBulletZombies);
+    if (type() == EnemyType::Shield) live::countDailyTask(DAILYTASK::KillShieldZombies);
+    if (isBoss(type())) live::countDailyTask(DAILYTASK::KillBoss);
 }
 
 void Enemy::changeTo_nomove_die() {

@@ -1,22 +1,21 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "level/TriggerAreas.h"
-#include "scene/Node.h"
 
-// Makes the trigger areas of the live stage's map act on the hero's position. It never enters the scene, so
-// the timers of its two holds (planting C4, working a gate switch) stop only through pauseAll.
-class GameEventManager : public eng::Node {
+// Makes the trigger areas of the live stage's map act on the hero's position. The timers of its two holds
+// (planting C4, working a gate switch) run outside the scene, so they stop only through pauseAll.
+class GameEventManager {
 public:
     static GameEventManager* getInstance();
     static void destroyInstance();
-    ~GameEventManager() override;
-    bool init();
+    ~GameEventManager();
 
     void updateHeroPosition(eng::Vec2 position);
-    void pauseAll();
-    void resumeAll();
+    void pauseAll() { m_bPaused = true; }
+    void resumeAll() { m_bPaused = false; }
 
     // The hero is planting C4 or working a switch, and cannot fire.
     bool isHolding() const { return m_bBoomHolding || m_bGateHolding; }
@@ -29,6 +28,7 @@ public:
     void doJuqingBoss();
 
 private:
+    GameEventManager() { initTotalEvent(); }
     void initTotalEvent();
 
     // Tests one kind of area; true ends this frame's pass.
@@ -40,12 +40,14 @@ private:
     bool testC4Hold(eng::Vec2 hero);
     bool testGateSwitch(eng::Vec2 hero);
 
+    void startTimer(const char* key, void (GameEventManager::*count)(float));
+    void stopTimer(const char* key);
     void countBoomTime(float dt);
     void countDoorTime(float dt);
     void doBoomLogic();
     void finishC4Hold();
 
-    static eng::RefPtr<GameEventManager> m_pCurManager;
+    static std::unique_ptr<GameEventManager> m_pCurManager;
 
     std::vector<eng::Rect> m_vMoveTarget;
     std::vector<eng::Rect> m_vTeachArea;
@@ -61,6 +63,7 @@ private:
     std::vector<StringRect> m_vBoomArea;
     std::vector<Gateswitch_area> m_vGateSwitchArea;
 
+    bool m_bPaused = false;
     bool m_bBoomHolding = false;
     bool m_bGateHolding = false;
     StringRect m_sCurBoomArea;

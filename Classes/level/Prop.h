@@ -1,5 +1,6 @@
 #pragma once
 
+#include "actions/Action.h"
 #include "level/MapActor.h"
 #include "level/PropKind.h"
 
@@ -59,6 +60,7 @@ private:
     void flyToHero(float seconds);
     void age(float fadeSeconds);
     void collect();
+    void runThenCallBack(eng::ActionPtr action);
     void actionCallBack();
     void moveOverToBombCallBack();
 
@@ -74,6 +76,5 @@ private:
     int m_nVelocity = 0;
 
     eng::Node* m_pSprite = nullptr;  // a box's goods, or the loot's picture
-    eng::Node* m_pCsbNode = nullptr;
-    eng::Timeline* m_pCsbTimeline = nullptr;
+    eng::RefPtr<eng::Timeline> m_pCsbTimeline;
 };

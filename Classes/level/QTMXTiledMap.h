@@ -14,13 +14,12 @@ class Sprite;
 class TileLayer;
 class TileMap;
 struct FrameEvent;
-struct ObjectGroup;
 }  // namespace eng
 
 class BoomArea;
-class Enemy;
 class GateSwitch;
 class Hero;
+class LevelFile;
 class biochemistry;
 class dici;
 class door;
@@ -154,15 +153,18 @@ public:
     const List<GateSwitch>& getm_pGateKey() const { return m_pGateKey; }
 
 private:
+    LevelFile file() const;
     void addObjLayer();
-    void addObject(const eng::ObjectGroup& group);
+    void addObject(const std::string& group);
     void addDropPoints();
     void addEntrys();
     void addCollides();
     void addCollidesToCell();
     void initDarkMode();
-    Enemy* createNomoveEnemy(const std::string& name, eng::Vec2 position, const eng::Rect& rect);
+    void place(const eng::RefPtr<eng::Node>& object, eng::Vec2 point, int depth);
+    bool createNomoveEnemy(const std::string& name, eng::Vec2 position, const eng::Rect& rect);
 
+    eng::Vec2 clampToMap(eng::Vec2 centre) const;
     void doCameraActionCallBack();
     void moveBackCallBack();
     void playEffect(const char* file, int lastFrame, eng::Vec2 point, int depth);

@@ -14,6 +14,7 @@ public:
     static eng::RefPtr<TempWaveManager> create(const std::string& entryname) {
         return eng::make<TempWaveManager>(entryname);
     }
+    ~TempWaveManager() override;
     bool init(const std::string& entryname) { return initWithEntryInfo(entryname); }
 
     // Each frame the enemy manager calls update while the set is creating, and countEnemyNum afterwards.

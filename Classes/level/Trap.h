@@ -1,6 +1,15 @@
 #pragma once
 
+#include <string_view>
+
 #include "level/MapActor.h"
+
+enum class TrapKind { None, Spikes, Laser };
+
+// The trap that a map object's "objecttype" asks for.
+TrapKind trapKindOf(std::string_view objecttype);
+// Whether a trap key wakes the trap: spikes are named anywhere in the key's text, a laser by the whole text.
+bool trapAnswersTo(TrapKind kind, std::string_view trapName, std::string_view keyText);
 
 // A trap sleeps until a trap-key area names it, then strikes on its key frames for the rest of the level.
 class Trap : public MapActor {

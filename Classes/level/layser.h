@@ -4,6 +4,10 @@
 
 enum class LaserDirection { Up = 1, Down = 2, Left = 3, Right = 4 };
 
+constexpr bool isLaserDirection(int code) {
+    return code >= static_cast<int>(LaserDirection::Up) && code <= static_cast<int>(LaserDirection::Right);
+}
+
 // A laser emitter: the beam is the red box of its firing frames.
 class layser : public Trap {
 public:
