@@ -7,7 +7,7 @@
 namespace bake::rig {
 
 /// The direction of the light in view space: from the top left.
-constexpr Vec3 kLight{-0.48f, 0.66f, 0.58f};
+constexpr Vec3 kLight{-0.44f, 0.60f, 0.668f};
 
 /// A depth buffer over a rectangle of the view that remembers which solid is nearest at every sample.
 class Raster {

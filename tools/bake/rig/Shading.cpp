@@ -8,8 +8,8 @@ namespace {
 constexpr Tint kInk{0.10f, 0.07f, 0.13f};
 constexpr Tint kShade{0.72f, 0.68f, 0.82f};
 constexpr Tint kSunlight{1, 1, 0.9f};
-constexpr float kShadeBelow = 0.30f;
-constexpr float kHighlightAbove = 0.93f;
+constexpr float kShadeBelow = 0.24f;
+constexpr float kHighlightAbove = 0.95f;
 constexpr float kHighlight = 0.26f;
 
 Tint mix(Tint from, Tint to, float amount) { return from + (to - from) * amount; }
@@ -80,7 +80,7 @@ Tint Shader::inkOf(InkMark mark, bool onSilhouette) const {
 
 /// Whether another solid overhangs the sample on the side of the light, as a brim does a face.
 bool Shader::overshadowed(int x, int y) const {
-    constexpr float kReach = 2.4f, kOverhang = 1.2f;
+    constexpr float kReach = 2.6f, kOverhang = 1.2f;
     const float reach = kReach * m_raster.samplesPerPoint();
     const int px = x + static_cast<int>(kLight.x * reach), py = y - static_cast<int>(kLight.y * reach * 1.3f);
     if (!m_raster.contains(px, py)) return false;

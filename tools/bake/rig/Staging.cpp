@@ -32,11 +32,11 @@ std::vector<Transform> poseJoints(const Figure& figure, const Pose& pose, const 
     return placed;
 }
 
-/// Lets a figure cheat for the camera: lift its face towards the viewer, or hold its gun out from behind its head.
+/// Lets a figure lift its face to a camera that looks down on it.
 void addViewPose(const Figure& figure, Pose& pose, Camera camera) {
-    const float away = std::sin(radians(camera.facing));
-    const auto cheat = figure.poses.find(away > 0 ? "away_from_viewer" : "toward_viewer");
-    if (cheat != figure.poses.end()) pose.add(cheat->second, std::abs(away) * camera.pitch / kGamePitch);
+    const float toward = -std::sin(radians(camera.facing));
+    const auto lift = figure.poses.find("toward_viewer");
+    if (toward > 0 && lift != figure.poses.end()) pose.add(lift->second, toward * camera.pitch / kGamePitch);
 }
 
 /// Lays the solid's z axis from its start to `end`, keeping its y axis as near the front as can be.
