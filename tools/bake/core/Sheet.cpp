@@ -25,23 +25,10 @@ void pasteWithRim(Image& texture, const Image& picture, const Box& place) {
     }
 }
 
-}  // namespace
-
-Box pack(std::vector<Box>& boxes) {
-    std::vector<Box*> tallestFirst;
-    double area = 0;
-    int width = 2 * kPadding;
-    for (Box& box : boxes) {
-        tallestFirst.push_back(&box);
-        area += (box.width + 2 * kPadding) * (box.height + 2 * kPadding);
-        width = std::max(width, box.width + 2 * kPadding);
-    }
-    std::ranges::stable_sort(tallestFirst, std::greater(), &Box::height);
-    width = std::max(width, std::min(static_cast<int>(std::sqrt(area * 1.1) / 4 + 1) * 4, kLargestTexture));
-
-    // Each box drops to the lowest place on the skyline of those before it.
+/// Drops each box to the lowest place on the skyline of those before it, and gives the height reached.
+int stack(const std::vector<Box*>& boxes, int width) {
     std::vector<int> skyline(width, 0);
-    for (Box* box : tallestFirst) {
+    for (Box* box : boxes) {
         const int span = box->width + 2 * kPadding;
         int bestX = 0, bestY = INT32_MAX;
         for (int x = 0; x + span <= width; ++x) {
@@ -53,12 +40,39 @@ Box pack(std::vector<Box>& boxes) {
         box->x = bestX + kPadding;
         box->y = bestY + kPadding;
     }
-    const int height = std::max(std::ranges::max(skyline), 2 * kPadding);
-    if (std::max(width, height) > kLargestTexture) {
-        throw std::runtime_error(
-            format("a sheet needs %d x %d pixels; the limit is %d", width, height, kLargestTexture));
+    return std::max(std::ranges::max(skyline), 2 * kPadding);
+}
+
+}  // namespace
+
+Box pack(std::vector<Box>& boxes) {
+    std::vector<Box*> tallestFirst;
+    double area = 0;
+    int narrowest = 2 * kPadding;
+    for (Box& box : boxes) {
+        tallestFirst.push_back(&box);
+        area += (box.width + 2 * kPadding) * (box.height + 2 * kPadding);
+        narrowest = std::max(narrowest, box.width + 2 * kPadding);
     }
-    return {0, 0, width, height};
+    std::ranges::stable_sort(tallestFirst, std::greater(), &Box::height);
+
+    // How well the rows fill depends on the width, so widths around the square's are tried.
+    Box best;
+    for (int percent = 60; percent <= 170; percent += 2) {
+        const int wanted = static_cast<int>(std::sqrt(area) * percent / 100 / 4 + 1) * 4;
+        const int width = std::max(narrowest, std::min(wanted, kLargestTexture));
+        const int height = stack(tallestFirst, width);
+        const bool smaller = height <= kLargestTexture && width * height < best.width * best.height;
+        if (best.empty() || best.height > kLargestTexture || smaller) {
+            best = {0, 0, width, height};
+        }
+    }
+    if (std::max(best.width, best.height) > kLargestTexture) {
+        throw std::runtime_error(format("a sheet needs %d x %d pixels; the limit is %d", best.width,
+                                        best.height, kLargestTexture));
+    }
+    stack(tallestFirst, best.width);
+    return best;
 }
 
 void Sheet::add(const std::string& name, const Image& image) {

@@ -18,10 +18,14 @@ constexpr int kBelowFeet = 8;
 /// A blow reaches this far past its quadrant, since the hero moves during the wind-up.
 constexpr int kBlowMargin = 4;
 
-int whole(double value) { return static_cast<int>(std::lround(value)); }
+int whole(double value) {
+    return static_cast<int>(std::lround(value));
+}
 
 /// Its top-left corner and its centre are both as good as the point itself.
-Box markerAt(Vec3 point) { return {whole(point.x), -whole(point.y), 2, 2}; }
+Box markerAt(Vec3 point) {
+    return {whole(point.x), -whole(point.y), 2, 2};
+}
 
 /// Equal for two stagings whose layer looks the same about the layer's origin.
 std::string likenessOf(const Staging& staging, int layer) {
@@ -33,9 +37,14 @@ std::string likenessOf(const Staging& staging, int layer) {
     const Vec3 origin = staging.layerOrigins[layer];
     for (const StagedSolid& staged : staging.solids) {
         if (staged.layer != layer) continue;
-        numbers += format("%d %d ", staged.index, whole(staged.length * kSteps));
-        for (const Paint* paint : staged.paints) numbers += format("%td ", paint - staged.solid->paints.data());
-        for (const Vec3 v : {staged.toView.x, staged.toView.y, staged.toView.z, staged.toView.origin - origin}) note(v);
+        // The ground cuts a sunken solid at a place that depends on how deep it lies.
+        const float sunk = std::min(0.f, staged.toView.origin.dot(staging.up));
+        note({static_cast<float>(staged.index), staged.length, sunk});
+        for (const Paint* paint : staged.paints)
+            numbers += format("%td ", paint - staged.solid->paints.data());
+        for (const Vec3 v :
+             {staged.toView.x, staged.toView.y, staged.toView.z, staged.toView.origin - origin})
+            note(v);
     }
     return digest(numbers);
 }
@@ -74,9 +83,11 @@ void Animator::addAnimations(const Line& line) {
     line.allowOnly({"facing"});
     const auto add = [&](const std::string& name, float facing) {
         Animation animation{name};
-        for (const Line& frame : line.children) animation.frames.push_back(frameOf(frame, facingOf(frame, facing)));
+        for (const Line& frame : line.children)
+            animation.frames.push_back(frameOf(frame, facingOf(frame, facing)));
         if (animation.frames.empty()) line.fail("the animation has no frames");
-        if (std::ranges::count(m_set.animations(), name, &Animation::name) > 0) line.fail(name + " is made twice");
+        if (std::ranges::count(m_set.animations(), name, &Animation::name) > 0)
+            line.fail(name + " is made twice");
         m_set.add(std::move(animation));
     };
     const std::string& pattern = line.arg(0);
@@ -87,7 +98,8 @@ void Animator::addAnimations(const Line& line) {
 }
 
 float Animator::facingOf(const Line& line, float fallback) const {
-    const auto named = std::ranges::find(m_facings, line.text("facing"), &decltype(m_facings)::value_type::first);
+    const auto named =
+        std::ranges::find(m_facings, line.text("facing"), &decltype(m_facings)::value_type::first);
     return named != m_facings.end() ? named->second : static_cast<float>(line.number("facing", fallback));
 }
 

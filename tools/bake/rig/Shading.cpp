@@ -6,13 +6,21 @@ namespace bake::rig {
 namespace {
 
 constexpr Tint kInk{0.10f, 0.07f, 0.13f};
-constexpr Tint kShade{0.72f, 0.68f, 0.82f};
+constexpr Tint kShade{0.68f, 0.65f, 0.80f};
 constexpr Tint kSunlight{1, 1, 0.9f};
 constexpr float kShadeBelow = 0.24f;
 constexpr float kHighlightAbove = 0.95f;
 constexpr float kHighlight = 0.26f;
 
-Tint mix(Tint from, Tint to, float amount) { return from + (to - from) * amount; }
+Tint mix(Tint from, Tint to, float amount) {
+    return from + (to - from) * amount;
+}
+
+/// Leans towards the colour's own hue, or skin would turn grey.
+Tint shaded(Tint tint) {
+    const Tint hue = tint * (1 / std::max({tint.x, tint.y, tint.z, 0.01f}));
+    return tint * mix(kShade, hue * 0.86f, 0.45f);
+}
 
 /// How far a point of the solid lies outside the paint, roughly, in points; negative inside.
 float distanceTo(const Paint& paint, Vec3 point) {
@@ -41,8 +49,8 @@ float distanceTo(const Paint& paint, Vec3 point) {
         return std::max(-h - v, (2 * h * std::abs(u) + w * (v - h)) / std::sqrt(4 * h * h + w * w));
     }
     const float radius = Vec3{u / w, v / h, 0}.length();
-    const float outsideOval = radius < 0.1f ? -std::min(w, h)
-                                            : radius * (radius - 1) / Vec3{u / (w * w), v / (h * h), 0}.length();
+    const float outsideOval =
+        radius < 0.1f ? -std::min(w, h) : radius * (radius - 1) / Vec3{u / (w * w), v / (h * h), 0}.length();
     return paint.shape == Paint::Shape::Bowl ? std::max(outsideOval, v) : outsideOval;
 }
 
@@ -70,7 +78,7 @@ Tint Shader::surfaceAt(int x, int y) const {
         }
     }
     if (glows) return tint;
-    if (sample.light < kShadeBelow || overshadowed(x, y)) return tint * kShade;
+    if (sample.light < kShadeBelow || overshadowed(x, y)) return shaded(tint);
     return sample.light > kHighlightAbove ? mix(tint, kSunlight, kHighlight) : tint;
 }
 
@@ -86,7 +94,8 @@ bool Shader::overshadowed(int x, int y) const {
     if (!m_raster.contains(px, py)) return false;
     const Raster::Sample& here = m_raster.at(x, y);
     const Raster::Sample& there = m_raster.at(px, py);
-    return there.solid != here.solid && there.depth > here.depth + kOverhang && !m_solids[there.solid].solid->plain;
+    return there.solid != here.solid && there.depth > here.depth + kOverhang &&
+           !m_solids[there.solid].solid->plain;
 }
 
 }  // namespace bake::rig
