@@ -209,8 +209,10 @@ void HudLayer::initBleachModeLabel() {
 void HudLayer::initClippingNode() {
     const QTMXTiledMap& map = *stage().getm_pQTMXTiledMap();
     const eng::Vec2 hero = stage().getm_pHero()->position();
+    // Twice the screen's size, so that it covers the screen wherever its hole is.
     place::tagged(this, "uiButtonInGame/darkmodestencil.png", hero + map.heroPosToMapPos(hero), -1,
-                  kTagDarkStencil);
+                  kTagDarkStencil)
+        ->stretchTo(eng::windowSize() * 2);
 }
 
 void HudLayer::setClippingPosition(eng::Vec2 point) {

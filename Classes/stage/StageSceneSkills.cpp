@@ -8,13 +8,13 @@
 #include "core/Random.h"
 #include "extension/utils/Depth.h"
 #include "extension/utils/MusicHelper.h"
+#include "level/LiveLevel.h"
 #include "level/PropManager.h"
 #include "level/QTMXTiledMap.h"
 #include "stage/HudLayer.h"
 #include "stage/Placement.h"
 #include "stage/StageScene.h"
 #include "state/GameWorld.h"
-#include "state/uiTools.h"
 
 namespace act = eng::act;
 
@@ -81,11 +81,7 @@ bool countIdleTime(float& counter, float dt) {
 void StageScene::skillButtonPressed(SillButtonID id) {
     if (m_nGameState == StageState::Teaching || m_nGameState == StageState::TeachingMove) return;
 
-    if (GameWorld::shared()->setDailyTaskNum(DAILYTASK::UseSkills, 1) &&
-        uiTools::getInstance()->isThisMatch(DAILYTASK::UseSkills)) {
-        m_pHud->showTaskComplete();
-    }
-
+    live::countDailyTask(DAILYTASK::UseSkills);
     switch (id) {
         case SillButtonID::Bomb: doFullScreenBomb(); break;
         case SillButtonID::Freeze: doFullScreenFrozen(); break;
