@@ -18,7 +18,7 @@ constexpr eng::Vec2 kUnlockOffset{0, 30};
 constexpr float kUnlockSeconds = 0.5f;
 constexpr int kDoufuShadeCount = 3;
 
-// The picture in each level's badge, which tells the kind of its task (renwu).
+// The face (renwu) in each level's badge.
 constexpr int kBadgePictureCount = 7;
 constexpr int renwuID[kStoryLevelCount] = {0, 1, 3, 2, 4, 5, 0, 6, 1, 0, 3, 5, 0, 1, 2, 6, 4, 5};
 
