@@ -6,7 +6,6 @@
 #include <memory>
 #include <mutex>
 
-#include "core/Image.h"
 #include "core/Text.h"
 
 namespace bake {
@@ -84,14 +83,14 @@ Lettering letter(const std::string& text, const LetteringStyle& style) {
     const double middle =
         pango_units_to_double(pango_layout_get_baseline(layout)) + (box.height - lineHeight - capHeight) / 2;
 
-    Lettering result{{}, box.width * scale};
-    Image(1, 1).draw([&](cairo_t* context) {
-        cairo_move_to(context, -box.x - box.width * style.alignment, -middle);
-        pango_cairo_layout_path(context, layout);
-        cairo_scale(context, 1 / scale, 1 / scale);
-        result.svgPath = currentPathAsSvg(context);
-    });
-    return result;
+    // The surface is unbounded because Cairo leaves out glyphs that lie far outside a bounded one.
+    cairo_surface_t* surface = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
+    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context(cairo_create(surface), cairo_destroy);
+    cairo_surface_destroy(surface);
+    cairo_move_to(context.get(), -box.x - box.width * style.alignment, -middle);
+    pango_cairo_layout_path(context.get(), layout);
+    cairo_scale(context.get(), 1 / scale, 1 / scale);
+    return {currentPathAsSvg(context.get()), box.width * scale};
 }
 
 }  // namespace bake
