@@ -5,6 +5,7 @@
 /// The equipment screen.
 class uiEquip : public uiBaseLayepp {
 public:
+    static eng::RefPtr<eng::Scene> createScene();
     static eng::RefPtr<uiEquip> create();
     void uiEfect();
     void doEquipSecSkill();

@@ -5,6 +5,7 @@
 /// The weapon screen.
 class uiWeapon : public uiBaseLayepp {
 public:
+    static eng::RefPtr<eng::Scene> createScene();
     static eng::RefPtr<uiWeapon> create();
     void uiEfect(int weapon);
 };
