@@ -17,6 +17,8 @@ public:
     void begin(Node& target);
     /// Does nothing unless the action is running.
     void end();
+    /// Lets go of a target that is being destroyed, without touching it.
+    virtual void abandon();
     /// False once the action is done.
     virtual bool step(float dt) = 0;
 
@@ -26,14 +28,21 @@ protected:
     virtual void onStop() {}
 
 private:
+    friend class TimedAction;
+
     Node* m_target = nullptr;
+    double m_elapsed = 0;
     int m_tag = -1;
+    bool m_running = false;
 };
 
 /// An action of known length, which can be put into sequences, spawns, repeats and eases. A new kind
 /// overrides update(), and onStart() to read where it starts from.
 class TimedAction : public Action {
 public:
+    /// Sums of 1/60 fall a hair short of round durations.
+    static constexpr double kTolerance = 1e-5;
+
     explicit TimedAction(double duration = 0) : m_duration(duration > 0 ? duration : 0) {}
 
     double duration() const { return m_duration; }
@@ -46,10 +55,7 @@ protected:
     virtual void update(float /*progress*/) {}
 
 private:
-    friend class Action;
-
     double m_duration;
-    double m_elapsed = 0;
 };
 
 using ActionPtr = RefPtr<TimedAction>;

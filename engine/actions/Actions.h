@@ -19,6 +19,10 @@ public:
     float speed() const { return m_speed; }
     void setSpeed(float speed) { m_speed = speed; }
     bool step(float dt) override { return m_inner->step(dt * m_speed); }
+    void abandon() override {
+        Action::abandon();
+        m_inner->abandon();
+    }
 
 private:
     void onStart() override { m_inner->begin(*target()); }

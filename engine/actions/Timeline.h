@@ -10,8 +10,6 @@
 
 namespace eng {
 
-class Value;
-
 struct FrameEvent {
     std::string name;
     Node* node;  ///< the node whose track holds the event
@@ -48,7 +46,7 @@ public:
 
 private:
     struct Data;
-    static std::shared_ptr<const Data> parse(const Value& description);
+    static std::shared_ptr<const Data> parse(std::string_view sceneFile);
 
     void onStart() override;
     void moveTo(int frame);
@@ -66,6 +64,7 @@ private:
     int m_nextEventFrame = 0;
     int m_jumps = 0;
     float m_speed = 1;
+    bool m_hasPose = false;
     bool m_loop = false;
     bool m_playing = false;
 };

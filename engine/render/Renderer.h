@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "core/Geometry.h"
@@ -21,6 +22,17 @@ using Quad = std::array<Vertex, 4>;
 /// `rect` under `transform`, showing the part `uv` of a texture (uv.y is its top edge) tinted by `color`.
 Quad makeQuad(const Affine& transform, const Rect& rect, const Rect& uv, Color color);
 
+constexpr Color premultiplied(Color color) {
+    return color.a == 255 ? color : color * Color(color.a, color.a, color.a);
+}
+
+class Renderer;
+
+/// Draws the part of the unit square that a clock's hand sweeps in `turn` (1 is a full turn, negative is
+/// anticlockwise). `vertexAt` places a point of that square.
+void drawFan(Renderer& renderer, Texture* texture, Blend blend, float turn,
+             const std::function<Vertex(Vec2)>& vertexAt);
+
 /// Collects quads and draws each run of one texture and blend with one call. Needs a current GL context.
 class Renderer {
 public:
@@ -35,6 +47,8 @@ public:
     /// Clears the surface and maps the design space onto `viewport`, given in pixels.
     void beginFrame(Size designSize, const Rect& viewport);
     void endFrame();
+    /// Waits until everything has been drawn; for measuring.
+    void finish();
 
     /// A null texture is plain white. Quads outside the visible area are dropped.
     void draw(Texture* texture, Blend blend, const Quad& quad);

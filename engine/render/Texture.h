@@ -28,6 +28,8 @@ public:
     /// Cached by file. Null, and reported, when the file is missing or no picture.
     static RefPtr<Texture> load(std::string_view file);
     static RefPtr<Texture> fromImage(Image image, float pixelsPerPoint = 1);
+    /// To be drawn into (Renderer::pushTarget).
+    static RefPtr<Texture> blank(Size size);
     /// Drops the cached textures that nothing else holds.
     static void removeUnused();
 

@@ -193,7 +193,6 @@ private:
     bool m_cascadeOpacity = false;
     bool m_running = false;
     bool m_entered = false;
-    bool m_leaving = false;
     bool m_paused = false;
     bool m_childrenUnsorted = false;
     bool m_hasTimers = false;

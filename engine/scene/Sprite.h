@@ -33,6 +33,7 @@ public:
     void setBlend(Blend blend) { m_blend = blend; }
 
 protected:
+    const Insets& borders() const { return m_borders; }
     void draw(Renderer& renderer, const DrawState& state) override;
 
 private:

@@ -27,6 +27,7 @@ public:
     void setScrollHandler(std::function<void()> handler) { m_onScroll = std::move(handler); }
 
     void onEnter() override { scheduleUpdate(); }
+    void onExit() override;
     void update(float dt) override;
 
 private:

@@ -23,7 +23,7 @@ public:
     /// Whether this widget itself takes touches. Off for a plain panel.
     bool isTouchEnabled() const { return m_touchEnabled; }
     void setTouchEnabled(bool enabled) { m_touchEnabled = enabled; }
-    void setSwallowsTouches(bool swallows) { m_swallows = swallows; }
+    void setSwallowsTouches(bool swallows);
     /// A finger is down on it and has not slid off.
     bool isPressed() const { return m_pressed; }
     /// The finger of the handler call in progress, or the last one.
@@ -37,6 +37,9 @@ public:
     void onExit() override;
 
 protected:
+    /// How far a finger goes, in points, before its press becomes a drag.
+    static constexpr float kDragThreshold = 8;
+
     void draw(Renderer& renderer, const DrawState& state) override;
     void drawSubtree(Renderer& renderer, const DrawState& state) override;
     /// Scrolling widgets see the touches on themselves and on the widgets inside them. True once the finger
@@ -57,7 +60,6 @@ private:
     Color m_fill = kTransparent;
     bool m_enabled = true;
     bool m_touchEnabled = false;
-    bool m_swallows = true;
     bool m_clips = false;
     bool m_following = false;
     bool m_dragged = false;

@@ -1,0 +1,86 @@
+#include "core/Log.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+
+namespace eng {
+namespace {
+
+std::function<void(std::string_view)> g_listener;
+std::set<std::string> g_missing;
+
+std::string formatList(const char* pattern, va_list arguments) {
+    char buffer[256];
+    va_list again;
+    va_copy(again, arguments);
+    const int length = std::vsnprintf(buffer, sizeof buffer, pattern, arguments);
+    std::string text;
+    if (length >= static_cast<int>(sizeof buffer)) {
+        text.resize(length);
+        std::vsnprintf(text.data(), text.size() + 1, pattern, again);
+    } else if (length > 0) {
+        text.assign(buffer, length);
+    }
+    va_end(again);
+    return text;
+}
+
+/// A null prefix keeps the line off the terminal.
+void write(const char* prefix, const char* pattern, va_list arguments) {
+    if (!prefix && !g_listener) return;
+    const std::string line = formatList(pattern, arguments);
+    if (g_listener) g_listener(line);
+    if (prefix) std::fprintf(stderr, "%s%s\n", prefix, line.c_str());
+}
+
+}  // namespace
+
+std::string format(const char* pattern, ...) {
+    va_list arguments;
+    va_start(arguments, pattern);
+    std::string text = formatList(pattern, arguments);
+    va_end(arguments);
+    return text;
+}
+
+void log(const char* pattern, ...) {
+    static const bool verbose = std::getenv("QUORVATIDE_VERBOSE") != nullptr;
+    va_list arguments;
+    va_start(arguments, pattern);
+    write(verbose ? "" : nullptr, pattern, arguments);
+    va_end(arguments);
+}
+
+void logError(const char* pattern, ...) {
+    va_list arguments;
+    va_start(arguments, pattern);
+    write("error: ", pattern, arguments);
+    va_end(arguments);
+}
+
+void fatal(const char* pattern, ...) {
+    va_list arguments;
+    va_start(arguments, pattern);
+    write("fatal: ", pattern, arguments);
+    va_end(arguments);
+    std::fflush(nullptr);
+    // No destructors: they would save a state that is known to be broken.
+    std::_Exit(EXIT_FAILURE);
+}
+
+void setLogListener(std::function<void(std::string_view)> listener) {
+    g_listener = std::move(listener);
+}
+
+void reportMissing(std::string_view kind, std::string_view name) {
+    const auto [entry, isNew] = g_missing.insert(std::string(kind).append(" \"").append(name).append("\""));
+    if (isNew) logError("missing %s", entry->c_str());
+}
+
+int missingCount() {
+    return static_cast<int>(g_missing.size());
+}
+
+}  // namespace eng

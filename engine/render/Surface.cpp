@@ -1,0 +1,101 @@
+#include "render/Surface.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "render/Renderer.h"
+#include "scene/Director.h"
+
+namespace eng {
+namespace {
+
+bool startVideo(std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+    error = SDL_GetError();
+    return false;
+}
+
+}  // namespace
+
+std::unique_ptr<Surface> Surface::openWindow(const char* title, Size aspect,
+                                             const SurfaceAttributes& attributes, std::string& error) {
+    if (!startVideo(error)) return nullptr;
+    // With no display SDL falls back on drivers that show nothing.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        error = "no display was found";
+        return nullptr;
+    }
+    // Half steps of the design size keep the pictures crisp.
+    SDL_Rect desktop{0, 0, 0, 0};
+    SDL_GetDisplayUsableBounds(0, &desktop);
+    const float room = 0.9f * std::min(static_cast<float>(desktop.w) / aspect.width,
+                                       static_cast<float>(desktop.h) / aspect.height);
+    const float zoom = std::clamp(std::floor(room * 2) / 2, 1.0f, 2.0f);
+    auto surface =
+        open(title, aspect * zoom, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, attributes, error);
+    if (!surface) return nullptr;
+    SDL_SetWindowMinimumSize(surface->m_window, static_cast<int>(aspect.width / 2),
+                             static_cast<int>(aspect.height / 2));
+    SDL_GL_SetSwapInterval(1);
+    return surface;
+}
+
+std::unique_ptr<Surface> Surface::openOffscreen(Size pixels, std::string& error) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    return startVideo(error) ? open("", pixels, SDL_WINDOW_HIDDEN, {}, error) : nullptr;
+}
+
+std::unique_ptr<Surface> Surface::open(const char* title, Size size, unsigned flags,
+                                       const SurfaceAttributes& attributes, std::string& error) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attributes.red);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attributes.green);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attributes.blue);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attributes.alpha);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attributes.depth);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attributes.stencil);
+    std::unique_ptr<Surface> surface(new Surface);
+    surface->m_window =
+        SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
+                         static_cast<int>(size.height), flags | SDL_WINDOW_OPENGL);
+    if (surface->m_window) surface->m_context = SDL_GL_CreateContext(surface->m_window);
+    if (!surface->m_context) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    surface->m_renderer = std::make_unique<Renderer>();
+    return surface;
+}
+
+Surface::~Surface() {
+    m_renderer.reset();
+    if (m_context) SDL_GL_DeleteContext(m_context);
+    if (m_window) SDL_DestroyWindow(m_window);
+}
+
+Rect Surface::viewport() const {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(m_window, &width, &height);
+    const Size whole(width, height);
+    const Size design = windowSize();
+    const Size fitted = design * std::min(whole.width / design.width, whole.height / design.height);
+    return {whole.center() - fitted.center(), fitted};
+}
+
+void Surface::drawFrame() {
+    m_renderer->beginFrame(windowSize(), viewport());
+    Director::get().render(*m_renderer);
+    m_renderer->endFrame();
+}
+
+void Surface::present() {
+    SDL_GL_SwapWindow(m_window);
+}
+
+}  // namespace eng

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/Geometry.h"
+#include "core/Host.h"
+
+struct SDL_Window;
+
+namespace eng {
+
+class Renderer;
+
+/// A window, on the screen or off it, with an OpenGL ES 2 context and the renderer that draws into it.
+class Surface {
+public:
+    /// Null, with the reason in `error`, when there is no display or no GL.
+    static std::unique_ptr<Surface> openWindow(const char* title, Size aspect,
+                                               const SurfaceAttributes& attributes, std::string& error);
+    /// Needs no display.
+    static std::unique_ptr<Surface> openOffscreen(Size pixels, std::string& error);
+    ~Surface();
+
+    SDL_Window* window() const { return m_window; }
+    Renderer& renderer() { return *m_renderer; }
+    /// The largest centred part of the window that has the design's shape, in pixels.
+    Rect viewport() const;
+    /// Draws the Director's scene.
+    void drawFrame();
+    void present();
+
+private:
+    Surface() = default;
+    static std::unique_ptr<Surface> open(const char* title, Size size, unsigned flags,
+                                         const SurfaceAttributes& attributes, std::string& error);
+
+    SDL_Window* m_window = nullptr;
+    void* m_context = nullptr;
+    std::unique_ptr<Renderer> m_renderer;
+};
+
+}  // namespace eng

@@ -1,0 +1,105 @@
+#include "scene/Director.h"
+
+#include <algorithm>
+
+#include "core/Log.h"
+#include "scene/Transition.h"
+
+namespace eng {
+
+Director& Director::get() {
+    // Never destroyed: nodes held by statics unschedule themselves after main() has returned.
+    static Director* const instance = new Director;
+    return *instance;
+}
+
+void Director::replaceScene(RefPtr<Scene> scene) {
+    requestChange(std::move(scene), false);
+}
+
+void Director::pushScene(RefPtr<Scene> scene) {
+    requestChange(std::move(scene), true);
+}
+
+void Director::requestChange(RefPtr<Scene> scene, bool push) {
+    const RefPtr<Transition> transition = dynamic_cast<Transition*>(scene.get());
+    if (transition) scene = transition->destination();
+    if (!ENG_EXPECT(scene, "there is no scene to change to")) return;
+    if (!push && !m_stack.empty()) {
+        DispatchScope::keep(m_stack.back());
+        m_stack.pop_back();
+    }
+    m_stack.push_back(std::move(scene));
+    m_nextTransition = transition;
+    m_changeDue = true;
+}
+
+void Director::popScene() {
+    if (m_stack.size() <= 1) return end();
+    m_stack.pop_back();
+    m_nextTransition.reset();
+    m_changeDue = true;
+}
+
+void Director::step() {
+    if (m_framesStopped) return;
+    if (!m_paused) {
+        m_scheduler.tick(m_frameInterval);
+        if (m_transition && !m_transition->advance(m_frameInterval)) finishTransition();
+    }
+    if (m_changeDue) applyChange();
+    if (m_running) m_running->sortSubtree();
+}
+
+void Director::applyChange() {
+    if (m_transition) finishTransition();
+    m_changeDue = false;
+    RefPtr<Transition> transition = std::exchange(m_nextTransition, nullptr);
+    if (m_running == m_stack.back()) return;
+    m_input.cancelAllTouches();
+    m_outgoing = std::exchange(m_running, m_stack.back());
+    m_transition = std::move(transition);
+    if (!m_transition) retire(std::exchange(m_outgoing, nullptr));
+    const DispatchScope scope;
+    m_running->enter();
+    if (!m_transition) m_running->finishEntering();
+}
+
+void Director::finishTransition() {
+    m_transition.reset();
+    retire(std::exchange(m_outgoing, nullptr));
+    const DispatchScope scope;
+    m_running->finishEntering();
+}
+
+void Director::retire(RefPtr<Scene> scene) {
+    if (!scene) return;
+    const DispatchScope scope;
+    scene->exit();
+    if (std::ranges::find(m_stack, scene) == m_stack.end()) scene->cleanUp();
+    DispatchScope::keep(std::move(scene));
+}
+
+void Director::render(Renderer& renderer) {
+    if (m_transition) {
+        m_transition->present(renderer, m_outgoing);
+    } else if (m_running) {
+        m_running->render(renderer, {});
+    }
+}
+
+void Director::shutDown() {
+    m_input.cancelAllTouches();
+    m_transition.reset();
+    retire(std::exchange(m_outgoing, nullptr));
+    for (auto& scene : std::exchange(m_stack, {})) {
+        if (scene != m_running) retire(std::move(scene));
+    }
+    retire(std::exchange(m_running, nullptr));
+    // An onExit may have asked for another scene.
+    m_stack.clear();
+    m_nextTransition.reset();
+    m_changeDue = false;
+}
+
+}  // namespace eng
