@@ -48,27 +48,22 @@ public:
         : m_job(job), m_palette(job), m_symbols(job), m_painter(m_palette, m_symbols) {}
 
     void bake(const std::string& source) {
-        std::set<std::string> made;
-        for (const ArtItem& item : m_symbols.load(source)) {
-            const std::string& kind = item.line->keyword;
-            if (kind == "import") continue;
-            if (!made.insert(item.name).second) item.line->fail(item.name + " is made twice");
-            if (kind == "picture" || kind == "alias") {
-                picture(item);
-            } else if (kind == "digits") {
-                digits(item);
-            } else if (kind == "font") {
-                font(item);
-            } else if (kind == "animations") {
-                animations(item);
-            } else if (kind != "symbol") {
-                item.line->fail("\"" + kind + "\" is neither a kind of art nor a template");
-            }
-        }
+        for (const ArtItem& item : m_symbols.load(source)) blaming(*item.line, [&] { make(item); });
         if (m_job.wantsContactSheets()) writeContactSheets(m_job, source, m_contacts);
     }
 
 private:
+    void make(const ArtItem& item) {
+        const std::string& kind = item.line->keyword;
+        if (kind == "import") return;
+        if (!m_made.insert(item.name).second) item.line->fail(item.name + " is made twice");
+        if (kind == "picture" || kind == "alias") return picture(item);
+        if (kind == "digits") return digits(item);
+        if (kind == "font") return font(item);
+        if (kind == "animations") return animations(item);
+        if (kind != "symbol") item.line->fail("\"" + kind + "\" is neither a kind of art nor a template");
+    }
+
     void deliver(const ArtItem& item, const Line& drawing, Image image) {
         if (!item.name.ends_with(".png") && !item.name.ends_with(".jpg"))
             drawing.fail("a picture is a .png or a .jpg");
@@ -197,6 +192,7 @@ private:
     Palette m_palette;
     Symbols m_symbols;
     Painter m_painter;
+    std::set<std::string> m_made;
     std::vector<LabelledImage> m_contacts;
 };
 

@@ -21,6 +21,7 @@ struct Task {
     std::string key;
     std::map<std::string, std::string> outputs = {};
     bool ran = false;
+    bool skipped = false;
     std::string error = {};
 };
 
@@ -48,15 +49,17 @@ public:
         }
     }
 
-    void bake(const std::vector<Module>& modules) {
+    /// False if a later stage failed on what a skipped job had left, which only a full bake can judge.
+    bool bake(const std::vector<Module>& modules) {
         for (const Stage stage : {Stage::Draw, Stage::Assemble, Stage::Link}) {
             std::vector<Task> tasks = plan(stage, modules);
             inParallel(tasks, [&](Task& task) { settle(task, stage); });
             for (const Task& task : tasks) collect(task);
-            if (!m_report.errors.empty()) return;
+            if (!m_report.errors.empty()) return stage == Stage::Draw || !m_skippedAny;
         }
         install();
         if (ownsCache()) m_workspace.cache().keepOnly(m_inUse);
+        return true;
     }
 
 private:
@@ -86,6 +89,7 @@ private:
         try {
             if (!forced && recall(task)) return;
             if (chosen) return execute(task);
+            task.skipped = true;
             for (const auto& [path, product] : m_previous) {
                 if (product.job == task.entry.name) task.outputs[path] = product.digest;
             }
@@ -125,22 +129,27 @@ private:
         }
     }
 
+    void fail(const std::string& error) {
+        if (std::ranges::count(m_report.errors, error) == 0) m_report.errors.push_back(error);
+    }
+
     void collect(const Task& task) {
         const std::string& name = task.entry.name;
         if (task.ran) {
             m_report.ran.push_back(name);
+        } else if (task.skipped) {
+            m_skippedAny = true;
         } else {
             ++m_report.upToDate;
         }
-        if (!task.error.empty() && std::ranges::count(m_report.errors, task.error) == 0) {
-            m_report.errors.push_back(task.error);
-        }
-        if (!m_inUse.insert(task.key).second) m_report.errors.push_back(name + ": two jobs have this name");
+        if (!task.error.empty()) fail(task.error);
+        if (!m_inUse.insert(task.key).second) fail(name + ": two jobs have this name");
         for (const auto& [path, digest] : task.outputs) {
             m_inUse.insert(digest);
             const auto [other, isNew] = m_workspace.products().emplace(path, Product{digest, name});
-            if (!isNew)
-                m_report.errors.push_back(name + ": " + path + " is also made by " + other->second.job);
+            if (isNew) continue;
+            // A picture comes with products for later stages that end in its name; one message serves for all.
+            fail(name + ": " + fileName(path) + " is also made by " + other->second.job);
         }
     }
 
@@ -172,6 +181,7 @@ private:
     Products m_previous;
     /// The cache keys and digests that this bake needs.
     std::set<std::string> m_inUse;
+    bool m_skippedAny = false;
 };
 
 }  // namespace
@@ -179,7 +189,12 @@ private:
 Report run(const Options& options, const std::vector<Module>& modules) {
     Report report;
     try {
-        Baker(options, report).bake(modules);
+        if (!Baker(options, report).bake(modules)) {
+            Options everything = options;
+            everything.only.clear();
+            everything.contact.clear();
+            return run(everything, modules);
+        }
     } catch (const std::exception& error) {
         report.errors.emplace_back(error.what());
     }

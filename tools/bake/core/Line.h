@@ -46,6 +46,18 @@ struct Line {
     [[noreturn]] void fail(const std::string& message) const { throw Error(where, message); }
 };
 
+/// Does the work for one line of a source, and puts that line's place on any failure that lacks one.
+template <typename Work>
+void blaming(const Line& line, Work work) {
+    try {
+        work();
+    } catch (const Error&) {
+        throw;
+    } catch (const std::runtime_error& error) {
+        line.fail(error.what());
+    }
+}
+
 using Lines = std::vector<Line>;
 
 /// Parses text as it stands. Job::source() also expands loops, templates and expressions.

@@ -13,8 +13,8 @@ namespace {
 constexpr const char* kPaletteSource = "art/kit/palette.colors";
 constexpr const char* kModifiers = "+-/";
 
-// Light is warm and shadow cool, which keeps shaded colours lively.
-constexpr Rgba kLight = {1, 1, 0.96};
+constexpr Rgba kLight = {1, 1, 1};
+/// Shadow is cool, which keeps shaded colours lively.
 constexpr Rgba kShadow = {0.04, 0.03, 0.10};
 
 int toByte(double channel) {
@@ -41,11 +41,12 @@ Rgba mixed(const Rgba& from, const Rgba& to, double share) {
             std::lerp(from.blue, to.blue, share), from.alpha};
 }
 
-/// Dims the weaker channels, so that a shaded yellow turns amber and not olive.
+/// Dims a bright colour's weaker channels, so that a shaded yellow turns amber and not olive.
 Rgba deepened(Rgba color, double share) {
     const double strongest = std::max({color.red, color.green, color.blue, 0.01});
+    const double power = std::min(2.5 * share, 0.6) * strongest * strongest;
     for (double* channel : {&color.red, &color.green, &color.blue})
-        *channel *= std::pow(*channel / strongest, std::min(2.5 * share, 0.6));
+        *channel *= std::pow(*channel / strongest, power);
     return color;
 }
 

@@ -40,7 +40,7 @@ void bakeParticles(Job& job, const std::string& source) {
                 line.fail("particles have no attribute \"" + key + "\"");
             }
         }
-        job.write(line.arg(0), data.propertyList());
+        blaming(line, [&] { job.write(line.arg(0), data.propertyList()); });
     }
 }
 

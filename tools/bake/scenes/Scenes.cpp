@@ -16,7 +16,7 @@ void bakeScenes(Job& job, const std::string& source) {
     for (const Line& line : job.source(source, kPrelude)) {
         if (line.keyword != "scene") line.fail("\"" + line.keyword + "\" is neither a scene nor a template");
         SceneBuilder builder(job, palette);
-        job.write(line.arg(0), builder.build(line).json());
+        blaming(line, [&] { job.write(line.arg(0), builder.build(line).json()); });
         std::string links;
         for (const auto& [file, where] : builder.links()) {
             links += format("%s\t%s\t%d\n", file.c_str(), where.file.c_str(), where.line);

@@ -50,7 +50,7 @@ void bakeTables(Job& job, const std::string& source) {
     for (const Line& line : job.source(source)) {
         if (line.keyword != "table") line.fail("\"" + line.keyword + "\" is neither a table nor a template");
         const Data data = collectionOf(line);
-        job.write(line.arg(0), line.arg(0).ends_with(".json") ? data.json() : data.propertyList());
+        blaming(line, [&] { job.write(line.arg(0), line.arg(0).ends_with(".json") ? data.json() : data.propertyList()); });
     }
 }
 
