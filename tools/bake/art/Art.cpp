@@ -105,7 +105,7 @@ private:
         for (size_t i = 0; i < characters.size(); ++i) {
             Line glyph = glyphLine(line, characters[i], width * (i + 0.5),
                                    (height - line.number("drop", 0)) / 2, defaults);
-            const double squeeze = (width - 1.5 * outline) / std::max(textWidth(glyph), 1.0);
+            const double squeeze = (width - 2 * outline) / std::max(textWidth(glyph), 1.0);
             glyph.attributes.emplace_back("scale", numberText(std::min(squeeze, 1.0)) + ",1");
             atlas.children.push_back(std::move(glyph));
         }
