@@ -44,7 +44,7 @@ eng::Node* addParticles(eng::Node& parent, const std::string& file, eng::Vec2 po
 }
 
 eng::Sprite* addScreenOverlay(const std::string& frame) {
-    eng::Sprite* overlay = stage().add(eng::Sprite::create(frame), depth::kOverlay);
+    eng::Sprite* overlay = live::stage().add(eng::Sprite::create(frame), depth::kOverlay);
     overlay->setPosition(kScreen.center());
     return overlay;
 }

@@ -14,7 +14,7 @@ namespace eng {
 class Sprite;
 }
 
-/// What the combat classes share: short ways to the parts of the running level, dice and small builders.
+/// What the combat classes share: dice, angles and small builders.
 namespace battle {
 
 inline constexpr eng::Size kScreen{800, 480};

@@ -97,7 +97,7 @@ void Bullet::initBullet_huojiantong() {
 
 void Bullet::initBullet_jiQiang() {
     addBulletSprite();
-    if (battle::weapons().getCurGunType() == GunType::Gatling) addStreakSprite();
+    if (live::weapons().getCurGunType() == GunType::Gatling) addStreakSprite();
 }
 
 void Bullet::initBullet_paota() {
@@ -110,13 +110,13 @@ void Bullet::initBullet_bossshoulei() {
     constexpr eng::Vec2 kArc{0, 300};
     addBulletSprite();
     m_pBulletSprite->runAction(forever(rotateBy(0.2F, 90)));
-    const eng::Vec2 landing = battle::hero().position();
+    const eng::Vec2 landing = live::hero().position();
     runAction(sequence(bezierTo(kFlightSeconds, m_pInitPos, (m_pInitPos + landing) / 2 + kArc, landing),
                        call([this] { changeState(State::BossExploding); })));
 }
 
 void Bullet::addBulletSprite() {
-    m_pBulletSprite = add(eng::Sprite::create(pictureOf(type(), battle::weapons().getCurGunType())));
+    m_pBulletSprite = add(eng::Sprite::create(pictureOf(type(), live::weapons().getCurGunType())));
 }
 
 void Bullet::addStreakSprite() {

@@ -81,7 +81,7 @@ void Bullet::runBulletAction_baozha() {
     showBlast();
     runAction(after(kBlastDelay, [this] { huojiantongHurtCallBack(); }));
     battle::playSound("boom");
-    battle::stage().doZhengPingLittle();
+    live::stage().doZhengPingLittle();
 }
 
 void Bullet::runBulletAction_Bosshuojian() {
@@ -90,7 +90,7 @@ void Bullet::runBulletAction_Bosshuojian() {
 }
 
 void Bullet::huojiantongHurtCallBack() {
-    battle::enemies().hurtEnemy_from_rpg(position(), kBlastRadius);
+    live::enemies().hurtEnemy_from_rpg(position(), kBlastRadius);
 }
 
 void Bullet::bossHuoJianBaoZhaCallBack() {

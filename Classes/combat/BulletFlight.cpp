@@ -46,13 +46,13 @@ void Bullet::update() {
 }
 
 bool Bullet::isHitWall() const {
-    return battle::map().isPointInCollides_Bullet(position(), true);
+    return live::map().isPointInCollides_Bullet(position(), true);
 }
 
 bool Bullet::isGoOut() const {
     constexpr eng::Rect kInPlay{-kScreenMargin, -kScreenMargin, battle::kScreen.width + 2 * kScreenMargin,
                                 battle::kScreen.height + 2 * kScreenMargin};
-    return !kInPlay.contains(battle::map().getScreenPosFromMapPos(position()));
+    return !kInPlay.contains(live::map().getScreenPosFromMapPos(position()));
 }
 
 void Bullet::addChangePos() {
@@ -79,21 +79,21 @@ bool Bullet::flyOn() {
 
 void Bullet::doBullet_normal() {
     if (type() != BulletType::Sniper && position().distanceTo(m_pInitPos) >= kRange) {
-        battle::stage().doZhengPingNormal();
+        live::stage().doZhengPingNormal();
         changeState(State::OutOfRange);
         return;
     }
     if (!flyOn()) return;
     if (isHitWall()) {
-        battle::stage().doZhengPingNormal();
+        live::stage().doZhengPingNormal();
         changeState(State::Stopped);
         return;
     }
 
-    for (const auto& enemy : battle::enemies().getm_pEnemys()) {
+    for (const auto& enemy : live::enemies().getm_pEnemys()) {
         if (isHittableAt(*enemy, position()) && hit(*enemy)) return;
     }
-    for (const auto& [name, turret] : battle::enemies().getm_pPTEnemys()) {
+    for (const auto& [name, turret] : live::enemies().getm_pPTEnemys()) {
         if (!turret->bCanNotHurtPT() && turret->getm_rGreenRect().contains(position()) && hit(*turret))
             return;
     }
@@ -113,7 +113,7 @@ bool Bullet::hit(Enemy& target) {
     if (target.isShielded()) {
         changeState(State::Stopped);
     } else {
-        battle::stage().doZhengPingLittle();
+        live::stage().doZhengPingLittle();
         changeState(State::Hit);
     }
     return true;
@@ -125,7 +125,7 @@ void Bullet::doPtBullet_normal() {
     if (m_fSpeed < kTopSpeed) m_fSpeed += kAcceleration;
     if (!flyOn()) return;
 
-    Hero& hero = battle::hero();
+    Hero& hero = live::hero();
     if (isHitWall()) {
         changeState(State::Stopped);
     } else if (hero.getm_rBodyGreenRect().contains(position())) {
@@ -180,7 +180,7 @@ void Bullet::doBullet_huojiantong() {
 }
 
 bool Bullet::isInsideAnEnemy() const {
-    EnemyManager& enemies = battle::enemies();
+    EnemyManager& enemies = live::enemies();
     return std::ranges::any_of(enemies.getm_pEnemys(),
                                [&](const auto& enemy) { return isHittableAt(*enemy, position()); }) ||
            std::ranges::any_of(enemies.getm_pPTEnemys(),
@@ -191,7 +191,7 @@ bool Bullet::isInsideAnEnemy() const {
 void Bullet::findEnemy() {
     constexpr float kSightRange = 600;
     constexpr int kCornerClearance = 60;
-    EnemyManager& enemies = battle::enemies();
+    EnemyManager& enemies = live::enemies();
     eng::Vec2 target;
     bool isTurret = false;
     if (enemies.getNearestEnemyOfPoint(position(), target, kSightRange, isTurret) && !isTurret) {

@@ -39,9 +39,9 @@ void EndlessEnemyCreater::destroyInstance() {
 }
 
 void EndlessEnemyCreater::initPos() {
-    m_vEndlessPos = battle::map().getEndLessPos();
+    m_vEndlessPos = live::map().getEndLessPos();
     if (m_vEndlessPos.size() > kSpawnPointsUsed) m_vEndlessPos.resize(kSpawnPointsUsed);
-    if (m_vEndlessPos.empty()) m_vEndlessPos.push_back(battle::map().getm_pHeroPos());
+    if (m_vEndlessPos.empty()) m_vEndlessPos.push_back(live::map().getm_pHeroPos());
 }
 
 void EndlessEnemyCreater::update(float dt) {
@@ -51,7 +51,7 @@ void EndlessEnemyCreater::update(float dt) {
 
 void EndlessEnemyCreater::randonCreateEnemy() {
     m_fTimer = 0;
-    if (battle::enemies().getm_pEnemys().size() >= kCrowdLimit) return;
+    if (live::enemies().getm_pEnemys().size() >= kCrowdLimit) return;
 
     const float hpScale = 1 + kHpGainPerWave * static_cast<float>(++m_nWaveCount);
     const Wave& wave = kCycle[m_nStep];
@@ -61,14 +61,14 @@ void EndlessEnemyCreater::randonCreateEnemy() {
 
     m_fInterval = wave.restSeconds;
     m_nStep = (m_nStep + 1) % kCycleLength;
-    if (kCycle[m_nStep].bosses > 0) battle::hud().showBigWaveComming();
+    if (kCycle[m_nStep].bosses > 0) live::hud().showBigWaveComming();
 }
 
 void EndlessEnemyCreater::spawn(std::optional<EnemyType> kind, float hpScale) {
     if (!kind) return;
     const eng::Vec2 point = m_vEndlessPos[eng::random::below(std::ssize(m_vEndlessPos))];
     // A dropped spawn gives its id back, or the lists would run dry over a long run.
-    if (!battle::enemies().createAEnemy(0, getNameByIndex(*kind), 0, point, 0, hpScale)) recycle(*kind);
+    if (!live::enemies().createAEnemy(0, getNameByIndex(*kind), 0, point, 0, hpScale)) recycle(*kind);
 }
 
 std::optional<EnemyType> EndlessEnemyCreater::draw(std::vector<EnemyType>& ids) {

@@ -124,8 +124,8 @@ void Enemy::rebirth(float waitFrames, const std::string& spawnName, float hpScal
     const bool usesHudBar = isBoss(type()) && !world.getEndlessMode();
     showHPBar(!usesHudBar && type() != EnemyType::StoryBoss);
     if (usesHudBar) {
-        battle::hud().bossHpShow();
-        battle::hud().showBigWaveComming();
+        live::hud().bossHpShow();
+        live::hud().showBigWaveComming();
     }
 }
 

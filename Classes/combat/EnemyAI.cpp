@@ -14,7 +14,7 @@ namespace {
 template <class Draw>
 eng::Vec2 findFreePoint(eng::Vec2 fallback, bool withGates, Draw draw) {
     constexpr int kTries = 500;
-    const QTMXTiledMap& map = battle::map();
+    const QTMXTiledMap& map = live::map();
     for (int i = 0; i < kTries; ++i) {
         const eng::Vec2 point = draw();
         if (map.isPointInMap(point) && !map.isPointInCollides_People(point, withGates)) return point;
@@ -24,8 +24,8 @@ eng::Vec2 findFreePoint(eng::Vec2 fallback, bool withGates, Draw draw) {
 
 // Summoned enemies bring their own pool object.
 void summon(EnemyType kind, const char* name, eng::Vec2 point, float tag) {
-    battle::enemies().addAEnemyToPool(kind);
-    battle::enemies().createAEnemy(0, name, 0, point, tag, 1);
+    live::enemies().addAEnemyToPool(kind);
+    live::enemies().createAEnemy(0, name, 0, point, tag, 1);
 }
 
 }  // namespace
@@ -90,7 +90,7 @@ void Enemy::ai_dogzombie(float dt) {
 void Enemy::ai_boom_zombie(float dt) {
     ai_normal(dt);
     if (isDying() || !bHurtHero()) return;
-    battle::hero().do_Hurt(m_fHurtHPToHero);
+    live::hero().do_Hurt(m_fHurtHPToHero);
     force(State::Die);
 }
 
@@ -106,7 +106,7 @@ void Enemy::ai_commander_zombie(float dt) {
 }
 
 int Enemy::commandCountChild() const {
-    return static_cast<int>(std::ranges::count_if(battle::enemies().getm_pEnemys(), [&](const auto& enemy) {
+    return static_cast<int>(std::ranges::count_if(live::enemies().getm_pEnemys(), [&](const auto& enemy) {
         return enemy->m_fFloatTag == m_fCommanderTag;
     }));
 }
@@ -170,7 +170,7 @@ void Enemy::ai_big_teacher(float dt) {
     strike(kContactDamage);
 
     if (m_eCurActionState == State::TeacherWait) {
-        if (battle::enemies().isEnemyStillInStage(EnemyType::Spider)) return;
+        if (live::enemies().isEnemyStillInStage(EnemyType::Spider)) return;
         m_ePreActionState = m_eCurActionState;
         request(State::TeacherResume);
         return;
@@ -189,8 +189,8 @@ void Enemy::ai_big_teacher(float dt) {
 
 void Enemy::callSpider() {
     eng::Vec2 point{m_rRedRect.x + (m_pAnim->getFlipX() ? m_rRedRect.width : 0), m_rRedRect.y};
-    if (battle::map().isPointInCollides_People(point, true)) point = position();
-    battle::enemies().createAEnemy(0, "zhizhu_" + std::to_string(m_nIDInEnemyInfo), -1, point, 0, 1);
+    if (live::map().isPointInCollides_People(point, true)) point = position();
+    live::enemies().createAEnemy(0, "zhizhu_" + std::to_string(m_nIDInEnemyInfo), -1, point, 0, 1);
 }
 
 void Enemy::ai_big_spTeacher(float dt) {
@@ -203,8 +203,8 @@ void Enemy::ai_big_spTeacher(float dt) {
 // The sp teacher leaves its egg whole again, beside a twin that has as many lives left as itself.
 void Enemy::hatch() {
     const std::string name = "boss03_" + std::to_string(m_nIDInEnemyInfo);
-    battle::enemies().createAEnemy_SPTeacherChild(0, name, getARandomPointArroundEnemyNotInCollides(10),
-                                                  m_nVariationCount);
+    live::enemies().createAEnemy_SPTeacherChild(0, name, getARandomPointArroundEnemyNotInCollides(10),
+                                                m_nVariationCount);
     rebirth(0, name, 1);
     scatterAfterHatching();
 }

@@ -18,7 +18,7 @@ float wholeSecondsBetween(int shortest, int longest) {
 // One area attack on the hero and `extra` more, `stagger` seconds apart, all in one quadrant around him.
 void placeAreaAttacks(BossAreaKind kind, int extra, float stagger) {
     const auto offset = [](float sign) { return sign * static_cast<float>(eng::random::below(120)); };
-    const eng::Vec2 hero = battle::hero().position();
+    const eng::Vec2 hero = live::hero().position();
     bullet_boss::create(kind, hero, 0);
 
     const float signX = battle::oneIn(3) ? -1 : 1;
@@ -88,7 +88,7 @@ void Enemy::aiBoss_1(float dt) {
 }
 
 void Enemy::initBoss1SkillData() {
-    m_vSkillTarget = battle::hero().position();
+    m_vSkillTarget = live::hero().position();
     changeActionToNext(m_vSkillTarget);
 }
 
@@ -163,12 +163,11 @@ void Enemy::aiBoss_3(float dt) {
 void Enemy::do_Boss3Skill1() {
     const eng::Vec2 muzzle = attackBox().center();
     const float aim = (muzzle - bodyBox().center()).angle();
-    battle::weapons().createBossJiqiang(muzzle, aim, &battle::map(), kBulletSpeed, kShotDamage);
+    live::weapons().createBossJiqiang(muzzle, aim, &live::map(), kBulletSpeed, kShotDamage);
 }
 
 void Enemy::do_Boss3Skill2() {
-    battle::weapons().createBossHuoJian(attackBox().center(), this, &battle::map(), kRocketSpeed,
-                                        kShotDamage);
+    live::weapons().createBossHuoJian(attackBox().center(), this, &live::map(), kRocketSpeed, kShotDamage);
 }
 
 // Boss 4 never moves: it lashes out at a hero in reach and sends spikes after one who is not.
@@ -228,7 +227,7 @@ void Enemy::Boss5_runLogic() {
     constexpr float kStrikeRange = 50;
     constexpr State kBlows[] = {State::Attack, State::Boss5Skill1, State::Boss5Skill2};
 
-    if (!battle::isWithin(position(), battle::hero().position(), kStrikeRange)) return;
+    if (!battle::isWithin(position(), live::hero().position(), kStrikeRange)) return;
     const float health = hpFraction();
     if (health >= 0.4F && health <= 0.5F) {
         force(State::Boss5Skill2);
@@ -289,6 +288,5 @@ void Enemy::do_Boss6_Skill1() {
 }
 
 void Enemy::do_Boss6_skill2() {
-    battle::weapons().createBossShoulei(attackBox().center(), this, &battle::map(), kRocketSpeed,
-                                        kShotDamage);
+    live::weapons().createBossShoulei(attackBox().center(), this, &live::map(), kRocketSpeed, kShotDamage);
 }

@@ -69,20 +69,20 @@ bool Enemy::isShielded() const {
 float Enemy::baseDamage(BulletType source) {
     const GameWorld& world = *GameWorld::shared();
     if (source == BulletType::Skill) return world.getCurSkillUpdateValue(SkillValue::kBombDamage);
-    const float damage = world.getValueOfGunAttribute(battle::weapons().getCurGunType(), GunAttribute::Hurt);
-    return battle::stage().m_bBleachMode ? damage * 2 : damage;
+    const float damage = world.getValueOfGunAttribute(live::weapons().getCurGunType(), GunAttribute::Hurt);
+    return live::stage().m_bBleachMode ? damage * 2 : damage;
 }
 
 void Enemy::changeToHurt(BulletType source) {
     if (bCanNotHurt()) return;
     m_nPreHP = m_nHP;
 
-    const bool critical = battle::percentChance(battle::hero().getBaoji());
+    const bool critical = battle::percentChance(live::hero().getBaoji());
     if (critical) showPromptOnBody(PromptKind::CriticalHit, 0);
     if (isEgg()) return;
 
     float damage = baseDamage(source);
-    if (battle::stage().isHasAutoSkill(PropKind::AttackBox)) damage += damage * kAttackBuffBonus;
+    if (live::stage().isHasAutoSkill(PropKind::AttackBox)) damage += damage * kAttackBuffBonus;
     if (critical) damage *= 2;
     if (isShielded()) damage /= 2;
     if (GameWorld::shared()->m_nPlayInfo[1] == HeroState::kChosen) damage += damage * kSecondHeroBonus;
@@ -124,7 +124,7 @@ bool Enemy::hasHpPassed(float fraction) const {
 
 void Enemy::alter_m_nHP(int delta) {
     m_nHP = std::clamp(m_nHP + delta, 0, m_nHPMAX);
-    if (isBoss(type())) battle::hud().setBossHpPercent(hpFraction());
+    if (isBoss(type())) live::hud().setBossHpPercent(hpFraction());
 }
 
 void Enemy::hurtActionCallBack() {
@@ -144,23 +144,23 @@ void Enemy::KeyFrameEvent(const QelSpriteNode*, const KeyFrameEventParameter&) {
     }
 
     if (type() == EnemyType::Barrel) {
-        battle::stage().do_strongBoom(attackBox(), false);
+        live::stage().do_strongBoom(attackBox(), false);
         return;
     }
-    if (type() == EnemyType::Shield && m_eCurActionState == State::Enter) battle::stage().doZhengPing();
+    if (type() == EnemyType::Shield && m_eCurActionState == State::Enter) live::stage().doZhengPing();
     strike(isGuardEquipped() ? m_fHurtHPToHero + m_fHurtHPToHero * kGuardArmourBonus : m_fHurtHPToHero);
     if (type() == EnemyType::BulletZombie) bulletZombieShoot();
 }
 
 void Enemy::strike(float damage) {
     m_rRedRect = attackBox();
-    Hero& hero = battle::hero();
+    Hero& hero = live::hero();
     if (m_rRedRect.intersects(hero.getm_rBodyGreenRect())) hero.do_Hurt(damage);
 }
 
 void Enemy::bulletZombieShoot() {
     m_rRedRect = attackBox();
     const eng::Vec2 muzzle = battle::topLeft(m_rRedRect);
-    const float aim = (battle::hero().position() - muzzle).angle();
-    battle::weapons().createAPaoTaB(muzzle, &battle::map(), m_fHurtHPToHero, aim, kShotSpeed);
+    const float aim = (live::hero().position() - muzzle).angle();
+    live::weapons().createAPaoTaB(muzzle, &live::map(), m_fHurtHPToHero, aim, kShotSpeed);
 }

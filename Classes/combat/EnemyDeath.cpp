@@ -41,8 +41,7 @@ void dropLoot(PropKind kind, eng::Vec2 from, int count = 1) {
     constexpr int kNearest = 15;
     constexpr float kScatter = 60;
     for (int i = 0; i < count; ++i) {
-        battle::stage().getm_pPropManager()->spawn(
-            kind, from, Tools::createARandomPointInCircle(from, kScatter, kNearest));
+        live::props().spawn(kind, from, Tools::createARandomPointInCircle(from, kScatter, kNearest));
     }
 }
 
@@ -73,11 +72,11 @@ void Enemy::changeTo_Die() {
     m_pLightCircle->setVisible(false);
     showDeath();
 
-    battle::stage().getm_pMissionManager()->sendKillEnemy(type(), 1);
+    live::missions().sendKillEnemy(type(), 1);
     if (GameWorld::shared()->getEndlessMode() && type() != EnemyType::Barrel)
-        battle::hud().addEndlessModeKillNum(1);
-    if (type() == EnemyType::Barrel) battle::stage().doZhengPingLittle();
-    if (explodes()) battle::stage().shake();
+        live::hud().addEndlessModeKillNum(1);
+    if (type() == EnemyType::Barrel) live::stage().doZhengPingLittle();
+    if (explodes()) live::stage().shake();
     countDailyTasks();
     battle::playSound("zombie_dead");
 }
@@ -92,13 +91,13 @@ void Enemy::showDeath() {
     m_pDieAnim->setVisible(true);
     m_pDieAnim->runAnimation("die", 1, false);
     if (isBoss(type())) {
-        battle::hud().bossHpHide();
+        live::hud().bossHpHide();
         battle::playSound("boss_dead");
-        battle::stage().doZhengPingBig();
+        live::stage().doZhengPingBig();
     }
     if (isBoss(type()) || explodes()) {
         play("die", Play::Once);
-        battle::map().do_boomAnimationWithoutEffect(position());
+        live::map().do_boomAnimationWithoutEffect(position());
         battle::playSound("boom");
     } else {
         m_pDieAnim->setScale(1.3F);
@@ -117,13 +116,13 @@ void Enemy::countDailyTasks() const {
 
 void Enemy::changeTo_nomove_die() {
     if (type() == EnemyType::Barrel) {
-        battle::map().do_boomAnimation(position());
+        live::map().do_boomAnimation(position());
         battle::playSound("boom");
     } else if (type() == EnemyType::Box) {
         battle::playSound("mbox");
     }
-    battle::map().eraseThisRect(bindingRect, false);
-    battle::stage().getm_pMissionManager()->sendKillEnemy(type(), 1);
+    live::map().eraseThisRect(bindingRect, false);
+    live::missions().sendKillEnemy(type(), 1);
 }
 
 void Enemy::createProp() {

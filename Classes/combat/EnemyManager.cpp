@@ -64,7 +64,7 @@ void EnemyManager::updateEnemies(float dt) {
     for (std::size_t i = 0; i < m_pEnemys.size();) {
         Enemy* enemy = m_pEnemys[i].get();
         enemy->update(dt);
-        battle::stage().resetZOrder(&battle::map(), enemy);
+        live::stage().resetZOrder(&live::map(), enemy);
         if (enemy->getm_bRemove()) {
             remvoeAEnemy(enemy);
         } else {
@@ -74,7 +74,7 @@ void EnemyManager::updateEnemies(float dt) {
 }
 
 void EnemyManager::updateAreaWaves(float dt) {
-    if (m_pTempWaveManager.empty() || battle::stage().getm_pMissionManager()->getm_bMissionOver()) return;
+    if (m_pTempWaveManager.empty() || live::missions().getm_bMissionOver()) return;
     // A copy, as a wave that has ended takes itself off the list.
     for (const auto& wave : WaveList(m_pTempWaveManager)) {
         if (wave->getm_bIsCreating()) {
@@ -87,12 +87,12 @@ void EnemyManager::updateAreaWaves(float dt) {
 
 void EnemyManager::finishTimedWave() {
     if (m_pEnemyWaveManager.isLastWave()) {
-        battle::stage().do_GameWin();
+        live::stage().do_GameWin();
         return;
     }
     m_pEnemyWaveManager.initWaveData();
     m_pEnemyWaveManager.setm_bWaitForNextWave(false);
-    battle::hud().showManySSCome();
+    live::hud().showManySSCome();
 }
 
 // Turrets never move, so they keep the depth that they were placed at.
@@ -148,7 +148,7 @@ void EnemyManager::hurtAround(eng::Vec2 point, int radius, BulletType source) {
 
 void EnemyManager::hurtHero_from_rpg(eng::Vec2 point, int radius) {
     constexpr float kBlastDamage = 10;
-    Hero& hero = battle::hero();
+    Hero& hero = live::hero();
     if (distance(hero, point) < static_cast<float>(radius)) hero.do_Hurt(kBlastDamage);
 }
 

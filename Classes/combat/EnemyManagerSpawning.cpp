@@ -29,14 +29,14 @@ bool hasStats(const std::string& name) {
 
 // A map without that entry point lets the enemy in where the hero started.
 eng::Vec2 entryPoint(int number) {
-    const auto& points = battle::map().getEntrys();
-    return number >= 1 && number <= std::ssize(points) ? points[number - 1] : battle::map().getm_pHeroPos();
+    const auto& points = live::map().getEntrys();
+    return number >= 1 && number <= std::ssize(points) ? points[number - 1] : live::map().getm_pHeroPos();
 }
 
 }  // namespace
 
 void EnemyManager::initEnemys() {
-    m_pRayAlgorithm = std::make_unique<RayAlgorithm>(&battle::map());
+    m_pRayAlgorithm = std::make_unique<RayAlgorithm>(&live::map());
     m_pEnemyWaveManager.init();
     if (GameWorld::shared()->getEndlessMode()) {
         initEndlessEnemysPool();
@@ -58,7 +58,7 @@ void EnemyManager::initEndlessEnemysPool() {
 
 // One object for every enemy that any area wave of the map will spawn.
 void EnemyManager::initEnemysPool() {
-    const LevelFile file(*battle::map().getm_pTileMap());
+    const LevelFile file(*live::map().getm_pTileMap());
     for (const MapObject& area : file.numbered("event_enemy")) {
         for (const std::string& wave : file.numberedGroups(area.text("entryname"))) {
             for (const MapObject& entry : file.wave(wave))
@@ -87,7 +87,7 @@ void EnemyManager::build(EnemyType kind, int count) {
 }
 
 void EnemyManager::initPTEnemys() {
-    QTMXTiledMap& map = battle::map();
+    QTMXTiledMap& map = live::map();
     for (const MapObject& place : LevelFile(*map.getm_pTileMap()).all("paota_point")) {
         if (!hasStats(place.text("plist"))) continue;
         auto turret = Turret::create(place.text("plist"));
@@ -120,12 +120,12 @@ void EnemyManager::runCommand(const std::string& name, float delayFrames) {
     int number = 0;
     if (contains(name, "drop")) {
         if (Tools::getCharLastNum(name, "drop_", number))
-            battle::stage().initDropPoint(number, static_cast<int>(delayFrames));
+            live::stage().initDropPoint(number, static_cast<int>(delayFrames));
     } else if (contains(name, "pt_")) {
         const auto turret = m_pPTEnemys.find(name);
         if (turret != m_pPTEnemys.end()) turret->second->activeThisTurret(delayFrames);
     } else if (contains(name, "showdialog_")) {
-        if (Tools::getCharLastNum(name, "showdialog_", number)) battle::stage().showTextDialog(number, true);
+        if (Tools::getCharLastNum(name, "showdialog_", number)) live::stage().showTextDialog(number, true);
     } else {
         eng::logError("the spawn name \"%s\" is neither an enemy nor a command", name.c_str());
     }
@@ -144,7 +144,7 @@ void EnemyManager::createAEnemy_SPTeacherChild(float delayFrames, const std::str
 
 void EnemyManager::putIntoPlay(Enemy* enemy, eng::Vec2 position) {
     enemy->setPosition(position);
-    battle::map().addChild(enemy, depth::at(position.y));
+    live::map().addChild(enemy, depth::at(position.y));
     m_pEnemys.emplace_back(enemy);
 }
 

@@ -41,17 +41,17 @@ EightDirection quadrantOf(float radians) {
 }
 
 bool isHeldByLesson() {
-    return battle::stage().getm_nGameState() == StageState::TeachingBomb;
+    return live::stage().getm_nGameState() == StageState::TeachingBomb;
 }
 
 }  // namespace
 
 float Enemy::distanceToHero() const {
-    return position().distanceTo(battle::hero().position());
+    return position().distanceTo(live::hero().position());
 }
 
 float Enemy::angleToHero() const {
-    return (battle::hero().position() - position()).angle();
+    return (live::hero().position() - position()).angle();
 }
 
 bool Enemy::bHurtHero() const {
@@ -87,11 +87,11 @@ void Enemy::changeActionToNext(eng::Vec2 target) {
 void Enemy::findHero(bool usePathFinder) {
     if (m_bHeroSoughtThisFrame || m_bPathBlocked) return;
     m_bHeroSoughtThisFrame = true;
-    m_pNextPoint = battle::hero().position();
+    m_pNextPoint = live::hero().position();
     if (usePathFinder) {
         constexpr int kCornerClearance = 32;
-        battle::enemies().getm_pRayAlgorithm()->findPath(position(), battle::hero().position(), m_pNextPoint,
-                                                         RayAlgorithm::kWalker, kCornerClearance);
+        live::enemies().getm_pRayAlgorithm()->findPath(position(), live::hero().position(), m_pNextPoint,
+                                                       RayAlgorithm::kWalker, kCornerClearance);
     }
     changeActionToNext(m_pNextPoint);
 }
@@ -104,7 +104,7 @@ void Enemy::initSleepWalking(int frames, float range) {
 }
 
 bool Enemy::isCollideWall(eng::Vec2 point) const {
-    const QTMXTiledMap& map = battle::map();
+    const QTMXTiledMap& map = live::map();
     if (type() != EnemyType::Guard && type() != EnemyType::Teacher)
         return map.isPointInCollides_People(point, true);
 
@@ -139,7 +139,7 @@ void Enemy::yieldToCrowd() {
     };
     if (m_nSleepWalkingCount >= 0 || !takesPart(*this)) return;
 
-    for (const auto& other : battle::enemies().getm_pEnemys()) {
+    for (const auto& other : live::enemies().getm_pEnemys()) {
         if (other.get() == this || !other->m_rGreenRect.intersects(m_rGreenRect) || !takesPart(*other))
             continue;
         if (battle::coinFlip()) {
@@ -259,6 +259,6 @@ void Enemy::checkMoveBack() {
 void Enemy::randomMove() {
     const float radians = eng::toRadians(static_cast<float>(eng::random::below(360)));
     const eng::Vec2 point = position() + eng::Vec2::fromAngle(radians) * m_fMoveSpeed;
-    const QTMXTiledMap& map = battle::map();
+    const QTMXTiledMap& map = live::map();
     if (map.isPointInMap(point) && !map.isPointInCollides_People(point, true)) setPosition(point);
 }

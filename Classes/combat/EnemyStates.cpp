@@ -203,7 +203,7 @@ void Enemy::finishEntry() {
     force(walkState());
     using enum EnemyType;
     const bool heavy = type() == Splitter || type() == Shield || type() == Boss1 || type() == Boss5;
-    if (heavy) battle::stage().doZhengPingLittle();
+    if (heavy) live::stage().doZhengPingLittle();
 }
 
 Enemy::State Enemy::walkState() const {

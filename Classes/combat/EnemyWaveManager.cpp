@@ -32,14 +32,14 @@ constexpr EnemyName kMainWaveNames[] = {
 }  // namespace
 
 void EnemyWaveManager::init() {
-    m_nWaveCount = battle::map().getTotalWaves();
+    m_nWaveCount = live::map().getTotalWaves();
 }
 
 void EnemyWaveManager::initWaveData() {
     ++m_nWave;
     m_nEntry = 1;
-    m_nEntryCount = battle::map().getCurWaveNum(m_nWave);
-    m_entry = battle::map().getCurEntryInfo(m_nWave, m_nEntry);
+    m_nEntryCount = live::map().getCurWaveNum(m_nWave);
+    m_entry = live::map().getCurEntryInfo(m_nWave, m_nEntry);
 }
 
 void EnemyWaveManager::update(float dt) {
@@ -51,14 +51,14 @@ void EnemyWaveManager::update(float dt) {
     if (++m_nEntry > m_nEntryCount) {
         m_bWaitForNextWave = true;
     } else {
-        m_entry = battle::map().getCurEntryInfo(m_nWave, m_nEntry);
+        m_entry = live::map().getCurEntryInfo(m_nWave, m_nEntry);
     }
 }
 
 void EnemyWaveManager::createEnemy() {
     for (int i = 0; i < m_entry.num; ++i) {
-        battle::enemies().createAEnemy(static_cast<float>(i) * m_entry.delay, m_entry.monster, m_nEntryPoint,
-                                       {}, 0, 1);
+        live::enemies().createAEnemy(static_cast<float>(i) * m_entry.delay, m_entry.monster, m_nEntryPoint,
+                                     {}, 0, 1);
     }
 }
 
@@ -69,7 +69,7 @@ void EnemyWaveManager::rebirth() {
 }
 
 void EnemyWaveManager::initEnemysPool() {
-    const QTMXTiledMap& map = battle::map();
+    const QTMXTiledMap& map = live::map();
     std::array<int, kEnemyTypeCount> most{};
     for (int wave = 1; wave <= m_nWaveCount; ++wave) {
         std::array<int, kEnemyTypeCount> inWave{};
@@ -81,6 +81,6 @@ void EnemyWaveManager::initEnemysPool() {
         std::ranges::transform(most, inWave, most.begin(), std::ranges::max);
     }
     for (int kind = 0; kind < kEnemyTypeCount; ++kind) {
-        for (int i = 0; i < most[kind]; ++i) battle::enemies().addAEnemyToPool(static_cast<EnemyType>(kind));
+        for (int i = 0; i < most[kind]; ++i) live::enemies().addAEnemyToPool(static_cast<EnemyType>(kind));
     }
 }

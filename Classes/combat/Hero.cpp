@@ -44,7 +44,7 @@ void Hero::updateAndBulletProgress(float fraction) {
 }
 
 void Hero::normalSpeed() {
-    if (battle::stage().m_bMaxSpeed) return;
+    if (live::stage().m_bMaxSpeed) return;
     m_nSpeedMode = SpeedMode::Normal;
     m_fWalkSpeed = m_fBaseWalkSpeed;
 }

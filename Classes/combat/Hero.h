@@ -128,7 +128,6 @@ private:
 
     static void stopSound(int& handle);
     void stopLoopingSounds();
-    void showHPOnHud();
     void flashScreenRed();
 
     void add_propeffect();

@@ -18,7 +18,7 @@ constexpr int kTagDangerBlink = 99768;
 }  // namespace
 
 void Hero::do_Hurt(float damage) {
-    StageScene& stage = battle::stage();
+    StageScene& stage = live::stage();
     if (stage.getm_nGameState() != StageState::Running || isHeroHasAHeroState(kInvincible)) return;
     if (battle::percentChance(m_fDoge)) {
         showPromptOnBody(PromptKind::Dodge, 0);
@@ -39,7 +39,7 @@ void Hero::do_Hurt(float damage) {
         changeAction(ActionState_Hero::Hurt, m_eDirection, false);
         flashScreenRed();
     }
-    showHPOnHud();
+    live::hud().showHeroHealth();
 }
 
 void Hero::flashScreenRed() {
@@ -55,19 +55,14 @@ void Hero::alter_m_nHP(float delta) {
     const float health = m_fHP / m_fMaxHP;
     if (health < kDangerBelow) {
         if (!m_bLifeDanger) playLifeDangerEffect();
-        battle::hud().showTouchMe();
+        live::hud().showTouchMe();
     } else if (health > kDangerBelow) {
         stopLifeDangerEffect();
     }
 }
 
-void Hero::showHPOnHud() {
-    battle::hud().getm_pHP_green()->setScaleX(m_fHP / m_fMaxHP);
-    doHPAction();
-}
-
 void Hero::doHPAction() {
-    eng::Sprite* bar = battle::hud().getm_pHP_green();
+    eng::Sprite* bar = live::hud().getm_pHP_green();
     if (m_fHP > m_fMaxHP * kBlinkBelow) {
         bar->stopAllActions();
         bar->setOpacity(255);
@@ -81,7 +76,7 @@ void Hero::playLifeDangerEffect() {
     m_nHeartSoundId = battle::playSound("heart", true);
     m_bLifeDanger = true;
 
-    SkillButton* healButton = battle::hud().getaddHp();
+    SkillButton* healButton = live::hud().getaddHp();
     if (healButton && !healButton->actionByTag(kTagDangerBlink)) {
         healButton->runAction(forever(sequence(fadeTo(0.4F, 80), fadeIn(0.4F))), kTagDangerBlink);
     }

@@ -17,27 +17,27 @@ constexpr eng::Vec2 kChestHeight{0, 20};
 
 void tryGun(int key, GunType banner, int spareMagazines) {
     GameWorld::shared()->m_nTryGunClips = spareMagazines;
-    battle::hud().changeGun(key);
-    battle::hud().showGunTry(banner);
+    live::hud().changeGun(key);
+    live::hud().showGunTry(banner);
 }
 
 void takeAmmoBox(int key) {
-    if (battle::weapons().getm_nCurGun() == key) {
-        battle::weapons().topUpCurGunBullet();
+    if (live::weapons().getm_nCurGun() == key) {
+        live::weapons().topUpCurGunBullet();
     } else {
-        battle::hud().changeGun(key);
+        live::hud().changeGun(key);
     }
 }
 
 void takeGoldCup() {
-    battle::hud().showDropJinBei();
+    live::hud().showDropJinBei();
     GameWorld& world = *GameWorld::shared();
     if (const int level = world.curStoryLevelIndex(); level >= 0) world.m_bJinBeiGot[level] = true;
 }
 
 // The pick-ups that lie about until they are collected; false for any other.
 bool takePowerUp(PropKind kind) {
-    StageScene& stage = battle::stage();
+    StageScene& stage = live::stage();
     switch (kind) {
         case PropKind::GoldCup: takeGoldCup(); break;
         case PropKind::GodMode: stage.doGodMode(kPowerUpSeconds); break;
@@ -48,7 +48,7 @@ bool takePowerUp(PropKind kind) {
         case PropKind::ShotgunTrial: tryGun(GunSlot::kTrialShotgun, GunType::Shotgun2, 2); break;
         case PropKind::SniperTrial: tryGun(GunSlot::kTrialSniper, GunType::Sniper2, 4); break;
         case PropKind::RocketTrial: tryGun(GunSlot::kTrialRocket, GunType::RocketLauncher1, 2); break;
-        case PropKind::MissionSample: stage.getm_pMissionManager()->sendCollect(1); break;
+        case PropKind::MissionSample: live::missions().sendCollect(1); break;
         default: return false;
     }
     return true;
@@ -64,14 +64,14 @@ void Hero::hitProps(PropKind kind, int value) {
     }
 
     GameWorld& world = *GameWorld::shared();
-    HudLayer& hud = battle::hud();
+    HudLayer& hud = live::hud();
     switch (kind) {
         case PropKind::AttackBox:
         case PropKind::DefenceBox:
-        case PropKind::SpeedBox: battle::stage().addAutoSkill(kind); break;
+        case PropKind::SpeedBox: live::stage().addAutoSkill(kind); break;
         case PropKind::HealBox:
             alter_m_nHP(m_fMaxHP * kHealBoxShare);
-            showHPOnHud();
+            hud.showHeroHealth();
             break;
         case PropKind::RocketAmmoBox:
         case PropKind::RocketLauncher: takeAmmoBox(GunSlot::kTrialShotgun); break;
@@ -115,7 +115,7 @@ void Hero::add_Particle_1() {
 }
 
 void Hero::changeGunType(int key) {
-    WeaponManager& weapons = battle::weapons();
+    WeaponManager& weapons = live::weapons();
     const int current = weapons.getm_nCurGun();
     if (key == current) return;
     // A trial gun is never the one to go back to.

@@ -55,7 +55,7 @@ void Hero::playAnimations() {
     const State state = m_eCurActionState;
     const bool firing = state == State::StandFire || state == State::WalkFire;
     m_pBodyAnim->runAnimation(Tools::getHeroAnimNameFromStateADir(state, m_eDirection), 0, true);
-    m_pGunAnim->runAnimation(Tools::getGunAnimName(battle::weapons().getCurGunType(), state, m_eDirection),
+    m_pGunAnim->runAnimation(Tools::getGunAnimName(live::weapons().getCurGunType(), state, m_eDirection),
                              firing ? 1 : 0, true);
 }
 
@@ -83,12 +83,12 @@ void Hero::update(float dt) {
 void Hero::aimAtNearestEnemy() {
     eng::Vec2 target;
     bool isTurret = false;
-    const bool found = battle::enemies().getNearestEnemyOfPoint(position(), target, kAutoAimRange, isTurret);
+    const bool found = live::enemies().getNearestEnemyOfPoint(position(), target, kAutoAimRange, isTurret);
     const float aim = found ? (target - position()).angle() : m_fRadians;
     if (found) changeAction(m_eCurActionState, getDir_From_To_Point(aim), false);
 
     if (!HudLayer::m_bIsShooting) return;
-    if (!HudLayer::m_bIsHeld) battle::hud().setm_fMoveRadians(m_fRadians);
+    if (!HudLayer::m_bIsHeld) live::hud().setm_fMoveRadians(m_fRadians);
     m_fRadians = m_fAimRadians = aim;
 }
 
@@ -105,7 +105,7 @@ EightDirection Hero::getDir_From_To_Point(eng::Vec2 from, eng::Vec2 to) {
 
 void Hero::do_ActionMove(float dt) {
     constexpr float kLessonTargetRadius = 20;
-    if (battle::stage().getm_nGameState() == StageState::TeachingMove &&
+    if (live::stage().getm_nGameState() == StageState::TeachingMove &&
         position().distanceTo(kMoveLessonTarget) < kLessonTargetRadius) {
         startKillLesson();
     }
@@ -116,13 +116,13 @@ void Hero::do_ActionMove(float dt) {
 // stick.
 void Hero::startKillLesson() {
     using namespace eng::act;
-    HudLayer& hud = battle::hud();
+    HudLayer& hud = live::hud();
     for (int tag : {kTagMoveLessonRing, kTagMoveLessonArrow, kTagMoveLessonText})
-        battle::map().removeChildByTag(tag);
+        live::map().removeChildByTag(tag);
     for (int tag : {kTagStickArrow, kTagStickText}) hud.removeChildByTag(tag);
 
-    battle::enemies().addAEnemyToPool(EnemyType::Boy);
-    if (Enemy* zombie = battle::enemies().createAEnemy(0, "boy_10", 1, {}, 0, 1))
+    live::enemies().addAEnemyToPool(EnemyType::Boy);
+    if (Enemy* zombie = live::enemies().createAEnemy(0, "boy_10", 1, {}, 0, 1))
         zombie->setTag(kTagLessonZombie);
 
     auto arrow = eng::Sprite::create("jiantou.png");
@@ -132,16 +132,16 @@ void Hero::startKillLesson() {
     auto text = eng::Sprite::create("zi_tishi02ff.png");
     text->setPosition(721, 224.5F);
     hud.addChild(text, 101, kTagFireText);
-    battle::stage().setm_nGameState(StageState::TeachingKill);
+    live::stage().setm_nGameState(StageState::TeachingKill);
 }
 
 void Hero::changeHeroPos(float dt) {
     constexpr float kArrivalRange = 10;
     if (battle::isWithin(position(), m_vTatgetPosition, kArrivalRange)) return;
 
-    const HudLayer& hud = battle::hud();
+    const HudLayer& hud = live::hud();
     const float speed =
-        m_fWalkSpeed * (battle::stage().isHasAutoSkill(PropKind::SpeedBox) ? kSpeedBuffFactor : 1);
+        m_fWalkSpeed * (live::stage().isHasAutoSkill(PropKind::SpeedBox) ? kSpeedBuffFactor : 1);
     m_vMoveStep = eng::Vec2{hud.getm_fMoveRadiansCos(), hud.getm_fMoveRadiansSin()} * (speed * dt);
     checkCollidesToAddPos(m_vMoveStep);
 }
@@ -155,7 +155,7 @@ void Hero::checkCollidesToAddPos(eng::Vec2 step) {
     const eng::Vec2 to{advance(x(), step.x, StageScene::m_FMapWidth),
                        advance(y(), step.y, StageScene::m_FMapHeight)};
     for (const eng::Vec2 candidate : {to, {to.x, y()}, {x(), to.y}}) {
-        if (battle::map().isPointInCollides_People(candidate, true)) continue;
+        if (live::map().isPointInCollides_People(candidate, true)) continue;
         setPosition(candidate);
         return;
     }

@@ -40,13 +40,13 @@ bool SkillButton::init(float cooldownSeconds, const char* stencil, const char* n
 
 void SkillButton::skillClickCallBack() {
     if (m_nID == SillButtonID::None) return;
-    const SkillPayment payment = battle::hud().alertSkillCost(m_nID);
+    const SkillPayment payment = live::hud().alertSkillCost(m_nID);
     if (payment == SkillPayment::ShortOfCoins || payment == SkillPayment::ShortOfDiamonds) return;
 
     battle::playSound("buff_get");
     startCoolDown(m_fCoolDown);
-    battle::stage().skillButtonPressed(m_nID);
-    battle::hud().stopShowTouchMe();
+    live::stage().skillButtonPressed(m_nID);
+    live::hud().stopShowTouchMe();
 }
 
 void SkillButton::startCoolDown(float seconds) {

@@ -27,12 +27,12 @@ void SkillNode::update(float dt) {
 }
 
 void SkillNode::endBuff() const {
-    StageScene& stage = battle::stage();
+    StageScene& stage = live::stage();
     if (m_eKind == Kind::UnlimitedAmmo) stage.m_bBleachMode = false;
     if (m_eKind == Kind::GodMode) stage.m_bGodMode = false;
     if (m_eKind == Kind::MaxSpeed) {
         stage.m_bMaxSpeed = false;
-        battle::hero().normalSpeed();
+        live::hero().normalSpeed();
     }
 }
 

@@ -57,7 +57,7 @@ void Turret::animationDone(const QelSpriteNode*) {
 }
 
 void Turret::KeyFrameEvent(const QelSpriteNode*, const KeyFrameEventParameter&) {
-    if (battle::stage().getm_nGameState() == StageState::Running) bulletZombieShoot();
+    if (live::stage().getm_nGameState() == StageState::Running) bulletZombieShoot();
 }
 
 bool Turret::bCanNotHurtPT() const {
@@ -69,7 +69,7 @@ bool Turret::bCanNotHurtPT() const {
 void Turret::changeToHurt(BulletType source) {
     if (bCanNotHurtPT()) return;
     float damage = baseDamage(source);
-    if (battle::stage().isHasAutoSkill(PropKind::AttackBox)) damage += damage * kAttackBuffBonus;
+    if (live::stage().isHasAutoSkill(PropKind::AttackBox)) damage += damage * kAttackBuffBonus;
 
     m_nPreHP = m_nHP;
     m_nHP = static_cast<int>(static_cast<float>(m_nHP) - damage);
@@ -88,6 +88,6 @@ void Turret::die() {
     m_pHP_green1->setVisible(false);
     randomCreateProp();
     m_pAnim->runAnimation("die", 1, false);
-    battle::stage().getm_pMissionManager()->sendDestroy(1);
-    battle::stage().doZhengPingBig();
+    live::missions().sendDestroy(1);
+    live::stage().doZhengPingBig();
 }

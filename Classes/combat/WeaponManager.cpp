@@ -18,7 +18,7 @@ namespace {
 constexpr float kUnlimitedRefillPerFrame = 0.8F;
 
 void pressReload() {
-    battle::hud().onAndBulletBtnPressed(nullptr, eng::TouchPhase::Ended);
+    live::hud().onAndBulletBtnPressed(nullptr, eng::TouchPhase::Ended);
 }
 
 // Sparks and rocket blasts cover everything on the map; a flying bullet sorts a little in front of its
@@ -46,9 +46,8 @@ WeaponManager::~WeaponManager() {
 void WeaponManager::update(float dt) {
     if (!HudLayer::m_bIsShooting) {
         GunShootAttribute& gun = gunInHand();
-        if (battle::stage().m_bBleachMode && gun.rounds <= gun.capacity)
-            gun.rounds += kUnlimitedRefillPerFrame;
-    } else if (!battle::hud().m_pReloadState.at(m_nCurGun)) {
+        if (live::stage().m_bBleachMode && gun.rounds <= gun.capacity) gun.rounds += kUnlimitedRefillPerFrame;
+    } else if (!live::hud().m_pReloadState.at(m_nCurGun)) {
         if (isCurIdBulletIsNULL()) {
             pressReload();
         } else {
@@ -68,10 +67,10 @@ void WeaponManager::bulletLogic(float dt) {
     if (m_fShootTimeSum <= m_fTimeBulletInterval && !rested) return;
 
     m_fShootTimeSum = 0;
-    Hero& hero = battle::hero();
+    Hero& hero = live::hero();
     hero.changeAction(HudLayer::m_bIsHeld ? ActionState_Hero::WalkFire : ActionState_Hero::StandFire,
                       Hero::getDir_From_To_Point(hero.getm_fRadians()), false);
-    createABullet(getCurGunType(), &hero, &battle::map());
+    createABullet(getCurGunType(), &hero, &live::map());
     ++m_nCurHasShootNum;
     m_tLastShootTime = now;
 }
@@ -82,7 +81,7 @@ void WeaponManager::updateBullets() {
         bullet->update();
         bullet->setDepth(depthOf(*bullet));
         if (bullet->getm_bRemove()) {
-            battle::stage().removeABullet(bullet);
+            live::stage().removeABullet(bullet);
         } else {
             ++i;
         }
@@ -90,7 +89,7 @@ void WeaponManager::updateBullets() {
 }
 
 void WeaponManager::rebirth() {
-    while (!m_pBullets.empty()) battle::stage().removeABullet(m_pBullets.back());
+    while (!m_pBullets.empty()) live::stage().removeABullet(m_pBullets.back());
 }
 
 Bullet* WeaponManager::getABulletFromBulletPool() {
@@ -123,10 +122,10 @@ bool WeaponManager::isCurIdBulletIsNULL() const {
 }
 
 void WeaponManager::minusCurGunBulletOnce() {
-    if (!battle::stage().m_bBleachMode) --gunInHand().rounds;
+    if (!live::stage().m_bBleachMode) --gunInHand().rounds;
     if (!isCurIdBulletIsNULL()) return;
 
-    HudLayer& hud = battle::hud();
+    HudLayer& hud = live::hud();
     int& spareMagazines = GameWorld::shared()->m_nTryGunClips;
     if (m_nCurGun < GunSlot::kButtonCount) {
         pressReload();
@@ -142,7 +141,7 @@ void WeaponManager::minusCurGunBulletOnce() {
 
 void WeaponManager::topUpCurGunBullet() {
     gunInHand().rounds = gunInHand().capacity;
-    battle::hud().updateGunCapacityValue(m_nCurGun);
+    live::hud().updateGunCapacityValue(m_nCurGun);
 }
 
 void WeaponManager::changeCurGunShootAttribute() {

@@ -156,7 +156,7 @@ void WeaponManager::createBossShoulei(eng::Vec2 from, Enemy*, QTMXTiledMap* map,
 void WeaponManager::launchAtHero(BulletType kind, eng::Vec2 from, QTMXTiledMap* map, float speed,
                                  float hurtToHero) {
     launch(kind, from, kBossLaunchRadians, speed, hurtToHero, map)
-        ->setm_pWillGoToPos(battle::hero().position());
+        ->setm_pWillGoToPos(live::hero().position());
 }
 
 void WeaponManager::launchHeroBullet(BulletType kind, eng::Vec2 from, float radians, QTMXTiledMap* map) {

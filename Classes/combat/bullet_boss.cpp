@@ -18,7 +18,7 @@ constexpr float kDamage = 10;
 bool bullet_boss::init(BossAreaKind kind, eng::Vec2 point, float delay) {
     m_pAnim = battle::addAnimation(*this, *this, kFiles[toInt(kind)], "hold");
     setPosition(point);
-    battle::map().addChild(this, depth::at(point.y));
+    live::map().addChild(this, depth::at(point.y));
     runAction(eng::act::after(delay + kWarningSeconds, [this] { addSelf(); }));
     return true;
 }
@@ -29,7 +29,7 @@ void bullet_boss::addSelf() {
 }
 
 void bullet_boss::KeyFrameEvent(const QelSpriteNode*, const KeyFrameEventParameter&) {
-    Hero& hero = battle::hero();
+    Hero& hero = live::hero();
     if (battle::redBox(*m_pAnim, *this).intersects(hero.getm_rBodyGreenRect())) hero.do_Hurt(kDamage);
 }
 

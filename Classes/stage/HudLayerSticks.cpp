@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr float kAutoAimRange = 400;
 constexpr eng::Vec2 kNoWalkTarget{-1000, -1000};
 
 bool isOnStick(eng::Vec2 point, eng::Vec2 centre) {
@@ -120,8 +119,8 @@ void HudLayer::steer(eng::Vec2 point) {
     Hero& hero = *stage().getm_pHero();
     eng::Vec2 enemy;
     bool isTurret = false;
-    if (!aimsByHand() && stage().getm_pEnemyManager()->getNearestEnemyOfPoint(hero.position(), enemy,
-                                                                              kAutoAimRange, isTurret)) {
+    if (!aimsByHand() && stage().getm_pEnemyManager()->getNearestEnemyOfPoint(
+                             hero.position(), enemy, Hero::kAutoAimRange, isTurret)) {
         hero.changeAction(hero.getm_eCurActionState(),
                           Hero::getDir_From_To_Point((enemy - hero.position()).angle()), false);
     } else {
