@@ -1,0 +1,79 @@
+#include "app/Shortcuts.h"
+
+#include <algorithm>
+
+#include "app/ScreenCatalogue.h"
+#include "scene/Director.h"
+#include "stage/StageScene.h"
+#include "state/GameWorld.h"
+#include "state/uiTools.h"
+#include "ui/home/uiHomeScene.h"
+
+namespace shortcuts {
+namespace {
+
+constexpr int kLongestLoad = 600;  // frames
+
+/// Steps until the scene has stopped changing and `arrived` holds.
+template <class Arrived>
+bool settle(const Step& step, Arrived arrived) {
+    for (int frame = 0; frame < kLongestLoad; ++frame) {
+        step();
+        if (!eng::Director::get().isChangingScene() && arrived()) return true;
+    }
+    return false;
+}
+
+bool settle(const Step& step) {
+    return settle(step, [] { return true; });
+}
+
+}  // namespace
+
+void skipTutorial() {
+    GameWorld::shared()->m_nTeachingStep =
+        std::max<int>(GameWorld::shared()->m_nTeachingStep, TeachStep::kDone);
+}
+
+bool enterHome(const Step& step) {
+    GameWorld::shared()->replaceToLittleLevelUI();
+    return settle(step,
+                  [] { return dynamic_cast<uiHomeScene*>(eng::Director::get().runningScene()) != nullptr; });
+}
+
+bool enterLevel(Mode mode, int index, const Step& step) {
+    GameWorld& world = *GameWorld::shared();
+    uiTools& menus = *uiTools::getInstance();
+    if (mode != Mode::Story || index > 0) skipTutorial();
+    world.m_bEndlessMode = mode == Mode::Endless;
+    world.m_bAwardMode = mode == Mode::Reward;
+    world.m_bDoufuMode = menus.m_bDoufuMode = mode == Mode::Doufu;
+    menus.m_nCurLevelIndex = index;
+    menus.m_nCurChapter = index / kLevelsPerChapter;
+    world.replaceToLoading();
+    return settle(step, [] { return StageScene::stageScene && StageScene::stageScene->isRunning(); });
+}
+
+bool openScreen(const ScreenEntry& screen, const Step& step) {
+    eng::Director& director = eng::Director::get();
+    bool ready = false;
+    switch (screen.over) {
+        case ScreenEntry::Over::Nothing:
+            director.replaceScene(eng::Scene::create());
+            ready = settle(step);
+            break;
+        case ScreenEntry::Over::Home:
+            skipTutorial();
+            ready = enterHome(step);
+            break;
+        case ScreenEntry::Over::Level:
+            skipTutorial();
+            ready = enterLevel(Mode::Story, 0, step);
+            break;
+    }
+    if (!ready) return false;
+    screen.open(*director.runningScene());
+    return settle(step);
+}
+
+}  // namespace shortcuts
