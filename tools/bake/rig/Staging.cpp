@@ -32,11 +32,11 @@ std::vector<Transform> poseJoints(const Figure& figure, const Pose& pose, const 
     return placed;
 }
 
-/// Lets a figure lift its face to a camera that looks down on it.
+/// Lets a figure play to a camera that looks down on it: lift its face, or level its hat when seen from behind.
 void addViewPose(const Figure& figure, Pose& pose, Camera camera) {
-    const float toward = -std::sin(radians(camera.facing));
-    const auto lift = figure.poses.find("toward_viewer");
-    if (toward > 0 && lift != figure.poses.end()) pose.add(lift->second, toward * camera.pitch / kGamePitch);
+    const float away = std::sin(radians(camera.facing));
+    const auto extra = figure.poses.find(away > 0 ? "away_from_viewer" : "toward_viewer");
+    if (extra != figure.poses.end()) pose.add(extra->second, std::abs(away) * camera.pitch / kGamePitch);
 }
 
 /// Lays the solid's z axis from its start to `end`, keeping its y axis as near the front as can be.
