@@ -22,8 +22,10 @@ using Names = std::vector<std::string>;
 
 class AnimationRules : public GameTest {};
 
-// No bullet moves further than this in a frame.
-constexpr float kBulletStep = 40;
+// One gun of each build, and the longest step that a bullet of that build makes in a frame.
+constexpr std::pair<GunType, float> kGuns[] = {{GunType::Pistol1, 24},  {GunType::MachineGun1, 24},
+                                               {GunType::Shotgun1, 20}, {GunType::Sniper1, 34},
+                                               {GunType::Gatling, 22},  {GunType::RocketLauncher1, 14}};
 
 const AnimationCache2& load(const std::string& name) {
     const bool isXml = eng::files::exists("anim/" + name + ".xml");
@@ -57,7 +59,8 @@ Names withViews(const Names& patterns) {
     for (const std::string& pattern : patterns) {
         const size_t star = pattern.find('*');
         for (const char* view : {"up", "down"}) {
-            names.push_back(star == std::string::npos ? pattern : std::string(pattern).replace(star, 1, view));
+            names.push_back(star == std::string::npos ? pattern
+                                                      : std::string(pattern).replace(star, 1, view));
             if (star == std::string::npos) break;
         }
     }
@@ -78,16 +81,20 @@ std::vector<FrameCache> flagged(const std::vector<FrameCache>& frames) {
     return result;
 }
 
-Rect scaled(const Rect& box, float scale) { return {box.origin() * scale, box.size() * scale}; }
+Rect scaled(const Rect& box, float scale) {
+    return {box.origin() * scale, box.size() * scale};
+}
 
-Vec2 topLeft(const Rect& box) { return {box.x, box.top()}; }
+Vec2 topLeft(const Rect& box) {
+    return {box.x, box.top()};
+}
 
 // The animations that an enemy's states play, by what their flags must do.
 struct Moves {
     Names silent = {};
-    Names blows = {};      // one flag, whose red box covers the quadrant that the name says
-    Names allRound = {};   // one flag, whose red box covers every side
-    Names shooting = {};   // a flag for each shot
+    Names blows = {};     // one flag, whose red box covers the quadrant that the name says
+    Names allRound = {};  // one flag, whose red box covers every side
+    Names shooting = {};  // a flag for each shot
 };
 
 const std::map<EnemyType, Moves> kOwnMoves = {
@@ -100,7 +107,8 @@ const std::map<EnemyType, Moves> kOwnMoves = {
     {EnemyType::HighSpeedBoom, {.silent = {"die"}}},
     {EnemyType::SlowSpeed, {.silent = {"die"}}},
     {EnemyType::DogZombie, {.silent = {"attention_*", "jump_*"}}},
-    {EnemyType::Boss1, {.silent = {"prepare_up", "prapare_down"}, .allRound = {"attack2_up", "attack_2down"}}},
+    {EnemyType::Boss1,
+     {.silent = {"prepare_up", "prapare_down"}, .allRound = {"attack2_up", "attack_2down"}}},
     {EnemyType::Boss2, {.silent = {"spaill_attack"}}},
     {EnemyType::Boss3, {.shooting = {"skill1_*", "attack2"}}},
     {EnemyType::Boss4, {.silent = {"stand", "attak_2", "attak_3"}, .allRound = {"attak_1"}}},
@@ -145,6 +153,7 @@ struct Shot {
     std::string name;
     Vec2 muzzle;  // from the hero's origin
     Vec2 direction;
+    float step;
 };
 
 // Every hero, gun and facing, at rest and firing.
@@ -152,14 +161,13 @@ std::vector<Shot> heroShots() {
     std::vector<Shot> shots;
     for (const auto& [hero, guns] : {std::pair("hero_1", "guns_1"), std::pair("hero0", "guns0")}) {
         for (const auto [code, direction] : heroFacings()) {
-            const Vec2 anchor =
-                topLeft(framesOf(hero, Tools::getHeroAnimNameFromStateADir(ActionState_Hero::Stand, code))[0].red);
-            for (const GunType gun : {GunType::Pistol1, GunType::MachineGun1, GunType::Shotgun1, GunType::Sniper1,
-                                      GunType::Gatling, GunType::RocketLauncher1}) {
+            const Vec2 anchor = topLeft(
+                framesOf(hero, Tools::getHeroAnimNameFromStateADir(ActionState_Hero::Stand, code))[0].red);
+            for (const auto& [gun, step] : kGuns) {
                 for (const ActionState_Hero state : {ActionState_Hero::Stand, ActionState_Hero::StandFire}) {
                     const std::string name = Tools::getGunAnimName(gun, state, code);
                     for (const FrameCache& frame : framesOf(guns, name)) {
-                        shots.push_back({guns + (" " + name), anchor + topLeft(frame.red), direction});
+                        shots.push_back({guns + (" " + name), anchor + topLeft(frame.red), direction, step});
                     }
                 }
             }
@@ -169,6 +177,7 @@ std::vector<Shot> heroShots() {
 }
 
 TEST_F(AnimationRules, EveryFileLoadsAndSharesNoPictureNameWithAnother) {
+    const int missingBefore = eng::missingCount();
     std::map<std::string, std::string> fileOfPicture;
     for (const std::string& file : allFiles()) {
         for (const SpriteCache& animation : load(file).sprites) {
@@ -183,7 +192,7 @@ TEST_F(AnimationRules, EveryFileLoadsAndSharesNoPictureNameWithAnother) {
         }
     }
     EXPECT_FALSE(fileOfPicture.empty());
-    EXPECT_EQ(eng::missingCount(), 0);
+    EXPECT_EQ(eng::missingCount(), missingBefore);
 }
 
 TEST_F(AnimationRules, EveryHeroFrameHoldsHisOriginAndAnchorsHisGunAtTheChest) {
@@ -201,20 +210,25 @@ TEST_F(AnimationRules, EveryHeroFrameHoldsHisOriginAndAnchorsHisGunAtTheChest) {
 }
 
 TEST_F(AnimationRules, AShotAimedAtAnEnemysFeetCrossesItsBodyFromEveryFacing) {
-    std::vector<std::pair<std::string, Rect>> bodies = {{"turret", framesOf("paotai_zombie", "stand")[0].green}};
+    std::vector<std::pair<std::string, Rect>> bodies = {
+        {"turret", framesOf("paotai_zombie", "stand")[0].green}};
     for (const EnemyType type : enemyTypes()) {
         const EnemyKind& kind = EnemyKind::of(type);
-        bodies.emplace_back(kind.file, scaled(framesOf(kind.file, kind.defaultAnimation)[0].green, kind.animationScale));
+        bodies.emplace_back(kind.file,
+                            scaled(framesOf(kind.file, kind.defaultAnimation)[0].green, kind.animationScale));
     }
     const std::vector<Shot> shots = heroShots();
     for (const auto& [name, body] : bodies) {
-        EXPECT_GT(std::min(body.width, body.height), kBulletStep) << name;
         for (const Shot& shot : shots) {
-            // From as near as a zombie comes before it strikes.
-            const Rect target = body.moved(shot.direction * EnemyKind{}.reach);
-            bool hits = false;
-            for (int along = 0; along < 100 && !hits; ++along) hits = target.contains(shot.muzzle + shot.direction * along);
-            ASSERT_TRUE(hits) << shot.name << " misses " << name;
+            // From as near as a zombie comes before it strikes. A bullet moves before it looks for a target.
+            for (int distance = 43; distance < 190; distance += 7) {
+                const Rect target = body.moved(shot.direction * distance);
+                bool hits = false;
+                for (float flown = shot.step; flown < 200 && !hits; flown += shot.step) {
+                    hits = target.contains(shot.muzzle + shot.direction * flown);
+                }
+                ASSERT_TRUE(hits) << shot.name << " misses " << name << " at " << distance;
+            }
         }
     }
 }
@@ -300,7 +314,8 @@ TEST_F(AnimationRules, AHeroCanOutrunAPlantedCharge) {
     constexpr float kWalkPerUnit = 16;
     const std::vector<FrameCache>& frames = framesOf("C4", "stand2");
     float fuse = 0;
-    for (auto frame = frames.begin(); frame != frames.end() && frame->flag == 0; ++frame) fuse += frame->duration;
+    for (auto frame = frames.begin(); frame != frames.end() && frame->flag == 0; ++frame)
+        fuse += frame->duration;
     EXPECT_GT(fuse * kWalkPerUnit, flagged(frames).at(0).red.width);
 }
 

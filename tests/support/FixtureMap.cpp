@@ -1,5 +1,7 @@
 #include "support/FixtureMap.h"
 
+#include <utility>
+
 #include "core/Log.h"
 
 namespace {
