@@ -45,6 +45,8 @@ bool enterLevel(Mode mode, int index, const Step& step) {
     GameWorld& world = *GameWorld::shared();
     uiTools& menus = *uiTools::getInstance();
     if (mode != Mode::Story || index > 0) skipTutorial();
+    // The first lesson hands out the machine gun; no level can be played without a gun.
+    if (menus.m_nEquipIndex[EquipSlot::kFirstGun] < 0) menus.setZhuangbei(0, toInt(GunType::MachineGun1));
     world.m_bEndlessMode = mode == Mode::Endless;
     world.m_bAwardMode = mode == Mode::Reward;
     world.m_bDoufuMode = menus.m_bDoufuMode = mode == Mode::Doufu;

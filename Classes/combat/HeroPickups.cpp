@@ -42,6 +42,7 @@ bool takePowerUp(PropKind kind) {
         case PropKind::GoldCup: takeGoldCup(); break;
         case PropKind::GodMode: stage.doGodMode(kPowerUpSeconds); break;
         case PropKind::MaxSpeed: stage.doMaxSpeed(kPowerUpSeconds); break;
+        case PropKind::DoubleAttack: stage.doDoubleAttack(kPowerUpSeconds); break;
         case PropKind::UnlimitedAmmo: stage.doBleachMode(kPowerUpSeconds); break;
         case PropKind::HealPack: stage.doJiaHP(); break;
         case PropKind::MachineGunTrial: tryGun(GunSlot::kTrialMachineGun, GunType::MachineGun2, 2); break;

@@ -157,7 +157,7 @@ void uiLodingLaye::runLevelBuildStep() {
             m_pStageScene->getm_pQTMXTiledMap()->initMapDrops();
             break;
         case kStart:
-            m_pStageScene->getm_pQTMXTiledMap()->getm_pBackground()->setSmooth(true);
+            m_pStageScene->getm_pQTMXTiledMap()->getm_pTileMap()->layer("background")->setSmooth(true);
             resetRevivePrice();
             changeToGaming();
             break;
