@@ -1,8 +1,6 @@
 #include "app/ScreenCatalogue.h"
 
 // An area whose table is not linked in simply has no screens.
-[[gnu::weak]] std::span<const ScreenEntry> homeScreens();
-[[gnu::weak]] std::span<const ScreenEntry> stageScreens();
 [[gnu::weak]] std::span<const ScreenEntry> inGameScreens();
 [[gnu::weak]] std::span<const ScreenEntry> armouryScreens();
 [[gnu::weak]] std::span<const ScreenEntry> rewardScreens();
