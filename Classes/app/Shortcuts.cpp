@@ -44,7 +44,7 @@ bool enterHome(const Step& step) {
 bool enterLevel(Mode mode, int index, const Step& step) {
     GameWorld& world = *GameWorld::shared();
     uiTools& menus = *uiTools::getInstance();
-    if (mode != Mode::Story || index > 0) skipTutorial();
+    if (mode != Mode::Story || index > 0 || world.m_nTeachingStep != TeachStep::kMove) skipTutorial();
     // The first lesson hands out the machine gun; no level can be played without a gun.
     if (menus.m_nEquipIndex[EquipSlot::kFirstGun] < 0) menus.setZhuangbei(0, toInt(GunType::MachineGun1));
     world.m_bEndlessMode = mode == Mode::Endless;

@@ -14,7 +14,8 @@ enum class Mode { Story, Doufu, Endless, Reward };
 
 void skipTutorial();
 bool enterHome(const Step& step);
-/// `index` counts the story levels from 0. Any level but the first puts the tutorial behind the player.
+/// `index` counts the story levels from 0. It puts the tutorial behind the player,
+/// unless this is the first level and its lessons are due.
 bool enterLevel(Mode mode, int index, const Step& step);
 bool openScreen(const ScreenEntry& screen, const Step& step);
 

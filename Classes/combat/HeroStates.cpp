@@ -116,13 +116,14 @@ void Hero::do_ActionMove(float dt) {
 // stick.
 void Hero::startKillLesson() {
     using namespace eng::act;
+    constexpr eng::Vec2 kZombieOffset{250, 0};
     HudLayer& hud = live::hud();
     for (int tag : {kTagMoveLessonRing, kTagMoveLessonArrow, kTagMoveLessonText})
         live::map().removeChildByTag(tag);
     for (int tag : {kTagStickArrow, kTagStickText}) hud.removeChildByTag(tag);
 
     live::enemies().addAEnemyToPool(EnemyType::Boy);
-    if (Enemy* zombie = live::enemies().createAEnemy(0, "boy_10", 1, {}, 0, 1))
+    if (Enemy* zombie = live::enemies().createAEnemy(0, "boy_10", 0, position() + kZombieOffset, 0, 1))
         zombie->setTag(kTagLessonZombie);
 
     auto arrow = eng::Sprite::create("jiantou.png");

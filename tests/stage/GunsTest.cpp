@@ -1,0 +1,84 @@
+#include "combat/WeaponManager.h"
+#include "extension/advance/NumberLabel.h"
+#include "stage/StageTest.h"
+#include "state/uiData.h"
+
+class HudGuns : public StageTest {
+protected:
+    HudGuns() { uiData::weaponLockInfo[toInt(GunType::Gatling)].state = WeaponLockEntry::kLocked; }
+
+    void playWithGuns(int first, int second) {
+        menus().m_nEquipIndex[EquipSlot::kFirstGun] = first;
+        menus().m_nEquipIndex[EquipSlot::kSecondGun] = second;
+        playWithSticks();
+    }
+    static GunType gunInHand() { return live::weapons().getCurGunType(); }
+};
+
+TEST_F(HudGuns, TheChangeButtonAlternatesOnlyBetweenTwoGuns) {
+    playWithGuns(toInt(GunType::MachineGun1), EquipItem::kNone);
+    game.tap({620, 75});
+    EXPECT_EQ(gunInHand(), GunType::MachineGun1);
+
+    playWithGuns(toInt(GunType::MachineGun1), toInt(GunType::Shotgun1));
+    ASSERT_TRUE(game.press("changeGun"));
+    EXPECT_EQ(gunInHand(), GunType::Shotgun1);
+    EXPECT_EQ(live::hud().getm_pNBCurBulletAll()->getValue(), world().m_gunShootAttribute[1].capacity);
+    ASSERT_TRUE(game.press("changeGun"));
+    EXPECT_EQ(gunInHand(), GunType::MachineGun1);
+}
+
+TEST_F(HudGuns, AReloadBuysAsManyBulletsAsThePursePaysFor) {
+    playWithGuns(toInt(GunType::Shotgun1), EquipItem::kNone);
+    GunShootAttribute& gun = world().m_gunShootAttribute[GunSlot::kFirst];
+    const int price = world().getValueOfGunAttribute(GunType::Shotgun1, GunAttribute::BulletMoney);
+    const int clip = gun.capacity;
+    ASSERT_GT(price, 1);
+
+    const struct {
+        int rounds, coins, roundsAfter, coinsAfter;
+    } cases[] = {
+        {clip, 100, clip, 100},
+        {0, clip * price + 7, clip, 7},
+        {1, 3 * price, 4, 0},
+        {0, price - 1, 0, price - 1},
+    };
+    for (const auto& [rounds, coins, roundsAfter, coinsAfter] : cases) {
+        gun.rounds = rounds;
+        world().setCoinsValue(coins);
+        ASSERT_TRUE(game.press("reload"));
+        run(3);
+        EXPECT_EQ(live::hud().getm_pNBCurBulletResidue()->getValue(), roundsAfter);
+        EXPECT_EQ(live::hud().getm_pNBCurCoinsNum()->getValue(), coinsAfter);
+    }
+}
+
+TEST_F(HudGuns, TheGatlingTrialLastsOneMagazineThatCannotBeToppedUp) {
+    playWithGuns(toInt(GunType::MachineGun1), EquipItem::kNone);
+    world().setCoinsValue(1000);
+    const int trials = menus().m_nGatlingTrials;
+    live::hero().hitProps(PropKind::GatlingTrial, 0);
+    ASSERT_EQ(gunInHand(), GunType::Gatling);
+    EXPECT_EQ(menus().m_nGatlingTrials, trials - 1);
+
+    holdFire();
+    run(1);
+    ASSERT_TRUE(game.press("reload"));
+    EXPECT_TRUE(runUntil([] { return gunInHand() == GunType::MachineGun1; }, 15));
+    EXPECT_EQ(world().getCoinsValue(), 1000);
+}
+
+TEST_F(HudGuns, TheFirstGoldCupIsExplainedAndTheFifteenthGivesTheGatling) {
+    playWithSticks();
+    live::hero().hitProps(PropKind::GoldCup, 0);
+    EXPECT_TRUE(stepUntilShown("uiDialogLayer"));
+    EXPECT_TRUE(live::stage().isPaused());
+    EXPECT_FALSE(uiData::weanponIsBuy(toInt(GunType::Gatling)));
+
+    world().m_nJinBeiNum = 14;
+    playWithSticks();
+    live::hero().hitProps(PropKind::GoldCup, 0);
+    EXPECT_FALSE(stepUntilShown("uiDialogLayer", 240));
+    EXPECT_TRUE(uiData::weanponIsBuy(toInt(GunType::Gatling)));
+    EXPECT_EQ(menus().m_nEquipIndex[EquipSlot::kFirstGun], toInt(GunType::Gatling));
+}
