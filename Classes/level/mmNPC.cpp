@@ -26,7 +26,6 @@ bool mmNPC::init() {
 void mmNPC::init_normal() {
     loadAnimations("mm.dat", "help_down");
     setCascadeOpacity(true);
-    m_pAnim->setCascadeOpacity(true);
     schedule(kWaitTimer, 0, [this](float) { changeHelpDirToHero(); });
 }
 
