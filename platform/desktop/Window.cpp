@@ -1,0 +1,145 @@
+#include "desktop/Window.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include "core/Host.h"
+#include "desktop/KeySticks.h"
+#include "render/Surface.h"
+#include "scene/Director.h"
+
+namespace desktop {
+namespace {
+
+constexpr int kMouseFinger = 0;
+constexpr int kFirstScreenFinger = 16;
+constexpr int kMostCatchUpSteps = 4;
+/// A frame this close to a whole number of steps counts as exactly that, or a 60 Hz display would now and
+/// then show one step twice and skip the next.
+constexpr double kSnapToStep = 0.05;
+
+eng::Input& input() {
+    return eng::Director::get().input();
+}
+
+}  // namespace
+
+void Window::run() {
+    using Clock = std::chrono::steady_clock;
+    using Seconds = std::chrono::duration<double>;
+    const eng::Director& director = eng::Director::get();
+    auto last = Clock::now();
+    double stepsOwed = 1;
+    while (!director.hasEnded()) {
+        for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+        const auto now = Clock::now();
+        const double passed = Seconds(now - std::exchange(last, now)).count() / director.frameInterval();
+        const bool snaps = passed > 0.5 && std::abs(passed - std::round(passed)) < kSnapToStep;
+        stepsOwed = std::min<double>(stepsOwed + (snaps ? std::round(passed) : passed), kMostCatchUpSteps);
+        if (m_inBackground) {
+            stepsOwed = 0;
+            SDL_WaitEventTimeout(nullptr, 100);
+        } else if (stepsOwed < 1) {
+            std::this_thread::sleep_for(Seconds((1 - stepsOwed) * director.frameInterval()));
+        } else {
+            for (; stepsOwed >= 1; --stepsOwed) step();
+            m_surface.drawFrame();
+            m_surface.present();
+        }
+    }
+}
+
+void Window::step() {
+    const Uint8* down = SDL_GetKeyboardState(nullptr);
+    const auto held = [&](SDL_Scancode key) { return down[key] || m_pressed[key]; };
+    const auto either = [&](SDL_Scancode letter, SDL_Scancode arrow) {
+        return held(letter) || held(arrow) ? 1 : 0;
+    };
+    const eng::Vec2 direction(
+        either(SDL_SCANCODE_D, SDL_SCANCODE_RIGHT) - either(SDL_SCANCODE_A, SDL_SCANCODE_LEFT),
+        either(SDL_SCANCODE_W, SDL_SCANCODE_UP) - either(SDL_SCANCODE_S, SDL_SCANCODE_DOWN));
+    keySticks::update(direction, held(SDL_SCANCODE_SPACE));
+    std::ranges::fill(m_pressed, false);
+    eng::Director::get().step();
+
+    const bool typing = input().keyboardFocus() != nullptr;
+    if (typing != (SDL_IsTextInputActive() == SDL_TRUE)) typing ? SDL_StartTextInput() : SDL_StopTextInput();
+}
+
+void Window::handle(const SDL_Event& event) {
+    // SDL repeats a finger on a touch screen as a mouse.
+    const bool isLeftButton =
+        event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID;
+    switch (event.type) {
+        case SDL_QUIT: return eng::Director::get().end();  // SIGINT and SIGTERM too
+        case SDL_WINDOWEVENT: return handleWindow(event.window);
+        case SDL_KEYDOWN: return handleKey(event.key);
+        case SDL_TEXTINPUT: return input().typeText(event.text.text);
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: return handleFinger(event.tfinger);
+        case SDL_MOUSEMOTION:
+            return input().touchMove(kMouseFinger, mouseToDesign(event.motion.x, event.motion.y));
+        case SDL_MOUSEBUTTONDOWN:
+            if (isLeftButton) input().touchDown(kMouseFinger, mouseToDesign(event.button.x, event.button.y));
+            return;
+        case SDL_MOUSEBUTTONUP:
+            if (isLeftButton) input().touchUp(kMouseFinger);
+            return;
+        default: return;
+    }
+}
+
+void Window::handleWindow(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST: return input().cancelAllTouches();
+        case SDL_WINDOWEVENT_MINIMIZED: return setInBackground(true);
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_FOCUS_GAINED: return setInBackground(false);
+        default: return;
+    }
+}
+
+void Window::handleKey(const SDL_KeyboardEvent& event) {
+    if (event.keysym.sym == SDLK_BACKSPACE) input().deleteBackward();
+    if (event.repeat) return;
+    m_pressed[event.keysym.scancode] = true;
+    if (event.keysym.sym == SDLK_ESCAPE) input().pressBack();
+    if (event.keysym.sym == SDLK_F11) {
+        const bool isFull = SDL_GetWindowFlags(m_surface.window()) & SDL_WINDOW_FULLSCREEN;
+        SDL_SetWindowFullscreen(m_surface.window(), isFull ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+}
+
+void Window::handleFinger(const SDL_TouchFingerEvent& event) {
+    if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;  // a touchpad
+    const int finger = kFirstScreenFinger + static_cast<int>(event.fingerId & 0xFFFFFF);
+    if (event.type == SDL_FINGERDOWN) return input().touchDown(finger, toDesign(event.x, event.y));
+    input().touchMove(finger, toDesign(event.x, event.y));
+    if (event.type == SDL_FINGERUP) input().touchUp(finger);
+}
+
+void Window::setInBackground(bool inBackground) {
+    if (std::exchange(m_inBackground, inBackground) == inBackground) return;
+    input().cancelAllTouches();
+    inBackground ? m_application.onEnterBackground() : m_application.onEnterForeground();
+}
+
+eng::Vec2 Window::toDesign(float x, float y) const {
+    // The viewport is centred, so its centre is half the window's size.
+    const eng::Rect view = m_surface.viewport();
+    const eng::Vec2 pixel(x * 2 * view.center().x, (1 - y) * 2 * view.center().y);
+    return (pixel - view.origin()) * (eng::windowSize().width / view.width);
+}
+
+eng::Vec2 Window::mouseToDesign(int x, int y) const {
+    int width = 1, height = 1;
+    SDL_GetWindowSize(m_surface.window(), &width, &height);
+    return toDesign(static_cast<float>(x) / static_cast<float>(width),
+                    static_cast<float>(y) / static_cast<float>(height));
+}
+
+}  // namespace desktop

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "core/Geometry.h"
+
+namespace eng {
+class Application;
+class Surface;
+}  // namespace eng
+
+namespace desktop {
+
+/// The main loop: turns the window's events into touches and lifecycle calls, steps the game at its fixed
+/// rate and draws it.
+class Window {
+public:
+    Window(eng::Surface& surface, eng::Application& application)
+        : m_surface(surface), m_application(application) {}
+
+    /// Returns when the window is closed, a signal asks for that, or the game ends itself.
+    void run();
+
+private:
+    void handle(const SDL_Event& event);
+    void handleWindow(const SDL_WindowEvent& event);
+    void handleKey(const SDL_KeyboardEvent& event);
+    void handleFinger(const SDL_TouchFingerEvent& event);
+    void setInBackground(bool inBackground);
+    void step();
+    /// From shares of the window's size, y down, to the design space.
+    eng::Vec2 toDesign(float x, float y) const;
+    eng::Vec2 mouseToDesign(int x, int y) const;
+
+    eng::Surface& m_surface;
+    eng::Application& m_application;
+    /// Keys that went down since the last step count as held in it, however short the press.
+    bool m_pressed[SDL_NUM_SCANCODES] = {};
+    bool m_inBackground = false;
+};
+
+}  // namespace desktop

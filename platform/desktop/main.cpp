@@ -1,0 +1,84 @@
+#include <cstdio>
+#include <optional>
+
+#include "app/GameApp.h"
+#include "app/ScreenCatalogue.h"
+#include "app/Shortcuts.h"
+#include "audio/Audio.h"
+#include "core/Files.h"
+#include "core/Log.h"
+#include "desktop/Folders.h"
+#include "desktop/Window.h"
+#include "render/Surface.h"
+#include "scene/Director.h"
+
+namespace {
+
+constexpr int kBadUsage = 2;
+
+int usage(int exitCode) {
+    std::FILE* out = exitCode == 0 ? stdout : stderr;
+    std::fputs(
+        "usage: quorvatide [--saves DIR] [--open NAME]\n\n"
+        "  --saves DIR   keep the saves there instead of in the XDG data folder\n"
+        "  --open NAME   show one screen; without --saves it plays on a throwaway save\n\n"
+        "WASD or the arrows move, Space fires, the mouse presses buttons, Escape goes back and\n"
+        "F11 switches to full screen.\n\nScreens:",
+        out);
+    int column = 0;
+    for (const ScreenEntry& screen : ScreenCatalogue::all())
+        std::fprintf(out, "%s %s", column++ % 5 ? "" : "\n ", screen.name);
+    std::fputs("\n", out);
+    return exitCode;
+}
+
+void answerGame(const std::string& method, const char* argument) {
+    if (method == "onQuit") eng::Director::get().end();
+    if (method == "showFullAd")
+        std::fprintf(stderr, "no ad is shown on the desktop (%s)\n", argument ? argument : "");
+}
+
+int play(const ScreenEntry* screen) {
+    auto application = createApplication();
+    std::string error;
+    const auto surface =
+        eng::Surface::openWindow("Quorvatide", eng::windowSize(), application->surfaceAttributes(), error);
+    if (!surface) {
+        eng::logError("cannot open a window: %s", error.c_str());
+        return EXIT_FAILURE;
+    }
+    if (!eng::audio::open()) std::fputs("no sound device: the game runs silent\n", stderr);
+    eng::host::setBridge(answerGame);
+
+    eng::Director& director = eng::Director::get();
+    const bool launched = application->onLaunchFinished() &&
+                          (!screen || shortcuts::openScreen(*screen, [&] { director.step(); }));
+    if (launched) desktop::Window(*surface, *application).run();
+    // The scenes use the game's state as they exit, and the application's destructor saves it.
+    director.shutDown();
+    application.reset();
+    return launched ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string saves;
+    const ScreenEntry* screen = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view flag = argv[i];
+        if (flag == "--saves" && i + 1 < argc) {
+            saves = argv[++i];
+        } else if (flag == "--open" && i + 1 < argc && ScreenCatalogue::find(argv[i + 1])) {
+            screen = ScreenCatalogue::find(argv[++i]);
+        } else {
+            return usage(flag == "--help" ? EXIT_SUCCESS : kBadUsage);
+        }
+    }
+    // Opening a screen seeds the state, which must not end up in the player's own save.
+    std::optional<desktop::TemporaryFolder> throwaway;
+    if (saves.empty()) saves = screen ? throwaway.emplace().path() : desktop::defaultSaveFolder();
+    desktop::useSaveFolder(saves);
+    eng::files::setResourceRoot(desktop::resourceFolder());
+    return play(screen);
+}

@@ -1,0 +1,149 @@
+#include "engine/EngineTest.h"
+#include "widgets/Button.h"
+#include "widgets/PageView.h"
+#include "widgets/ScrollView.h"
+#include "widgets/TextField.h"
+
+using namespace eng;
+
+namespace {
+
+struct InputTest : EngineTest {
+    TouchListener* listen(const std::string& name, int depth, bool swallows, bool claims = true) {
+        TouchListener* listener = scene().add(Layer::create(), depth)->listenToTouches(swallows);
+        listener->onBegan = [=, this](const Touch&) { return note(name)(), claims; };
+        listener->onMoved = note(name + ".move");
+        listener->onEnded = [=, this](const Touch& touch) {
+            note(name + ".end" + std::to_string(touch.id))();
+        };
+        listener->onCancelled = note(name + ".cancel");
+        return listener;
+    }
+
+    Button* addButton(Node& parent, Vec2 centre) {
+        Button* button = parent.add(Button::create());
+        button->stretchTo({40, 40});
+        button->setPosition(centre);
+        button->setTouchHandler(
+            [this](Widget*, TouchPhase phase) { diary += "bmec"[static_cast<int>(phase)]; });
+        return button;
+    }
+};
+
+TEST_F(InputTest, PriorityThenTopmostUntilOneSwallows) {
+    listen("bottom", -1, true);
+    listen("blocker", 0, true);
+    listen("refuser", 2, true, false);
+    listen("watcher", 1, false);
+    listen("fixed", -5, false)->priority = -1;
+    scene().children().back()->setVisible(false);
+    scene().children()[1]->pause();
+    input.touchDown(1, {});
+    EXPECT_EQ(takeDiary(), "fixed refuser watcher blocker ");
+    input.touchDown(2, {});
+    takeDiary();
+    input.touchUp(1);
+    EXPECT_EQ(takeDiary(), "fixed.end1 watcher.end1 blocker.end1 ");
+}
+
+TEST_F(InputTest, SwallowingIsReadAnewAtEachEvent) {
+    listen("below", 0, true);
+    TouchListener* above = listen("above", 1, false);
+    input.touchDown(0, {});
+    input.touchMove(0, {1, 0});
+    above->swallows = true;
+    input.touchMove(0, {2, 0});
+    input.touchUp(0);
+    EXPECT_EQ(diary, "above below above.move below.move above.move above.end0 below.cancel ");
+}
+
+TEST_F(InputTest, ButtonsNeedToBeShownAndEnabled) {
+    Widget* panel = scene().add(Widget::create());
+    Button* button = addButton(*panel, {100, 100});
+    const std::function<void(bool)> switches[] = {
+        [&](bool on) { button->setVisible(on); }, [&](bool on) { button->setEnabled(on); },
+        [&](bool on) { panel->setVisible(on); }, [&](bool on) { panel->setEnabled(on); },
+        [&](bool on) { panel->setClipping(!on); }};
+    for (const auto& set : switches) {
+        set(false);
+        tap({100, 100});
+        EXPECT_EQ(takeDiary(), "");
+        set(true);
+        tap({100, 100});
+        EXPECT_EQ(takeDiary(), "be");
+    }
+    input.touchDown(0, {100, 100});
+    input.touchMove(0, {200, 100});
+    input.touchUp(0);
+    EXPECT_EQ(diary, "bmc");
+}
+
+TEST_F(InputTest, APressSurvivesRebindingAndMayCloseItsPopup) {
+    Layer* popup = scene().add(Layer::create());
+    Button* button = addButton(*popup, {100, 100});
+    const RefPtr<Layer> kept = popup;
+    popup->removeFromParent();
+    scene().addChild(popup);
+    input.touchDown(0, {100, 100});
+    button->setEnabled(true);
+    button->setNormalPicture("");
+    button->setTouchHandler([&, text = std::string(40, 'x')](Widget* self, TouchPhase) {
+        self->setTouchHandler({});
+        self->removeFromParent();
+        diary += text.substr(0, 1) + std::to_string(self->tag());
+    });
+    input.touchUp(0);
+    EXPECT_EQ(diary, "bx-1");
+}
+
+TEST_F(InputTest, ADragScrollsAndCancelsTheButtonButTheLayerBelowHearsIt) {
+    listen("layer", 0, false)->onMoved = nullptr;
+    addButton(scene(), {50, 80});  // hidden from fingers by the view
+    auto* view = scene().add(ScrollView::create({100, 100}, {100, 300}, ScrollView::Direction::Vertical));
+    addButton(*view, {50, 280});
+    addButton(*view, {50, 200})->setTouchHandler(note("half clipped"));
+    tap({50, 80});
+    EXPECT_EQ(takeDiary(), "blayer elayer.end0 ");
+    tap({50, -10});
+    EXPECT_EQ(takeDiary(), "layer layer.end0 ");
+
+    input.touchDown(0, {50, 80});
+    input.touchMove(0, {50, 95});
+    EXPECT_THAT(view->contentPosition(), IsAt(0, -185));
+    for (int y = 110; y < 400; y += 40) input.touchMove(0, {50, y}), step();
+    input.touchUp(0);
+    EXPECT_EQ(takeDiary(), "blayer clayer.end0 ");
+    step(120);
+    EXPECT_THAT(view->contentPosition(), IsAt(0, 0));
+}
+
+TEST_F(InputTest, APageViewTurnsBySwipeAndWhenAskedBeforeItRuns) {
+    const auto pages = PageView::create({200, 100});
+    for (int i = 0; i < 3; ++i) pages->addPage(Node::create());
+    pages->setTurnHandler([&] { diary += std::to_string(pages->currentPage()); });
+    pages->scrollToPage(2);
+    pages->scrollToPage(3);
+    scene().addChild(pages);
+    step(60);
+    for (const int to : {20, 180}) {
+        input.touchDown(0, {100, 50});
+        input.touchMove(0, {to, 50});
+        input.touchUp(0);
+        step(60);
+    }
+    EXPECT_EQ(diary, "221");
+    EXPECT_THAT(pages->page(1)->position(), IsAt(0, 0));
+}
+
+TEST_F(InputTest, ATextFieldEditsWholeCharactersWhileAttached) {
+    TextField* field = scene().add(TextField::create());
+    input.typeText("lost");
+    field->attachKeyboard();
+    input.typeText("caf\xC3\xA9");
+    input.deleteBackward();
+    EXPECT_EQ(field->text(), "caf");
+    field->removeFromParent();
+    input.typeText("nobody");
+}
+
+}  // namespace

@@ -1,0 +1,162 @@
+#include <atomic>
+#include <climits>
+
+#include "audio/Audio.h"
+#include "core/Clock.h"
+#include "core/UserDefaults.h"
+#include "engine/EngineTest.h"
+#include "scene/Label.h"
+#include "scene/Particles.h"
+#include "scene/Sprite.h"
+#include "scene/TileMap.h"
+#include "widgets/SceneFile.h"
+
+using namespace eng;
+using testing::HasSubstr;
+
+namespace {
+
+using ResourceTest = EngineTest;
+
+constexpr const char* kSheet = R"(<plist><dict>
+    <key>metadata</key><dict><key>textureFileName</key><string>sheet.png</string></dict>
+    <key>frames</key><dict>
+        <key>a.png</key><dict><key>width</key><integer>8</integer><key>height</key><integer>4</integer>
+                              <key>sourceWidth</key><integer>20</integer></dict>
+        <key>b.png</key><dict><key>width</key><integer>2</integer><key>height</key><integer>2</integer></dict>
+    </dict></dict></plist>)";
+
+constexpr const char* kMap =
+    R"(<map orientation="orthogonal" width="2" height="2" tilewidth="32" tileheight="32">
+    <tileset firstgid="1" tilewidth="32" tileheight="32"><image source="sheet.png"/></tileset>
+    <layer name="ground"><data encoding="base64" compression="zlib">eJxjZGBgYAJiZiBmAWIAAGAACw==</data></layer>
+    <layer name="top"><data encoding="csv">0,0,
+    2147483650,0</data></layer>
+    <objectgroup name="empty"/>
+    <objectgroup name="hero"><object name="start" x="4" y="10" width="8" height="6">
+        <properties><property name="delay" value="2.9"/><property name="link" value=""/></properties></object></objectgroup></map>)";
+
+TEST_F(ResourceTest, ValuesConvertOnReading) {
+    std::string error;
+    const Value list = parsePropertyList(
+        "<plist><dict><key>n</key><string> 12.9 m</string><key>e</key><string/>"
+        "<key>i</key><integer>7</integer><key>big</key><real>1e30</real></dict></plist>",
+        error);
+    EXPECT_EQ(list["n"].asInt(), 12);
+    EXPECT_FLOAT_EQ(list["n"].asFloat(), 12.9f);
+    EXPECT_EQ(list["i"].asString(), "7");
+    EXPECT_EQ(list["big"].asInt(), INT_MAX);
+    EXPECT_EQ(list["e"].type(), Value::Type::Text);
+    EXPECT_TRUE(list["none"]["deeper"][3].isNull());
+}
+
+TEST_F(ResourceTest, PurgedFramesComeBackAndLiveSpritesKeepTheirTexture) {
+    writePicture("sheet.png", {8, 8}, {kWhite});
+    write("sheet.plist", kSheet);
+    ASSERT_TRUE(frames::addSheet("sheet.plist"));
+    const auto sprite = Sprite::create("a.png");
+    EXPECT_EQ(sprite->size(), Size(10, 2));
+    frames::removeUnused();
+    Texture::removeUnused();
+    EXPECT_FALSE(frames::find("b.png"));
+    frames::addSheet("sheet.plist");
+    ASSERT_TRUE(frames::find("b.png"));
+    EXPECT_EQ(frames::find("b.png")->texture(), sprite->frame()->texture());
+}
+
+TEST_F(ResourceTest, AMapGivesItsTilesAndObjectsWithYUp) {
+    writePicture("sheet.png", {32, 32}, {kWhite});
+    write("level.tmx", kMap);
+    const auto map = TileMap::load("level.tmx");
+    ASSERT_TRUE(map) << logged;
+    EXPECT_EQ(map->layer("ground")->tileAt(0, 1), 3);
+    EXPECT_EQ(map->layer("top")->tileAt(0, 1), 2);
+    EXPECT_EQ(map->layer("top")->tileAt(2, 0), 0);
+    EXPECT_TRUE(map->objectGroup("empty"));
+    const ValueMap& start = map->objectGroup("hero")->object("start");
+    EXPECT_EQ(start.get("y").asInt(), 48);
+    EXPECT_EQ(start.get("delay").asInt(), 2);
+    EXPECT_TRUE(start.contains("link"));
+}
+
+TEST_F(ResourceTest, AMissingOrMalformedFileIsNamed) {
+    const std::pair<std::string, std::function<void(const std::string&)>> loaders[] = {
+        {".png", [](auto& file) { Sprite::create(file); }},
+        {".plist", [](auto& file) { EXPECT_FALSE(frames::addSheet(file)); }},
+        {".tmx", [](auto& file) { EXPECT_FALSE(TileMap::load(file)); }},
+        {".csb", [](auto& file) { loadScene(file); }},
+        {".fnt", [](auto& file) { BitmapLabel::create("1", file); }},
+        {".ttf", [](auto& file) { Label::create("1", file, 12); }},
+        {"-sparks.plist", [this](auto& file) { scene().addChild(Particles::create(file)); }},
+        {".mp3", [](auto& file) { audio::playEffect(file); }},
+    };
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(audio::open());
+    for (const auto& [ending, load] : loaders) {
+        write("broken" + ending, "<{\xF0");
+        for (const std::string& file : {"absent" + ending, "broken" + ending}) {
+            load(file);
+            step();
+            EXPECT_THAT(logged, HasSubstr(file));
+        }
+    }
+    audio::close();
+    write("loop.csb", R"({"root": {"children": [{"type": "file", "file": "loop.csb"}]}})");
+    loadScene("loop.csb");
+    EXPECT_THAT(logged, HasSubstr("loop.csb: the scene includes itself"));
+}
+
+TEST_F(ResourceTest, ParticlesEndAndRemoveThemselves) {
+    write("puff.plist",
+          "<plist><dict><key>count</key><integer>10</integer><key>burst</key><integer>50</integer>"
+          "<key>life</key><real>0.5</real></dict></plist>");
+    Particles* puff = scene().add(Particles::create("puff.plist"));
+    puff->setRemovedWhenDone(true);
+    step();
+    EXPECT_EQ(puff->particleCount(), 10);
+    step(32);
+    EXPECT_TRUE(scene().children().empty());
+}
+
+TEST_F(ResourceTest, AStaleEffectIdStopsNothingAndLoopsAreNotStolen) {
+    write("a.mp3", "");
+    write("b.mp3", "");
+    const int stale = audio::playEffect("a.mp3", true);
+    audio::stopEffect(stale);
+    audio::playEffect("b.mp3", true);
+    audio::stopEffect(stale);
+    for (int i = 0; i < 100; ++i) audio::playEffect("a.mp3");
+    EXPECT_THAT(audio::loopingEffects(), testing::ElementsAre("b.mp3"));
+}
+
+TEST_F(ResourceTest, DefaultsPersistAndAFailedWriteKeepsTheOldFile) {
+    defaults::set("score", 12);
+    ASSERT_TRUE(defaults::flush());
+    std::filesystem::create_directory(folder + "/defaults.json.tmp");
+    defaults::set("score", 13);
+    EXPECT_FALSE(defaults::flush());
+    EXPECT_EQ(files::readJson(folder + "/defaults.json")["score"].asInt(), 12);
+}
+
+TEST(ScriptedClock, DrivesASleepingThreadAndNeverRepeats) {
+    static std::atomic<int> passes = 0;
+    clock::useScript(1000);
+    clock::startThread([] {
+        for (; passes < 100; ++passes) clock::sleep(1'000'000);
+    });
+    clock::advance(2'999'999);
+    EXPECT_EQ(passes, 2);
+    const auto first = clock::now();
+    EXPECT_EQ(first.seconds, 1002);
+    EXPECT_GT(clock::now().inMicroseconds(), first.inMicroseconds());
+    clock::advance(500'000'000);
+    EXPECT_EQ(passes, 100);
+}
+
+TEST(Assertions, OneStopsAndTheOtherGoesOn) {
+    EXPECT_FALSE(ENG_EXPECT(1 > 2, "only logged"));
+    EXPECT_EXIT(ENG_REQUIRE(1 > 2, "broken"), testing::ExitedWithCode(1),
+                "ResourceTest.cpp:[0-9]+: 1 > 2: broken");
+}
+
+}  // namespace
