@@ -18,7 +18,6 @@ namespace {
 
 namespace act = eng::act;
 
-constexpr int kFramesPerPicture = 5;
 constexpr int kCoinsPerFrame = 51;
 constexpr int kDiamondsPerFrame = 1;
 constexpr float kFoldedScale = 0.1f;
@@ -121,6 +120,11 @@ void resetCurrencies() {
 void rollCurrencies(eng::TextNode* coins, eng::TextNode* diamonds) {
     roll(coins, uiTools::gameMoney, GameWorld::shared()->getCoinsValue(), kCoinsPerFrame);
     roll(diamonds, uiTools::gameBaoshi, GameWorld::shared()->getZuanValue(), kDiamondsPerFrame);
+}
+
+void countDailyTask(DAILYTASK task, eng::Node* screen) {
+    uiTools* menus = uiTools::getInstance();
+    if (GameWorld::shared()->setDailyTaskNum(task, 1) && menus->isThisMatch(task)) menus->showdonghua(screen);
 }
 
 void showFullAd(const char* placement) {

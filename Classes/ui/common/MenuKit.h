@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "input/Touch.h"
+#include "state/GameTypes.h"
 
 namespace eng {
 class Node;
@@ -54,6 +55,7 @@ void closeCovered(eng::Node* popup);
 eng::Timeline* playLooping(eng::Node* node, std::string_view sceneFile);
 eng::Timeline* playOnce(eng::Node* node, std::string_view sceneFile);
 /// For scene files that hold one picture every five frames.
+inline constexpr int kFramesPerPicture = 5;
 void showPicture(eng::Node* node, std::string_view sceneFile, int picture);
 
 // The coins and diamonds on show.
@@ -61,6 +63,9 @@ void showPicture(eng::Node* node, std::string_view sceneFile, int picture);
 void resetCurrencies();
 /// Once a frame: shows them, then moves them one step toward the true amounts.
 void rollCurrencies(eng::TextNode* coins, eng::TextNode* diamonds);
+
+/// Counts once toward a daily task, and shows the banner on `screen` if that completes one of today's.
+void countDailyTask(DAILYTASK task, eng::Node* screen);
 
 // The host and the save records.
 void showFullAd(const char* placement);

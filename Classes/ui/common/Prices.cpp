@@ -27,3 +27,13 @@ bool canPayWeaponStep(const WeaponInfo& step) {
                                                   : world->getZuanValue() >= step.m_nPriceZuanshi;
     return hasPrice && holds(step.m_sStuf1, step.m_nStuf1Num) && holds(step.m_sStuf2, step.m_nStuf2Num);
 }
+
+std::optional<int> firstPayableWeapon() {
+    for (int weapon = 0; weapon < uiData::kWeaponCount; ++weapon) {
+        if (!uiData::weaponIsUnLock(weapon)) continue;
+        const int step = uiData::getCurWeaponLevel(weapon) + (uiData::weanponIsBuy(weapon) ? 1 : 0);
+        if (step > uiData::kTopLevel) continue;
+        if (canPayWeaponStep(uiData::getInstance()->getWeapon(weapon, step))) return weapon;
+    }
+    return std::nullopt;
+}

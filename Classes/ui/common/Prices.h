@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 struct WeaponInfo;
 
 /// A bundle of sweep tickets, sold for diamonds.
@@ -15,3 +17,5 @@ int maxUpgradePrice(int weapon);
 
 /// Whether the player holds the price and both materials of a forging or upgrading step.
 bool canPayWeaponStep(const WeaponInfo& step);
+/// The first unlocked weapon whose forging or next upgrade can be paid now.
+std::optional<int> firstPayableWeapon();

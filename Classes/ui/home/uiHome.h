@@ -46,6 +46,9 @@ public:
     // Levels and pages (uiHomeLevels.cpp).
     /// Puts the pedestal and the badge on the selected level and turns to its page.
     void levepMove();
+    /// Selects an open story level, its page and the mode for a level panel that another screen opens next.
+    /// A locked doufu level gives way to the nearest open one before it, or else to the story level.
+    void goToLevel(int level, bool doufu);
     void menuLevelCallBack(eng::Widget* sender, eng::TouchPhase phase);
     void menuLeftCallback(eng::Widget* sender, eng::TouchPhase phase);
     void menuRightCallback(eng::Widget* sender, eng::TouchPhase phase);

@@ -19,7 +19,6 @@ using enum HomeButton;
 
 constexpr HomeButton kHomeButtons[] = {Settings, AwardMode, EndlessMode, Equipment, Weapons,
                                        Shop,     Wheel,     Tasks,       Quit};
-constexpr int kShopDepth = 3;
 constexpr float kNoticeDelay = 0.5f;
 constexpr const char* kGlowScene = "Node_Dianjianniu.csb";
 
@@ -121,7 +120,7 @@ void uiHome::showLayerSet() {
 }
 
 void uiHome::openShop() {
-    addChild(uiShopLayer::create(), kShopDepth);
+    uiShopLayer::open(this);
 }
 
 void uiHome::menuBuyJin(eng::Widget*, eng::TouchPhase phase) {

@@ -125,6 +125,17 @@ void uiHome::levepMove() {
     turnToSelection();
 }
 
+void uiHome::goToLevel(int level, bool doufu) {
+    int openDoufu = doufu ? level : kNoLevel;
+    while (openDoufu != kNoLevel && menus().m_nDoufuUnlock[openDoufu] != 1) --openDoufu;
+    menus().m_bDoufuMode = openDoufu != kNoLevel;
+    menus().m_nCurLevelIndex = menus().m_bDoufuMode ? openDoufu : level;
+    menus().m_nCurChapter = menus().m_nCurLevelIndex / kLevelsPerChapter;
+    foufuset(true);
+    doufuset();
+    levepMove();
+}
+
 void uiHome::menuLevelCallBack(eng::Widget* sender, eng::TouchPhase phase) {
     if (!menu::clicked(phase)) return;
     const int level = sender->tag();

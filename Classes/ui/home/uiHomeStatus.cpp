@@ -87,13 +87,7 @@ int uiHome::checkRenwuNum() {
 }
 
 bool uiHome::checkWuqi() {
-    for (int weapon = 0; weapon < uiData::kWeaponCount; ++weapon) {
-        if (!uiData::weaponIsUnLock(weapon)) continue;
-        const int step = uiData::getCurWeaponLevel(weapon) + (uiData::weanponIsBuy(weapon) ? 1 : 0);
-        if (step > uiData::kTopLevel) continue;
-        if (canPayWeaponStep(uiData::getInstance()->getWeapon(weapon, step))) return true;
-    }
-    return false;
+    return firstPayableWeapon().has_value();
 }
 
 bool uiHome::checkHuangjimg() {
