@@ -1,7 +1,7 @@
 #include "state/GameTask.h"
 
 #include <algorithm>
-#include <memory>
+#include <utility>
 
 #include "extension/utils/Tools.h"
 #include "state/GameWorld.h"
@@ -30,16 +30,16 @@ const std::array<TodayTaskRow, kTodayTaskTypeCount> TodayTaskTable = {{
 namespace {
 constexpr int kRowsPerKind = 3;
 
-std::unique_ptr<GameTask> instance;
+GameTask* instance = nullptr;
 }  // namespace
 
 GameTask* GameTask::shared() {
-    if (!instance) instance.reset(new GameTask);
-    return instance.get();
+    if (!instance) instance = new GameTask;
+    return instance;
 }
 
 void GameTask::purgeShared() {
-    instance.reset();
+    delete std::exchange(instance, nullptr);
 }
 
 void GameTask::initTodayTask() {

@@ -2,6 +2,7 @@
 #include "state/GameWorld.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/Log.h"
 #include "extension/utils/Tools.h"
@@ -16,7 +17,8 @@ constexpr int kStartDiamonds = 20;
 constexpr int kDailyTaskTargets[kDailyTaskCount] = {1, 3,   3, 1,   1,  500, 1, 3,  5,
                                                     8, 100, 3, 100, 20, 30,  5, 20, 5};
 
-std::unique_ptr<GameWorld> instance;
+// A plain pointer, so that it is still good when a host shuts the game down during its own exit.
+GameWorld* instance = nullptr;
 
 std::string encodeAmount(int amount) {
     return base64_encode(std::to_string(amount));
@@ -37,12 +39,12 @@ void requireSkillSlot(int index) {
 }  // namespace
 
 GameWorld* GameWorld::shared() {
-    if (!instance) instance.reset(new GameWorld);
-    return instance.get();
+    if (!instance) instance = new GameWorld;
+    return instance;
 }
 
 void GameWorld::purgeShared() {
-    instance.reset();
+    delete std::exchange(instance, nullptr);
 }
 
 GameWorld::GameWorld() {

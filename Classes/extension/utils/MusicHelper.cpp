@@ -1,7 +1,7 @@
 #include "extension/utils/MusicHelper.h"
 
 #include <algorithm>
-#include <memory>
+#include <utility>
 
 #include "audio/Audio.h"
 
@@ -15,7 +15,7 @@ constexpr const char* kCommonEffects[] = {
     "taskdone",   "trap_fire", "zombie_dead", "victor",    "failure",      "buff_get",    "hurt",
     "skillboom",  "levelwin",  "gun_liudan",  "boss_out",  "boss_dead"};
 
-std::unique_ptr<MusicHelper> instance;
+MusicHelper* instance = nullptr;
 
 void preload(const std::vector<std::string>& files) {
     std::ranges::for_each(files, eng::audio::preloadEffect);
@@ -28,13 +28,13 @@ void unload(const std::vector<std::string>& files) {
 }  // namespace
 
 MusicHelper* MusicHelper::shared() {
-    if (!instance) instance.reset(new MusicHelper);
-    return instance.get();
+    if (!instance) instance = new MusicHelper;
+    return instance;
 }
 
 void MusicHelper::purgeShared() {
     eng::audio::close();
-    instance.reset();
+    delete std::exchange(instance, nullptr);
 }
 
 MusicHelper::MusicHelper() {

@@ -1,0 +1,185 @@
+#include "extension/animation/QelAnimation.h"
+
+#include <gmock/gmock.h>
+
+#include <climits>
+#include <filesystem>
+
+#include "core/Log.h"
+#include "extension/animation/QelAnimationCache.h"
+#include "render/Texture.h"
+#include "scene/SpriteFrame.h"
+#include "support/ScratchTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// Two animations. "idle" is one key frame; "swing" has frames of 2, 1 and 3 units, the second a key frame.
+constexpr const char* kXmlForm = R"(<?xml version="1.0"?>
+<animation name="dummy">
+  <sprite name="idle">
+    <frame flag="1">
+      <module name="dummy_arm" x="0" y="0" rotate="90"/>
+      <module name="dummy_arm" x="3" y="-40" flip="1"/>
+      <red_rect height="40" y="20" x="10" width="30"/><green_rect x="-5" y="-50" width="10" height="50"/>
+    </frame>
+  </sprite>
+  <sprite name="swing"><frame duration="2"/><frame flag="9249"/><!-- rest --><frame duration="3"/></sprite>
+</animation>)";
+
+std::string binaryForm() {
+    const auto emptyFrame = [](int duration, int flag) {
+        return intBytes({duration, flag, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    };
+    return textBytes("header") + textBytes("dummy") + intBytes({2}) +  //
+           textBytes("idle") + intBytes({1, 1, 1, 2}) +                //
+           textBytes("dummy_arm") + intBytes({0, 0, 0, 90}) + textBytes("dummy_arm") +
+           intBytes({3, -40, 1, 0}) + intBytes({10, 20, 30, 40, -5, -50, 10, 50}) +  //
+           textBytes("swing") + intBytes({3}) + emptyFrame(2, 0) + emptyFrame(1, 0x2421) + emptyFrame(3, 0);
+}
+
+// One frame of 20 x 10 points.
+constexpr const char* kSheet = R"(<plist><dict>
+  <key>metadata</key><dict><key>textureFileName</key><string>dummy.png</string></dict>
+  <key>frames</key><dict><key>dummy_arm</key><dict>
+    <key>x</key><integer>0</integer><key>y</key><integer>0</integer>
+    <key>width</key><integer>40</integer><key>height</key><integer>20</integer>
+  </dict></dict>
+</dict></plist>)";
+
+class QelAnimationTest : public ScratchTest, public KeyFrameEventProtocol {
+protected:
+    QelAnimationTest() {
+        std::filesystem::create_directory(resourcePath("anim"));
+        putFile(resourcePath("anim/dummy.xml"), kXmlForm);
+        putFile(resourcePath("anim/dummy.dat"), binaryForm());
+        putFile(resourcePath("anim/dummy.plist"), kSheet);
+        eng::Image{40, 20, std::vector<std::uint8_t>(40 * 20 * 4, 255)}.savePng(
+            resourcePath("anim/dummy.png"));
+    }
+
+    QelSpriteNode* player(const char* file = "dummy.dat") {
+        QelSpriteNode* node =
+            scene->add(QelSpriteNode::create(file, "dummy.plist", "anim/", true, "idle", 0.1f));
+        node->setKeyFrameEventHandle(this);
+        return node;
+    }
+    std::vector<std::string> eventsOver(int frames) {
+        step(frames);
+        return std::exchange(m_events, {});
+    }
+
+    void KeyFrameEvent(const QelSpriteNode*, const KeyFrameEventParameter& p) override {
+        m_events.push_back(
+            eng::format("key %d %d %d %d", p.m_nParam1, p.m_nParam2, p.m_nParam3, p.m_nParam4));
+    }
+    void animationDone(const QelSpriteNode*) override { m_events.push_back("done"); }
+
+private:
+    std::vector<std::string> m_events;
+};
+
+class QelFormTest : public QelAnimationTest, public testing::WithParamInterface<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(BothForms, QelFormTest, testing::Values("dummy.dat", "dummy.xml"));
+
+TEST_P(QelFormTest, LoadsBoxesAndPlacesPieces) {
+    const QelSpriteNode* node = player(GetParam());
+    EXPECT_EQ(node->getName(), "dummy");
+    EXPECT_EQ(node->getTextureName(), "anim/dummy.png");
+    const QelFrame* frame = node->getCurrentFrame();
+    EXPECT_EQ(frame->getRectRed(), eng::Rect(10, -60, 30, 40));
+    EXPECT_EQ(frame->getRectGreen(), eng::Rect(-5, 0, 10, 50));
+
+    // Where the picture's top-left corner and the one opposite end up.
+    ASSERT_EQ(frame->getAllModuleSprite().size(), 2u);
+    const eng::Affine& turned = frame->getAllModuleSprite()[0].placement;
+    EXPECT_EQ(turned.apply(eng::Vec2(0, 10)), eng::Vec2(10, 0));
+    EXPECT_EQ(turned.apply(eng::Vec2(20, 0)), eng::Vec2(0, -20));
+    const eng::Affine& mirrored = frame->getAllModuleSprite()[1].placement;
+    EXPECT_EQ(mirrored.apply(eng::Vec2(0, 10)), eng::Vec2(23, 40));
+    EXPECT_EQ(mirrored.apply(eng::Vec2(20, 0)), eng::Vec2(3, 30));
+}
+
+TEST_P(QelFormTest, PlaysTwiceWithItsEventsAndFallsBack) {
+    QelSpriteNode* node = player(GetParam());
+    ASSERT_TRUE(node->runAnimation("swing", 2, true));
+    EXPECT_THAT(eventsOver(11), IsEmpty());
+    EXPECT_THAT(eventsOver(2), ElementsAre("key 1 2 4 2"));
+    EXPECT_THAT(eventsOver(58), ElementsAre("key 1 2 4 2"));
+    EXPECT_THAT(eventsOver(2), ElementsAre("key 1 0 0 0", "done"));
+    EXPECT_EQ(node->getCurrentSprite()->getName(), "idle");
+    EXPECT_THAT(eventsOver(200), IsEmpty());
+}
+
+TEST_F(QelAnimationTest, HoldsItsLastFrameAndEndsOnce) {
+    QelSpriteNode* node = player();
+    node->runAnimation("swing", 1, false);
+    EXPECT_FALSE(node->runAnimation("dance", 1, true));
+    EXPECT_THAT(eventsOver(300), ElementsAre("key 1 2 4 2", "done"));
+    EXPECT_TRUE(node->isAnimationDone());
+    EXPECT_EQ(node->getExcutedLoopCount(), 1u);
+    EXPECT_EQ(node->getCurrentFrame()->getDuration(), 3);
+}
+
+TEST_F(QelAnimationTest, ALongStepCountsOneLoopAndAFirstKeyFrameWaitsForAnUpdate) {
+    QelSpriteNode* node = player();
+    node->runAnimation("swing", 3, false);
+    node->update(6.05f);
+    EXPECT_EQ(node->getExcutedLoopCount(), 1u);
+    EXPECT_THAT(eventsOver(2), ElementsAre("done"));
+
+    node->runAnimation("idle", 0, false);
+    EXPECT_THAT(eventsOver(0), IsEmpty());
+    EXPECT_THAT(eventsOver(1), ElementsAre("key 1 0 0 0"));
+    node->runAnimation("idle", 0, false);
+    EXPECT_THAT(eventsOver(1), IsEmpty());
+}
+
+TEST_F(QelAnimationTest, AFurtherPlayerCostsOneObjectAndKeepsItsOwnClock) {
+    QelSpriteNode* first = player();
+    EXPECT_EQ(bytesOfFile(savePath("anim_dummy.dat")), binaryForm());
+    std::filesystem::remove(resourcePath("anim/dummy.dat"));
+
+    const int objects = eng::Ref::liveObjects();
+    const QelSpriteNode* second = player();
+    EXPECT_EQ(eng::Ref::liveObjects(), objects + 1);
+    first->runAnimation("swing", 0, false);
+    first->addSprite(QelSprite::create());
+    EXPECT_EQ(second->indexOfCurrentSprite(), 0);
+    EXPECT_EQ(second->getSpriteCount(), 2);
+}
+
+TEST_F(QelAnimationTest, AnUnusedFilesSheetCanBeDroppedAndComesBack) {
+    const auto dropUnused = [] {
+        QelAnimationCache::getShared()->releaseUnusedPictures();
+        eng::frames::removeUnused();
+    };
+    player();
+    dropUnused();
+    EXPECT_TRUE(eng::frames::find("dummy_arm"));
+    scene->removeAllChildren();
+    step();
+    dropUnused();
+    EXPECT_FALSE(eng::frames::find("dummy_arm"));
+    EXPECT_EQ(player()->getCurrentFrame()->getAllModuleSprite().size(), 2u);
+}
+
+TEST_F(QelAnimationTest, LoadsWithoutAWritableFolderAndWithoutTrustingCounts) {
+    eng::files::setWritableFolder(savePath("no/such/folder"));
+    EXPECT_EQ(player()->getSpriteCount(), 2);
+
+    putFile(resourcePath("anim/liar.dat"), binaryForm().replace(19, 4, intBytes({INT_MAX})));
+    EXPECT_LE(player("liar.dat")->getSpriteCount(), 3);
+}
+
+TEST_F(QelAnimationTest, AMissingFileIsReportedAndPlaysBlank) {
+    const QelSpriteNode* node = player("absent.dat");
+    step(20);
+    EXPECT_EQ(eng::missingCount(), 1);
+    EXPECT_EQ(node->getCurrentFrame()->getRectGreen(), eng::Rect());
+}
+
+}  // namespace
