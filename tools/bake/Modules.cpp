@@ -6,6 +6,7 @@ namespace bake {
 void planArt(Plan& plan);
 void planCast(Plan& plan);
 void planFonts(Plan& plan);
+void planLevels(Plan& plan);
 void planParticles(Plan& plan);
 void planSceneLinks(Plan& plan);
 void planScenes(Plan& plan);
@@ -17,6 +18,7 @@ std::vector<Module> allModules() {
         {Stage::Draw, planArt, {"art", "look", "rig"}},
         {Stage::Draw, planCast, {"rig"}},
         {Stage::Draw, planFonts, {"fonts"}},
+        {Stage::Draw, planLevels, {"levels"}},
         {Stage::Draw, planTables, {"tables"}},
         {Stage::Assemble, planSheets, {"sheets"}},
         {Stage::Assemble, planParticles, {"particles", "look"}},

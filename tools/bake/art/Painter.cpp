@@ -1,13 +1,11 @@
 #include "art/Painter.h"
 
-#include <librsvg/rsvg.h>
-
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 #include "art/Shape.h"
 #include "art/Symbols.h"
+#include "core/Svg.h"
 #include "core/Text.h"
 #include "look/Palette.h"
 #include "rig/Portrait.h"
@@ -69,24 +67,7 @@ Image Painter::render(const Line& drawing, const Box& area) {
             "viewBox='%d %d %d %d' stroke-linejoin='round' stroke-linecap='round'>",
             area.x, area.y, area.width, area.height) +
         "<defs>" + m_definitions + "</defs>" + body + "</svg>";
-
-    GError* error = nullptr;
-    Image image(area.width * kPixelsPerPoint, area.height * kPixelsPerPoint);
-    const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> document(
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error),
-        g_object_unref);
-    if (document) {
-        const RsvgRectangle viewport = {0, 0, double(image.width()), double(image.height())};
-        image.draw([&](cairo_t* context) {
-            rsvg_handle_render_document(document.get(), context, &viewport, &error);
-        });
-    }
-    if (error) {
-        const std::string message = error->message;
-        g_error_free(error);
-        drawing.fail("the drawing's SVG is wrong: " + message);
-    }
-    return image;
+    return renderSvg(svg, area, drawing.where);
 }
 
 Painter::Style Painter::styled(const Line& line, Style style) const {
