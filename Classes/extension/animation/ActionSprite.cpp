@@ -45,7 +45,7 @@ void ActionSprite::showPromptOnBody(PromptKind kind, int value) {
         case PromptKind::CriticalHit:
             return floatIcon("icon_baoji.png", kOverHead,
                              act::spawn(act::moveTo(0.3f, {0, 90}), act::fadeOut(0.7f)));
-        case PromptKind::Upgrade:
+        case PromptKind::UnlimitedAmmo:
             return floatIcon("icon_sjwx.png", {0, 110},
                              act::sequence(act::moveTo(0.3f, {0, 160}), act::fadeOut(0.1f)));
         case PromptKind::CoinsSpent: return showCoinsSpent(value);

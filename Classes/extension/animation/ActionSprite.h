@@ -9,7 +9,7 @@ enum class PromptKind : int {
     Dodge = 101,
     CriticalHit = 102,
     CoinsSpent = 103,
-    Upgrade = 104,
+    UnlimitedAmmo = 104,
     EnemyDamage = 105,
     CoinsGained = 106,
     HeroDamage = 107,
