@@ -167,4 +167,5 @@ private:
     eng::RefPtr<QelSpriteNode> m_pGunAnim;
     eng::RefPtr<eng::ProgressSprite> m_pAndBulletProgressTimer;
     eng::RefPtr<eng::Sprite> m_pInvincibleSprite;
+    eng::WeakPtr<eng::Sprite> m_pHurtFlash;
 };

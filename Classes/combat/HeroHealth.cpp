@@ -42,10 +42,12 @@ void Hero::do_Hurt(float damage) {
     live::hud().showHeroHealth();
 }
 
+// A new flash replaces the last: in a crowd they would pile up until the screen's edges were solid red.
 void Hero::flashScreenRed() {
-    battle::addScreenOverlay("fullScreen01.png")
-        ->runAction(sequence(scaleTo(0.1F, 1.02F), scaleTo(0.1F, 1), scaleTo(0.1F, 1.01F), fadeOut(0.2F),
-                             removeSelf()));
+    if (m_pHurtFlash) m_pHurtFlash->removeFromParent();
+    m_pHurtFlash = battle::addScreenOverlay("fullScreen01.png");
+    m_pHurtFlash->runAction(
+        sequence(scaleTo(0.1F, 1.02F), scaleTo(0.1F, 1), scaleTo(0.1F, 1.01F), fadeOut(0.2F), removeSelf()));
 }
 
 void Hero::alter_m_nHP(float delta) {

@@ -184,7 +184,6 @@ void Hero::StopStepSound() {
     stopSound(m_nStepSoundId);
 }
 
-// A handle is forgotten as soon as its sound stops, as the mixer may give it to another.
 void Hero::stopSound(int& handle) {
     if (handle != kNoSound) MusicHelper::shared()->stopEffect(std::exchange(handle, kNoSound));
 }

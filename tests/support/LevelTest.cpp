@@ -22,15 +22,17 @@ std::string LevelTest::install(const FixtureMap& map) {
         eng::files::addSearchPath(resources);
         eng::files::addSearchPath(resources + "animation");
     }
-    ENG_REQUIRE(eng::files::writeAtomically(m_overlay + kFirstLevel, map.tmx()),
-                "cannot write the fixture map");
+    for (const char* level : {kFirstLevel, "map/endless.tmx"}) {
+        ENG_REQUIRE(eng::files::writeAtomically(m_overlay + level, map.tmx()),
+                    "cannot write the fixture map");
+    }
     return kFirstLevel;
 }
 
-void LevelTest::play(const FixtureMap& map) {
+void LevelTest::play(const FixtureMap& map, shortcuts::Mode mode) {
     install(map);
     shortcuts::skipTutorial();
-    ENG_REQUIRE(game.enterLevel(shortcuts::Mode::Story), "the fixture map did not load");
+    ENG_REQUIRE(game.enterLevel(mode), "the fixture map did not load");
     live::hero().setDoge(-kHeroDodgePercent);
 }
 

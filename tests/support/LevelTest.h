@@ -10,10 +10,10 @@
 // Plays a fixture map through the real loader and stage; `live::` then reaches the parts of the level.
 class LevelTest : public GameTest {
 protected:
-    // Makes the map stand in for level 1-1, and gives that level's path.
+    // Makes the map stand in for level 1-1 and the endless level, and gives the first one's path.
     std::string install(const FixtureMap& map);
     // Enters the map with the tutorial behind the player and a hero who never dodges. May be called again.
-    void play(const FixtureMap& map);
+    void play(const FixtureMap& map, shortcuts::Mode mode = shortcuts::Mode::Story);
 
     void step(int frames = 1) { game.step(frames); }
     void run(float seconds) { step(framesIn(seconds)); }
