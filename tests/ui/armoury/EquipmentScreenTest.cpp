@@ -41,7 +41,7 @@ TEST_F(EquipmentScreenTest, AVestAddsHealthInTheStoryButNotInDoufuMode) {
 
 TEST_F(EquipmentScreenTest, EveryCardChargesThePriceItShows) {
     openEquipment();
-    for (const auto [slot, item] : {std::pair{1, 5}, {2, 6}, {2, 7}, {2, 8}, {3, 9}, {3, 10}, {5, 13}}) {
+    for (const auto& [slot, item] : {std::pair{1, 5}, {2, 6}, {2, 7}, {2, 8}, {3, 9}, {3, 10}, {5, 13}}) {
         select(slot);
         const std::string button = "Button_goumai" + std::to_string(item);
         int price = 0;
@@ -68,7 +68,7 @@ TEST_F(EquipmentScreenTest, ASkillSlotTakesNothingUntilItIsPaidFor) {
     EXPECT_EQ(menus.m_nEquipItem[kSecondSkillSlot], EquipItem::kNone);
 
     world.setCoinsValue(500);
-    for (const auto [slot, item] : {std::pair{kSecondSkillSlot, 23}, {kThirdSkillSlot, 24}}) {
+    for (const auto& [slot, item] : {std::pair{kSecondSkillSlot, 23}, {kThirdSkillSlot, 24}}) {
         select(slot);
         confirm();
         press("Button_zhuangbei" + std::to_string(item));

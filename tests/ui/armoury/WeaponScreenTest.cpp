@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "ArmouryTest.h"
 #include "ui/armoury/Shortfall.h"
 #include "ui/armoury/uiJiesuo.h"
