@@ -4,11 +4,11 @@
 #include "core/Log.h"
 #include "extension/advance/SpriteButton.h"
 #include "level/GameEventManager.h"
+#include "level/LiveLevel.h"
 #include "scene/Director.h"
 #include "scene/Label.h"
 #include "stage/HudLayer.h"
 #include "stage/Placement.h"
-#include "stage/StageScene.h"
 #include "stage/StoryDialogue.h"
 #include "state/GameWorld.h"
 
@@ -85,6 +85,7 @@ bool GamingDialogLayer::init(const Handler& onOpen, const Handler& onClose, int 
 }
 
 void GamingDialogLayer::upDownBlackHasOver() {
+    live::hud().setControlsVisible(false);
     const bool firstHero = GameWorld::shared()->m_nPlayInfo[0] == HeroState::kChosen;
     place::tagged(this, firstHero ? "touxiang_1.png" : "touxiang.png", kPortraitOffScreen, 2,
                   kTagLeftPortrait)
@@ -130,6 +131,7 @@ void GamingDialogLayer::onNextTextShowPressed() {
 }
 
 void GamingDialogLayer::close() {
+    live::hud().setControlsVisible(true);
     for (const Tag tag : {kTagText, kTagBox, kTagHint}) removeChildByTag(tag);
     childByTag(kTagRightPortrait)->setVisible(false);
     childByTag(kTagLeftPortrait)->runAction(act::moveTo(kSlideSeconds, kPortraitOffScreen));
@@ -139,7 +141,7 @@ void GamingDialogLayer::close() {
 }
 
 void GamingDialogLayer::goOutCallBack() {
-    if (story::announcesBigWave(m_nDialogId)) StageScene::stageScene->getm_pHud()->showBigWaveComming();
+    if (story::announcesBigWave(m_nDialogId)) live::hud().showBigWaveComming();
     if (m_onClose) m_onClose();
     GameEventManager::getInstance()->resumeAll();
     removeFromParent();

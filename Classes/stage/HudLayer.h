@@ -67,6 +67,8 @@ public:
     void bleachModeEnd();
 
     // Bars that come and go (HudLayerLayout.cpp).
+    /// The sticks and buttons that a dialogue's bars and text box would cut through.
+    void setControlsVisible(bool visible);
     void bossHpShow();
     void bossHpHide();
     void setBossHpPercent(float fraction);
@@ -274,6 +276,7 @@ private:
     void pressGunButton(int key);
 
     eng::Button* m_pAndBulletBtn = nullptr;
+    eng::Button* m_pChangeGunBtn = nullptr;
     NumberLabel* m_pNBCurHP = nullptr;
     NumberLabel* m_pNBMaxHP = nullptr;
     eng::Sprite* m_pTouchMe = nullptr;

@@ -99,6 +99,7 @@ void HudLayer::showEndlessModeTitle() {
 }
 
 void HudLayer::addEndlessModeKillNum(int kills) {
+    if (!m_pEndlessKillLabel) return;
     m_nEndlessKillNum += kills;
     m_pEndlessKillLabel->setValue(m_nEndlessKillNum, true);
     m_pEndlessKillLabel->stopAllActions();

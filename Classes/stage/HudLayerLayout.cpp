@@ -181,10 +181,12 @@ void HudLayer::addAmmunition() {
     m_pAndBulletBtn = addGunButton(
         this, "reload", "uiButtonInGame/n_zidanj02.png", {650, 20}, 3,
         [this](eng::Widget* button, eng::TouchPhase phase) { onAndBulletBtnPressed(button, phase); });
-    auto* swap = addGunButton(
+    m_pChangeGunBtn = addGunButton(
         this, "changeGun", "uiButtonInGame/n_changegun.png", {620, 75}, 1,
         [this](eng::Widget* button, eng::TouchPhase phase) { onChangeGunButtonPressed(button, phase); });
-    swap->setEnabled(uiTools::getInstance()->m_nEquipIndex[EquipSlot::kSecondGun] != EquipItem::kNone);
+    m_pChangeGunBtn->setEnabled(uiTools::getInstance()->m_nEquipIndex[EquipSlot::kSecondGun] !=
+                                EquipItem::kNone);
+    m_pChangeGunBtn->setBright(m_pChangeGunBtn->isEnabled());
 
     m_pNBCurBulletResidue = place::number(this, kAmmoDigits, {570, 40}, eng::kAnchorCenter, kDepthNumbers);
     m_pNBCurBulletAll = place::number(this, kAmmoDigits, {617, 40}, eng::kAnchorCenter, kDepthNumbers);
@@ -196,6 +198,12 @@ void HudLayer::addAmmunition() {
     place::sprite(this, "bulletprogress_bg.png", {592, 13});
     m_pBulletNumProgress = add(eng::ProgressSprite::create("bulletprogress.png", Fill::Left), 1);
     m_pBulletNumProgress->setPosition(590, 15);
+}
+
+void HudLayer::setControlsVisible(bool visible) {
+    m_pGameUIBatch->setVisible(visible);
+    m_pChangeGunBtn->setVisible(visible);
+    for (SkillButton* button : m_pSkillButtons) button->setVisible(visible);
 }
 
 void HudLayer::initBleachModeLabel() {

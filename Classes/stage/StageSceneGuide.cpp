@@ -60,7 +60,8 @@ float viewStart(float hero, float view, float map) {
 void StageScene::updateMissionGuide() {
     showGuide(false);
     const GameWorld& world = *GameWorld::shared();
-    if (world.getEndlessMode() || world.m_bAwardMode) return;
+    // A camera scene would carry the guide off with the map.
+    if (world.getEndlessMode() || world.m_bAwardMode || m_bCameraActing) return;
 
     eng::Sprite* picture = m_pQTMXTiledMap->getm_pNearestEnemyTou();
     switch (m_pMissionManager->gettargetType()) {
