@@ -15,6 +15,7 @@
 #include "ui/armoury/uiShopLayer.h"
 #include "ui/common/MenuKit.h"
 #include "ui/common/uiDialogLayer.h"
+#include "ui/ingame/LevelExit.h"
 #include "ui/ingame/uiFuhuoLaye.h"
 #include "ui/ingame/uiGameTipLayer.h"
 #include "ui/ingame/uiPauseLayer.h"
@@ -28,7 +29,6 @@ constexpr float kSlowMotion = 0.2f;
 constexpr float kWinZoomSeconds = 0.3f;
 constexpr float kResultsDelay = 2;
 constexpr int kFlashOpacityInTheDark = 100;
-constexpr int kBestGrade = 1;
 
 }  // namespace
 
@@ -162,8 +162,7 @@ void HudLayer::showGamewinDialog() {
 void HudLayer::showJinBeiTip() {
     GameWorld& world = *GameWorld::shared();
     if (world.m_nJinBeiNum >= kGoldCupCount) {
-        stage().doSmtFromGameToUI();
-        world.replaceToLittleLevelUI();
+        level_exit::toMenus();
         return;
     }
     pauseLevel();

@@ -6,6 +6,10 @@ inline constexpr int kChapterCount = 3;
 inline constexpr int kLevelsPerChapter = 6;
 inline constexpr int kStoryLevelCount = kChapterCount * kLevelsPerChapter;
 
+// The grades of a won level.
+inline constexpr int kBestGrade = 1;
+inline constexpr int kWorstGrade = 5;
+
 // An upgrade material, 0 to 16. The names are in "stuf_name.json".
 using StufName = int;
 inline constexpr int kStufCount = 17;

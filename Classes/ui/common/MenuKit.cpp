@@ -27,6 +27,12 @@ void roll(eng::TextNode* label, int& shown, int target, int step) {
     shown += std::clamp(target - shown, -step, step);
 }
 
+void growFromHalf(eng::Node* popup, std::vector<eng::ActionPtr> steps, std::function<void()> settled) {
+    if (settled) steps.push_back(act::call(std::move(settled)));
+    popup->setScale(0.5f);
+    popup->runAction(act::sequence(std::move(steps)));
+}
+
 void setCoverVisible(eng::Node* screen, bool visible) {
     if (eng::Node* cover = screen ? screen->childByTag(kTagCover) : nullptr) cover->setVisible(visible);
 }
@@ -64,9 +70,14 @@ void playOpenSound() {
     MusicHelper::shared()->playEffect("raw/openwindows.mp3");
 }
 
-void popIn(eng::Node* popup) {
-    popup->setScale(0.5f);
-    popup->runAction(act::sequence(act::scaleTo(0.1f, 1.1f), act::scaleTo(0.05f, 1)));
+void popIn(eng::Node* popup, std::function<void()> settled) {
+    growFromHalf(popup, {act::scaleTo(0.1f, 1.1f), act::scaleTo(0.05f, 1)}, std::move(settled));
+}
+
+void bounceIn(eng::Node* popup, std::function<void()> settled) {
+    std::vector<eng::ActionPtr> swings;
+    for (const float scale : {1.2f, 0.9f, 1.1f, 1.0f}) swings.push_back(act::scaleTo(0.15f, scale));
+    growFromHalf(popup, std::move(swings), std::move(settled));
 }
 
 void unfold(eng::Node* popup) {

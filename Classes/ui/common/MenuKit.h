@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "input/Touch.h"
@@ -32,7 +33,9 @@ void press(Screen* screen, void (Owner::*handler)(eng::Widget*, eng::TouchPhase)
 // Popups.
 void playOpenSound();
 /// Grows from half size, overshoots and settles.
-void popIn(eng::Node* popup);
+void popIn(eng::Node* popup, std::function<void()> settled = {});
+/// The same, slower and with a second swing.
+void bounceIn(eng::Node* popup, std::function<void()> settled = {});
 /// Opens vertically from a slit.
 void unfold(eng::Node* popup);
 /// Darkens everything behind a popup, also while that pops in, unfolds or drops.

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int kStarCount = 10;
-constexpr int kSweepDepth = 9999;
 
 struct RewardNodes {
     const char* picture;
@@ -104,7 +103,7 @@ void uiGuankaLaye::menuSaodangCallback(eng::Widget*, eng::TouchPhase phase) {
     menus->setsaodangquanNum(-1);
     GameWorld::shared()->setDailyTaskNum(DAILYTASK::SweepLevels, 1);
     prepareRun();
-    parent()->addChild(uiLoadingToWin::create(), kSweepDepth);
+    parent()->addChild(uiLoadingToWin::create(), uiLoadingToWin::kDepth);
     menu::closeCovered(this);
 }
 

@@ -1,9 +1,28 @@
 #pragma once
 
-#include "scene/Layer.h"
+#include "core/Value.h"
+#include "ui/common/uiBaseLayer.h"
 
-/// The progress screen of a sweep.
-class uiLoadingToWin : public eng::Layer {
+namespace eng {
+class ProgressSprite;
+}
+
+/// The progress screen of a sweep, over the home map. It reads the selected level's reward and saves while
+/// its picture fills, then gives way to the results. Its opener has taken the ticket.
+class uiLoadingToWin : public uiBaseLayer {
 public:
-    static eng::RefPtr<uiLoadingToWin> create();
+    /// Its depth in the opener's parent.
+    static constexpr int kDepth = 9999;
+
+    static eng::RefPtr<uiLoadingToWin> create() { return eng::make<uiLoadingToWin>(); }
+    bool init();
+    void update(float dt) override;
+    void showWinDialog();
+
+private:
+    void readAward();
+
+    eng::ValueMap m_award;
+    eng::ProgressSprite* m_pProgress = nullptr;
+    int m_nFrame = 0;
 };

@@ -26,6 +26,8 @@ public:
     void setLodingType(LoadingType type) { m_eType = type; }
     /// The map of the level that the mode flags and the selected level name.
     static std::string selectedMapFile();
+    /// Tells the game state that level's chapter, from 0, and number, from 1. Both are 0 outside the story.
+    static void noteSelectedLevel();
     /// The opening effect; the loading screen has none.
     void uiEefect() {}
 

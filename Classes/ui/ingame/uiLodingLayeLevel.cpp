@@ -84,15 +84,6 @@ void equipFromMenus() {
     }
 }
 
-/// Chapters count from 0 and their levels from 1; both are 0 outside the story.
-void noteSelectedLevel() {
-    GameWorld& world = *GameWorld::shared();
-    const bool story = !world.getEndlessMode() && !world.m_bAwardMode;
-    const int index = uiTools::getInstance()->m_nCurLevelIndex;
-    world.m_nCurBigLevel = story ? index / kLevelsPerChapter : 0;
-    world.m_nCurSmallLevel = story ? index % kLevelsPerChapter + 1 : 0;
-}
-
 void buildMapObjects(QTMXTiledMap& map) {
     map.initNpcArea();
     map.initDoorArea();
@@ -113,6 +104,14 @@ void resetRevivePrice() {
 }
 
 }  // namespace
+
+void uiLodingLaye::noteSelectedLevel() {
+    GameWorld& world = *GameWorld::shared();
+    const bool story = !world.getEndlessMode() && !world.m_bAwardMode;
+    const int index = uiTools::getInstance()->m_nCurLevelIndex;
+    world.m_nCurBigLevel = story ? index / kLevelsPerChapter : 0;
+    world.m_nCurSmallLevel = story ? index % kLevelsPerChapter + 1 : 0;
+}
 
 std::string uiLodingLaye::selectedMapFile() {
     if (GameWorld::shared()->getEndlessMode()) return "map/endless.tmx";

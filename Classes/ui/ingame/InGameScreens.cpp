@@ -1,0 +1,36 @@
+#include "app/ScreenCatalogue.h"
+#include "level/LiveLevel.h"
+#include "stage/HudLayer.h"
+#include "stage/StageTags.h"
+#include "ui/home/uiHome.h"
+#include "ui/home/uiHomeScene.h"
+#include "ui/ingame/uiFailLaye.h"
+#include "ui/ingame/uiLoadingToWin.h"
+
+namespace {
+
+using enum ScreenEntry::Over;
+
+void openFailScreen(eng::Node&) {
+    live::stage().pauseLevel();
+    live::hud().addChild(uiFailLaye::create(), kDepthRevive);
+}
+
+void openSweep(eng::Node&) {
+    uiHomeScene::layerhome->addChild(uiLoadingToWin::create(), uiLoadingToWin::kDepth);
+}
+
+constexpr ScreenEntry kScreens[] = {
+    {"uiWinLaye", Level, [](eng::Node&) { live::hud().showGamewinDialog(); }},
+    {"uiLoadingToWin", Home, openSweep},
+    {"uiFailLaye", Level, openFailScreen},
+    {"uiFuhuoLaye", Level, [](eng::Node&) { live::stage().do_GameFailed(); }},
+    {"uiGameTipLayer", Level, [](eng::Node&) { live::hud().showJinBeiTip(); }},
+    {"uiPauseLayer", Level, [](eng::Node&) { live::hud().onPauseGamePressed(); }},
+};
+
+}  // namespace
+
+std::span<const ScreenEntry> inGameScreens() {
+    return kScreens;
+}
