@@ -45,8 +45,6 @@ bool enterLevel(Mode mode, int index, const Step& step) {
     GameWorld& world = *GameWorld::shared();
     uiTools& menus = *uiTools::getInstance();
     if (mode != Mode::Story || index > 0 || world.m_nTeachingStep != TeachStep::kMove) skipTutorial();
-    // The first lesson hands out the machine gun; no level can be played without a gun.
-    if (menus.m_nEquipIndex[EquipSlot::kFirstGun] < 0) menus.setZhuangbei(0, toInt(GunType::MachineGun1));
     // The level that fades out must not play on under the next one's mode flags.
     if (StageScene::stageScene && StageScene::stageScene->isRunning()) StageScene::stageScene->pauseLevel();
     world.m_bEndlessMode = mode == Mode::Endless;

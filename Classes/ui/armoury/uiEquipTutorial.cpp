@@ -134,6 +134,8 @@ void uiEquip::doEquipSkillOver() {
 void uiEquip::onBackPressed() {
     menu::press(this, &uiEquip::menuBackCallback);
     onTeachEndShow();
+    // Shutting down would save the step but not the items, and the lesson is never given again.
+    menu::saveRecords(true);
 }
 
 // ---- The second lesson

@@ -66,7 +66,8 @@ void equipFromMenus() {
     for (const int key : {GunSlot::kFirst, GunSlot::kSecond}) {
         const int weapon = items[EquipSlot::kFirstGun + key];
         if (weapon == EquipItem::kNone) {
-            world.equipGun(key, GunType::None);
+            // A level starts with the first gun in hand, also after a lost record has emptied its slot.
+            world.equipGun(key, key == GunSlot::kFirst ? GunType::MachineGun1 : GunType::None);
         } else if (weapon >= 0 && weapon < uiData::kWeaponCount) {
             world.equipGun(key, static_cast<GunType>(weapon));
         } else if (weapon >= uiData::kWeaponCount && weapon < kSlotItemBands[EquipSlot::kFirstGun].count) {

@@ -39,6 +39,7 @@ TEST_F(ArmouryLessonsTest, TheFirstEquipsThreeItemsAndReturnsToTheMap) {
     for (const char* tip : {"teach_32.png", "teach_33.png", "teach_34.png"}) follow(tip, "Button_confirm");
     follow("teach_35.png", "Button_Back");
     EXPECT_TRUE(game.shows("uiHome"));
+    reloadRecords();
     EXPECT_EQ(world.m_nTeachingStep, TeachStep::kMove);
     EXPECT_EQ(std::vector(menus.m_nEquipItem, std::end(menus.m_nEquipItem)),
               (std::vector{-1, 3, -1, -1, 12, -1, 22, -1, -1, -1}));
