@@ -138,7 +138,7 @@ Renderer::Renderer() : m_white(Texture::fromImage({1, 1, {255, 255, 255, 255}}))
 }
 
 Renderer::~Renderer() {
-    m_batches.clear();
+    m_batcher.clear();
     m_white.reset();
     glDeleteFramebuffers(1, &m_framebuffer);
     glDeleteBuffers(1, &m_vertexBuffer);
@@ -153,8 +153,7 @@ bool Renderer::isActive() {
 
 void Renderer::beginFrame(Size designSize, const Rect& viewport) {
     m_callsMade = 0;
-    m_quads.clear();
-    m_batches.clear();
+    m_batcher.clear();
     m_targets.assign(1, {nullptr, designSize, viewport, {Rect({}, designSize)}});
     bindTarget();
     clearTo(kBlack);
@@ -176,14 +175,8 @@ void Renderer::draw(Texture* texture, Blend blend, const Quad& quad) {
     const auto [bottom, top] =
         std::minmax({quad[0].position.y, quad[1].position.y, quad[2].position.y, quad[3].position.y});
     if (!(right > area.x && left < area.right() && top > area.y && bottom < area.top())) return;
-    if (m_quads.size() == kMostQuads) flush();
-    if (!texture) texture = m_white;
-    if (m_batches.empty() || m_batches.back().texture != texture || m_batches.back().blend != blend) {
-        m_batches.push_back({texture, blend, false, 0});
-    }
-    m_batches.back().translucent |= quad[0].color.a < 255;
-    ++m_batches.back().quads;
-    m_quads.push_back(quad);
+    if (m_batcher.quadCount() == kMostQuads) flush();
+    m_batcher.add(texture ? texture : m_white.get(), blend, quad, {left, bottom, right - left, top - bottom});
 }
 
 void Renderer::fill(const Affine& transform, const Rect& rect, Color color) {
@@ -191,23 +184,25 @@ void Renderer::fill(const Affine& transform, const Rect& rect, Color color) {
 }
 
 void Renderer::flush() {
-    if (m_quads.empty()) return;
+    if (m_batcher.quadCount() == 0) return;
+    m_quads.clear();
+    for (const auto& batch : m_batcher.batches())
+        m_quads.insert(m_quads.end(), batch.quads.begin(), batch.quads.end());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_quads.size() * sizeof(Quad)), m_quads.data(),
                  GL_STREAM_DRAW);
     std::size_t first = 0;
-    for (const Batch& batch : m_batches) {
+    for (const auto& batch : m_batcher.batches()) {
         glBindTexture(GL_TEXTURE_2D, batch.texture->handle());
         // Backdrops cover the screen, and a software renderer fills much faster without blending.
         const bool covers = batch.texture->m_opaque && !batch.translucent && batch.blend == kBlendNormal;
         covers ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
         glBlendFunc(toGl(batch.blend.source), toGl(batch.blend.destination));
-        glDrawElements(GL_TRIANGLES, batch.quads * 6, GL_UNSIGNED_SHORT,
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quads.size() * 6), GL_UNSIGNED_SHORT,
                        reinterpret_cast<void*>(first * 6 * sizeof(GLushort)));
-        first += batch.quads;
+        first += batch.quads.size();
     }
-    m_callsMade += static_cast<int>(m_batches.size());
-    m_batches.clear();
-    m_quads.clear();
+    m_callsMade = drawCalls();
+    m_batcher.clear();
 }
 
 void Renderer::pushClip(const Rect& area) {

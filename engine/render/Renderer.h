@@ -1,23 +1,12 @@
 #pragma once
 
-#include <array>
 #include <functional>
 #include <vector>
 
 #include "core/Geometry.h"
-#include "render/Blend.h"
-#include "render/Texture.h"
+#include "render/Batcher.h"
 
 namespace eng {
-
-struct Vertex {
-    Vec2 position;  ///< in the design space
-    Vec2 uv;        ///< (0, 0) is the texture's top left
-    Color color;    ///< premultiplied
-};
-
-/// Lower left, lower right, upper right, upper left.
-using Quad = std::array<Vertex, 4>;
 
 /// `rect` under `transform`, showing the part `uv` of a texture (uv.y is its top edge) tinted by `color`.
 Quad makeQuad(const Affine& transform, const Rect& rect, const Rect& uv, Color color);
@@ -33,7 +22,7 @@ class Renderer;
 void drawFan(Renderer& renderer, Texture* texture, Blend blend, float turn,
              const std::function<Vertex(Vec2)>& vertexAt);
 
-/// Collects quads and draws each run of one texture and blend with one call. Needs a current GL context.
+/// Collects quads and draws each batch of them with one call. Needs a current GL context.
 class Renderer {
 public:
     Renderer();
@@ -63,16 +52,10 @@ public:
     void popTarget();
 
     /// Of the frame so far.
-    int drawCalls() const { return static_cast<int>(m_batches.size()) + m_callsMade; }
+    int drawCalls() const { return static_cast<int>(m_batcher.batches().size()) + m_callsMade; }
     Image readPixels();
 
 private:
-    struct Batch {
-        RefPtr<Texture> texture;
-        Blend blend;
-        bool translucent;
-        int quads;
-    };
     struct Target {
         Texture* texture;
         Size size;
@@ -84,8 +67,9 @@ private:
     void bindTarget();
     void applyClip();
 
+    Batcher m_batcher;
+    /// The batches' quads end to end, as they are uploaded.
     std::vector<Quad> m_quads;
-    std::vector<Batch> m_batches;
     std::vector<Target> m_targets;
     RefPtr<Texture> m_white;
     unsigned m_program = 0;

@@ -100,6 +100,22 @@ TEST_F(RenderTest, OneTextureIsOneDrawCall) {
     EXPECT_EQ(surface->renderer().drawCalls(), 1);
 }
 
+TEST_F(RenderTest, QuadsShareAnEarlierCallOnlyWhereNothingLiesBetween) {
+    const auto coveredFlag = [this](float x) {
+        show(Sprite::create("flag.png"))->setPosition(x, 100);
+        show(ColorLayer::create(kBlue, {20, 20}))->setPosition(x - 10, 90);
+    };
+    for (const float x : {100, 300, 500}) coveredFlag(x);
+    surface->drawFrame();
+    EXPECT_EQ(surface->renderer().drawCalls(), 2);
+    EXPECT_EQ(pixel(505, 105), kBlue);
+
+    show(ColorLayer::create(kBlack, {20, 20}))->setPosition(690, 90);
+    show(Sprite::create("flag.png"))->setPosition(700, 100);
+    EXPECT_NE(pixel(705, 105), kBlack);
+    EXPECT_EQ(surface->renderer().drawCalls(), 3);
+}
+
 TEST_F(RenderTest, EveryTransitionLeadsFromTheOldSceneToTheNew) {
     for (int effect = 0; effect <= static_cast<int>(Transition::Effect::SlideIn); ++effect) {
         SCOPED_TRACE(effect);
