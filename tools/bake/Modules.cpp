@@ -11,6 +11,7 @@ void planParticles(Plan& plan);
 void planSceneLinks(Plan& plan);
 void planScenes(Plan& plan);
 void planSheets(Plan& plan);
+void planSounds(Plan& plan);
 void planTables(Plan& plan);
 
 std::vector<Module> allModules() {
@@ -19,6 +20,7 @@ std::vector<Module> allModules() {
         {Stage::Draw, planCast, {"rig"}},
         {Stage::Draw, planFonts, {"fonts"}},
         {Stage::Draw, planLevels, {"levels"}},
+        {Stage::Draw, planSounds, {"sounds"}},
         {Stage::Draw, planTables, {"tables"}},
         {Stage::Assemble, planSheets, {"sheets"}},
         {Stage::Assemble, planParticles, {"particles", "look"}},
