@@ -1,7 +1,6 @@
 #include "app/ScreenCatalogue.h"
 
 // An area whose table is not linked in simply has no screens.
-[[gnu::weak]] std::span<const ScreenEntry> rewardScreens();
 [[gnu::weak]] std::span<const ScreenEntry> olderMenuScreens();
 [[gnu::weak]] std::span<const ScreenEntry> olderStoreScreens();
 
