@@ -76,9 +76,11 @@ private:
     // LevelWaves.cpp: enemies.
     void wave(const Line& line);
     /// Adds one round as a wave group, and its enemies to the stop's counts.
-    void addRound(const Line& round, const std::string& group, Point fight, const std::vector<Point>& spawns, Route::Stop& stop);
+    void addRound(const Line& round, const std::string& group, Point fight, const std::vector<Point>& spawns,
+                  Route::Stop& stop);
     std::string seal(const std::string& gateName, const Box& trigger, const Line& line);
-    std::vector<Point> findSpawns(const Box& area, Point fight, size_t wanted, size_t needed, const Line& line) const;
+    std::vector<Point> findSpawns(const Box& area, Point fight, size_t wanted, size_t needed,
+                                  const Line& line) const;
     void endlessSpawns(const Line& line);
 
     // LevelStory.cpp: the camera, hints, missions and awards.
@@ -102,6 +104,8 @@ private:
 
     std::vector<Point> m_starts;
     std::vector<Box> m_claimed;
+    /// What the props' pictures cover.
+    std::vector<Box> m_hidden;
     std::vector<Box> m_shotWalls;
     /// Objects that bring their own wall into the game and keep it.
     std::vector<Box> m_fixtures;

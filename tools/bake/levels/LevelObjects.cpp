@@ -68,7 +68,8 @@ void Level::gate(const Line& line) {
     const std::string& name = line.arg(0);
     const Box box = doorway(line, 1, kGateSpan);
     const bool open = line.flag("open");
-    m_gates.emplace(name, Gate{m_map.add("colidegate", box, {{"gatename", name}, {"open", open ? "1" : "0"}}), box, open});
+    m_gates.emplace(name, Gate{m_map.add("colidegate", box, {{"gatename", name}, {"open", open ? "1" : "0"}}),
+                               box, open});
     if (!open) m_route.addBarrier({name, box});
 }
 
@@ -122,7 +123,8 @@ void Level::laser(const Line& line) {
 void Level::addTrap(const Box& box, const std::string& type, int direction) {
     // Traps are found by a part of their name; the last letter keeps trap 1 apart from trap 10.
     const std::string name = type + m_map.nextNumber("traps") + "x";
-    m_map.addNumbered("traps", "trap", box, {{"objecttype", type}, {"objectname", name}, {"direction", std::to_string(direction)}});
+    m_map.addNumbered("traps", "trap", box,
+                      {{"objecttype", type}, {"objectname", name}, {"direction", std::to_string(direction)}});
     m_map.add("trapkey", grown(box, kTrapAlert), {{"trapname", name}});
 }
 
@@ -138,7 +140,6 @@ void Level::hostage(const Line& line) {
 void Level::rescueArea(const Line& line) {
     for (const Box& box : claim(line, 0, kLandingArea)) {
         m_map.add("npcsave", box);
-        place(m_kit.scenery.find("rescue-pad", line), centreOf(box), line);
         m_route.addStop({&line, box});
     }
 }
@@ -177,7 +178,8 @@ void Level::charge(const Line& line) {
         for (const Route::Barrier& door : m_ironDoors) {
             if (holds(blast, centreOf(door.box))) stop.opens.push_back(door.name);
         }
-        const size_t barrels = std::erase_if(m_toxicBarrels, [&](Point barrel) { return holds(blast, barrel); });
+        const size_t barrels =
+            std::erase_if(m_toxicBarrels, [&](Point barrel) { return holds(blast, barrel); });
         if (barrels == 0 && stop.opens.empty()) line.fail("the blast hits no barrel and no iron door");
         m_route.addStop(stop);
         for (size_t i = 0; i < barrels; ++i) m_route.addStop({&line, box, Goal::Barrel});

@@ -75,31 +75,40 @@ void Level::wave(const Line& line) {
     if (line.has("then")) {
         const Item pointer = readItem(line, line.text("then"));
         if (!pointer.place) line.fail("\"then\" is a direction and a place, such as right@12,5");
-        arrow = m_map.add("direction", around(*pointer.place, 2, 2), {{"direction", direction(line, pointer.name)}});
+        arrow = m_map.add("direction", around(*pointer.place, 2, 2),
+                          {{"direction", direction(line, pointer.name)}});
     }
     m_map.add("event_enemy", stop.area,
-              {{"entryname", stem}, {"bindcolide", walls}, {"bindgate", gate}, {"bindcamera", addLooks(line)}, {"binddirection", arrow}});
+              {{"entryname", stem},
+               {"bindcolide", walls},
+               {"bindgate", gate},
+               {"bindcamera", addLooks(line)},
+               {"binddirection", arrow}});
     stop.goal = stop.bosses > 0 ? Goal::Boss : Goal::None;
     m_route.addStop(stop);
 }
 
-void Level::addRound(const Line& round, const std::string& group, Point fight, const std::vector<Point>& spawns, Route::Stop& stop) {
+void Level::addRound(const Line& round, const std::string& group, Point fight,
+                     const std::vector<Point>& spawns, Route::Stop& stop) {
     round.allowOnly({"pace", "gift", "say"});
     const auto addEntry = [&](const std::string& name, Point place, double time) {
-        m_map.addNumbered(group, "entry_time", {place.x, place.y, 0, 0},
-                          {{"monster", name}, {"num", "1"}, {"time", numberText(time)}, {"delay", "0"}, {"hold", "0"}});
+        m_map.addNumbered(
+            group, "entry_time", {place.x, place.y, 0, 0},
+            {{"monster", name}, {"num", "1"}, {"time", numberText(time)}, {"delay", "0"}, {"hold", "0"}});
     };
     if (round.args.empty()) round.fail("a round needs an enemy");
     if (round.has("say")) addEntry("showdialog_" + round.text("say"), fight, 0);
     if (round.has("gift")) {
         const Item gift = readItem(round, round.text("gift"));
         const Box landing = around(fight, kCell / 2, kCell / 2);
-        addEntry(m_map.addNumbered("drop_point", "drop_", landing, {{gift.name, std::to_string(gift.count)}}), fight, 0);
+        addEntry(m_map.addNumbered("drop_point", "drop_", landing, {{gift.name, std::to_string(gift.count)}}),
+                 fight, 0);
     }
     double time = 0;
     size_t turn = m_dice.below(spawns.size());
     for (const Item& item : dealOut(round)) {
-        if (item.place && !m_route.isLineOpen(*item.place, fight)) round.fail(item.name + " has no open line to the fight");
+        if (item.place && !m_route.isLineOpen(*item.place, fight))
+            round.fail(item.name + " has no open line to the fight");
         addEntry(item.name, item.place ? *item.place : spawns[turn++ % spawns.size()], time);
         time += round.number("pace", kUsualPace);
         ++stop.enemies;
@@ -113,7 +122,8 @@ std::string Level::seal(const std::string& gateName, const Box& trigger, const L
     const Gate& entrance = gateNamed(gateName, line);
     if (!entrance.open) line.fail("the first gate named \"" + gateName + "\" must start open");
     const Box threshold = grown(trigger, kSealLead);
-    if (overlap(grown(entrance.box, kCell / 2), threshold)) line.fail("the gate \"" + gateName + "\" would shut on the hero");
+    if (overlap(grown(entrance.box, kCell / 2), threshold))
+        line.fail("the gate \"" + gateName + "\" would shut on the hero");
     const std::string walls = "seal" + m_map.nextNumber("lockkey") + "_";
     m_map.add(walls, entrance.box);
     m_map.add("lockkey", threshold, {{"colidename", walls}});
@@ -121,15 +131,21 @@ std::string Level::seal(const std::string& gateName, const Box& trigger, const L
     return walls;
 }
 
-/// Enemies do not find paths, so they rise where they can walk straight to the fight, and as far apart as can be.
-std::vector<Point> Level::findSpawns(const Box& area, Point fight, size_t wanted, size_t needed, const Line& line) const {
-    if (!m_route.isFree(around(fight, kCell / 2, kCell / 2))) line.fail("the middle of the fight is not on open ground");
+/// Enemies do not find paths, so they rise where they can walk straight to the fight, and as far apart as can
+/// be.
+std::vector<Point> Level::findSpawns(const Box& area, Point fight, size_t wanted, size_t needed,
+                                     const Line& line) const {
+    if (!m_route.isFree(around(fight, kCell / 2, kCell / 2)))
+        line.fail("the middle of the fight is not on open ground");
     std::vector<Point> candidates;
     for (const Point cell : cellsOf(toCells(area))) {
         const Box box = toPoints({cell.x, cell.y, 1, 1});
         const double away = distance(centreOf(box), fight);
-        const bool taken = std::ranges::any_of(m_claimed, [&](const Box& other) { return overlap(box, other); });
-        if (away >= kNearestSpawn && away <= kFarthestSpawn && !taken && m_route.isFree(box) && m_route.isLineOpen(centreOf(box), fight)) {
+        const bool taken =
+            std::ranges::any_of(m_claimed, [&](const Box& other) { return overlap(box, other); }) ||
+            std::ranges::any_of(m_hidden, [&](const Box& cover) { return holds(cover, centreOf(box)); });
+        if (away >= kNearestSpawn && away <= kFarthestSpawn && !taken && m_route.isFree(box) &&
+            m_route.isLineOpen(centreOf(box), fight)) {
             candidates.push_back(centreOf(box));
         }
     }
@@ -141,12 +157,14 @@ std::vector<Point> Level::findSpawns(const Box& area, Point fight, size_t wanted
         for (const Point spawn : spawns) nearest = std::min(nearest, distance(candidate, spawn));
         return nearest;
     };
-    while (spawns.size() < std::min(wanted, candidates.size())) spawns.push_back(std::ranges::max(candidates, {}, loneliness));
+    while (spawns.size() < std::min(wanted, candidates.size()))
+        spawns.push_back(std::ranges::max(candidates, {}, loneliness));
     return spawns;
 }
 
 void Level::endlessSpawns(const Line& line) {
-    for (const Point spawn : findSpawns(readArea(line, line.arg(0)), m_starts.front(), kEndlessSpawns, kEndlessSpawns, line)) {
+    for (const Point spawn :
+         findSpawns(readArea(line, line.arg(0)), m_starts.front(), kEndlessSpawns, kEndlessSpawns, line)) {
         m_map.add("endless", {spawn.x, spawn.y, 0, 0});
     }
 }

@@ -7,8 +7,9 @@ namespace {
 
 std::string layerXml(const std::string& name, const Grid<TileId>& tiles, int id) {
     const Box& bounds = tiles.bounds();
-    std::string xml = format(" <layer id=\"%d\" name=\"%s\" width=\"%d\" height=\"%d\">\n  <data encoding=\"csv\">", id,
-                             name.c_str(), bounds.width, bounds.height);
+    std::string xml =
+        format(" <layer id=\"%d\" name=\"%s\" width=\"%d\" height=\"%d\">\n  <data encoding=\"csv\">", id,
+               name.c_str(), bounds.width, bounds.height);
     for (const Point cell : cellsOf(bounds)) {
         if (cell != Point{}) xml += ',';
         if (cell.x == 0) xml += '\n';
@@ -21,7 +22,8 @@ std::string propertiesXml(const MapFile::Properties& properties) {
     if (properties.empty()) return "";
     std::string xml = "<properties>";
     for (const auto& [key, value] : properties) {
-        xml += format("<property name=\"%s\" value=\"%s\"/>", escapeXml(key).c_str(), escapeXml(value).c_str());
+        xml +=
+            format("<property name=\"%s\" value=\"%s\"/>", escapeXml(key).c_str(), escapeXml(value).c_str());
     }
     return xml + "</properties>";
 }
@@ -32,11 +34,13 @@ void MapFile::addLayer(std::string name, Grid<TileId> tiles) {
     m_layers.emplace_back(std::move(name), std::move(tiles));
 }
 
-void MapFile::addNamed(const std::string& group, const std::string& name, const Box& box, Properties properties) {
+void MapFile::addNamed(const std::string& group, const std::string& name, const Box& box,
+                       Properties properties) {
     m_groups[group].push_back({name, box, std::move(properties)});
 }
 
-std::string MapFile::addNumbered(const std::string& group, const std::string& stem, const Box& box, Properties properties) {
+std::string MapFile::addNumbered(const std::string& group, const std::string& stem, const Box& box,
+                                 Properties properties) {
     std::string name = stem + nextNumber(group);
     addNamed(group, name, box, std::move(properties));
     return name;
@@ -55,11 +59,13 @@ std::string MapFile::xml(const TileSet& tiles) const {
     std::string body = tiles.xml();
     int layerId = 1, objectId = 1;
     for (const auto& [name, layer] : m_layers) body += layerXml(name, layer, layerId++);
+    // Hidden, so that a map editor opens on the picture and not on hundreds of outlines.
     for (const auto& [name, objects] : m_groups) {
-        body += format(" <objectgroup id=\"%d\" name=\"%s\">\n", layerId++, escapeXml(name).c_str());
+        body += format(" <objectgroup id=\"%d\" visible=\"0\" name=\"%s\">\n", layerId++,
+                       escapeXml(name).c_str());
         for (const auto& [objectName, box, properties] : objects) {
-            body += format("  <object id=\"%d\" name=\"%s\" x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\">", objectId++,
-                           escapeXml(objectName).c_str(), box.x, box.y, box.width, box.height);
+            body += format("  <object id=\"%d\" name=\"%s\" x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\">",
+                           objectId++, escapeXml(objectName).c_str(), box.x, box.y, box.width, box.height);
             body += propertiesXml(properties) + "</object>\n";
         }
         body += " </objectgroup>\n";

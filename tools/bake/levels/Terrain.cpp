@@ -21,11 +21,18 @@ constexpr int kFootReach = 6;
 }  // namespace
 
 Terrain::Terrain(Point size, const Material& ground) : m_cells(size.x, size.y) {
-    fill(ground, bounds());
+    for (const Point cell : cellsOf(bounds())) m_cells[cell] = {&ground};
 }
 
 void Terrain::fill(const Material& material, const Box& cells) {
-    for (const Point cell : cellsOf(cells)) m_cells[cell] = {&material};
+    for (const Point at : cellsOf(cells)) {
+        Cell& cell = m_cells[at];
+        if (material.ground != Ground::Shallows) {
+            cell = {&material};
+        } else if (cell.isWalkable()) {
+            cell.flood = &material;
+        }
+    }
 }
 
 void Terrain::finish(Dice& dice, const Line& source) {
@@ -54,7 +61,11 @@ void Terrain::divideTerraces(Dice& dice) {
 /// The lot whose south-west corner is this cell. It ends where the street in front of it does.
 Box Terrain::lotAt(Point corner, Dice& dice) const {
     const auto vacant = [&](Point cell) { return holds(bounds(), cell) && m_cells[cell] == m_cells[corner]; };
-    const auto onStreet = [&](Point cell) { return !(*this)[cell + kSouth].isWall(); };
+    // A garden wall that joins the front does not end the street.
+    const auto open = [&](Point cell) { return !(*this)[cell + kSouth].isWall(); };
+    const auto onStreet = [&](Point cell) {
+        return open(cell) || (open(cell + kWest) && open(cell + kEast));
+    };
     const auto share = [&](int room) {
         const int wanted = kLotSide + dice.below(kLotSpread);
         return room - wanted < kNarrowestLot ? room : wanted;
@@ -76,7 +87,8 @@ void Terrain::raiseFaces(const Line& source) {
         const int height = wall.material->face->cells().y;
         for (int up = 0; up <= height && up <= foot.y; ++up) {
             Cell& cell = m_cells[{foot.x, foot.y - up}];
-            if (!cell.isWall()) source.fail(format("the wall at %d,%d must be %d cells deep", foot.x, foot.y, height + 1));
+            if (!cell.isWall())
+                source.fail(format("the wall at %d,%d must be %d cells deep", foot.x, foot.y, height + 1));
             if (up < height) cell = {wall.material, wall.building, height - 1 - up};
         }
     }
@@ -92,7 +104,8 @@ std::vector<Box> Terrain::boxesWhere(Test test) const {
 std::vector<Box> Terrain::walkerWalls() const {
     std::vector<Box> walls = boxesWhere([&](Point cell) { return !m_cells[cell].isWalkable(); });
     for (Box& wall : walls) {
-        wall = {wall.x - kBodyReach, wall.y - kFootReach, wall.width + 2 * kBodyReach, wall.height + 2 * kFootReach};
+        wall = {wall.x - kBodyReach, wall.y - kFootReach, wall.width + 2 * kBodyReach,
+                wall.height + 2 * kFootReach};
     }
     return walls;
 }
@@ -103,7 +116,7 @@ std::vector<Box> Terrain::shotWalls() const {
 }
 
 std::vector<Box> Terrain::shallows() const {
-    return boxesWhere([&](Point cell) { return m_cells[cell].material->ground == Ground::Shallows; });
+    return boxesWhere([&](Point cell) { return m_cells[cell].flood != nullptr; });
 }
 
 }  // namespace bake::levels

@@ -20,6 +20,8 @@ public:
         int building = 0;
         /// The row of the face's picture that the cell shows.
         int faceRow = kNoFace;
+        /// The shallows that lie over a floor, if any.
+        const Material* flood = nullptr;
 
         bool isWall() const { return material->ground == Ground::Wall; }
         bool isFace() const { return faceRow != kNoFace; }
@@ -29,6 +31,7 @@ public:
 
     Terrain(Point size, const Material& ground);
 
+    /// Shallows flood the floors in the area; any other material replaces what is there.
     void fill(const Material& material, const Box& cells);
     /// Divides the terraces and raises the faces, after the last fill.
     void finish(Dice& dice, const Line& source);

@@ -48,7 +48,8 @@ Theme::Theme(const Lines& source, const Scenery& scenery) : m_scenery(scenery) {
             if (terrace.buildings.empty()) line.fail("a terrace names the walls of its buildings");
             m_materials[line.arg(0)] = terrace;
         } else {
-            m_materials[line.arg(0)] = readMaterial(line, lookUp(kGrounds, line.keyword, line, "a kind of material"));
+            m_materials[line.arg(0)] =
+                readMaterial(line, lookUp(kGrounds, line.keyword, line, "a kind of material"));
         }
     }
 }
@@ -82,17 +83,19 @@ Material Theme::readMaterial(const Line& line, Ground ground) const {
     Material material;
     material.ground = ground;
     material.rank = static_cast<int>(m_materials.size());
-    material.texture = &m_scenery.find(line.text("texture", line.arg(0)), line);
+    if (ground != Ground::Shallows)
+        material.texture = &m_scenery.find(line.text("texture", line.arg(0)), line);
     material.pitched = line.flag("pitched");
     if (ground == Ground::Wall) material.face = &m_scenery.find(line.text("face"), line);
-    if (line.has("rim")) material.rim = &rim(line.text("rim"), line);
+    if (ground == Ground::Shallows || line.has("rim")) material.rim = &rim(line.text("rim"), line);
 
     for (const Line& child : line.children) {
         Scatter& scatter = material.*lookUp(kScatters, child.keyword, child, "something to scatter");
         scatter.percent = child.integer(0);
         for (size_t i = 1; i < child.args.size(); ++i) {
             const Picture& picture = m_scenery.find(child.arg(i), child);
-            if (picture.isProp() != (&scatter == &material.clutter)) child.fail("clutter is props, and the rest lies flat");
+            if (picture.isProp() != (&scatter == &material.clutter))
+                child.fail("clutter is props, and the rest lies flat");
             scatter.pictures.push_back(&picture);
         }
     }

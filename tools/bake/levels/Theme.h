@@ -29,7 +29,7 @@ struct Scatter {
 
 enum class Ground {
     Floor,
-    Shallows,  ///< Slows the hero.
+    Shallows,  ///< Lies over a floor and slows the hero.
     Pit,       ///< Stops walkers; shots fly over it.
     Wall,
 };
@@ -43,6 +43,7 @@ struct Material {
     /// Repeats along the south side of a wall, and is as many cells high as the wall.
     const Picture* face = nullptr;
     bool pitched = false;
+    /// Shallows have no texture: their bands are painted wherever the depth, in percent, is above the width.
     const Rim* rim = nullptr;
 
     Scatter wear;      ///< Stains and cracks, under everything else.

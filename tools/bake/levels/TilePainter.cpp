@@ -17,16 +17,20 @@ Box cellsUnder(const Picture& picture, Point corner) {
 }  // namespace
 
 TilePainter::TilePainter(const Terrain& terrain, TileSet& tiles)
-    : m_terrain(terrain), m_tiles(tiles), m_wear(terrain.bounds().width, terrain.bounds().height), m_ground(m_wear) {}
+    : m_terrain(terrain),
+      m_tiles(tiles),
+      m_wear(terrain.bounds().width, terrain.bounds().height),
+      m_ground(m_wear) {}
 
 void TilePainter::mark(const Picture& picture, Point corner) {
     stamp(m_ground, picture, corner);
 }
 
 void TilePainter::finish(const Theme& theme, const Line& source, Dice& dice, MapFile& map) {
-    const Rim &shadow = theme.rim("shadow", source), &corner = theme.rim("corner", source), &slope = theme.rim("slope", source);
+    const Rim &shadow = theme.rim("shadow", source), &corner = theme.rim("corner", source),
+              &slope = theme.rim("slope", source);
     const Box& bounds = m_terrain.bounds();
-    Layer background(bounds.width, bounds.height), rims = background, shade = background;
+    Layer background(bounds.width, bounds.height), rims = background, water = background, shade = background;
 
     fitFaces(dice);
     for (const Point at : cellsOf(bounds)) {
@@ -41,17 +45,24 @@ void TilePainter::finish(const Theme& theme, const Line& source, Dice& dice, Map
         if (cell.isWall()) {
             strew(m_ground, dice.draw(material.litter), at, material.pitched ? 0 : 1);
             if (material.pitched && !isSunnySlope(at)) {
-                m_wear[at] = m_tiles.rim(slope, [&](Point side) { return side.y < 0 && isSunnySlope(at + kNorth); });
+                m_wear[at] =
+                    m_tiles.rim(slope, [&](Point side) { return side.y < 0 && isSunnySlope(at + kNorth); });
             }
         } else {
-            strew(m_wear, dice.draw(material.wear), at, 0);
-            strew(m_ground, dice.draw(besideWall(at) ? material.verge : material.litter), at, 0);
+            if (cell.flood) {
+                strew(m_ground, dice.draw(cell.flood->litter), at, 1);
+            } else {
+                strew(m_wear, dice.draw(material.wear), at, 0);
+                strew(m_ground, dice.draw(besideWall(at) ? material.verge : material.litter), at, 0);
+            }
+            if (cell.isWalkable()) water[at] = poolTile(at);
             shade[at] = m_tiles.rim(shadow, [&](Point side) { return m_terrain[at + side].isWall(); });
         }
     }
     map.addLayer("background", std::move(background));
     map.addLayer("wear", std::move(m_wear));
     map.addLayer("rims", std::move(rims));
+    map.addLayer("water", std::move(water));
     map.addLayer("ground", std::move(m_ground));
     map.addLayer("shade", std::move(shade));
 }
@@ -68,7 +79,8 @@ bool TilePainter::strew(Layer& layer, const Picture* picture, Point corner, int 
     const auto suits = [&](Point at) {
         const Terrain::Cell& cell = m_terrain[at];
         const int faceRow = first.isFace() ? first.faceRow + at.y - corner.y : Terrain::kNoFace;
-        return holds(layer.bounds(), at) && layer[at] == 0 && cell == Terrain::Cell{first.material, first.building, faceRow};
+        return holds(layer.bounds(), at) && layer[at] == 0 &&
+               cell == Terrain::Cell{first.material, first.building, faceRow, first.flood};
     };
     if (!std::ranges::all_of(cellsOf(grown(cellsUnder(*picture, corner), inset)), suits)) return false;
     stamp(layer, *picture, corner);
@@ -81,7 +93,8 @@ bool TilePainter::besideWall(Point cell) const {
 
 TileId TilePainter::rimTile(Point at, const Rim& corner) {
     const Terrain::Cell& cell = m_terrain[at];
-    if (cell.isFace()) return m_tiles.rim(corner, [&](Point side) { return m_terrain[at + Point{side.x, 0}] != cell; });
+    if (cell.isFace())
+        return m_tiles.rim(corner, [&](Point side) { return m_terrain[at + Point{side.x, 0}] != cell; });
     if (!cell.material->rim) return 0;
     return m_tiles.rim(*cell.material->rim, [&](Point side) {
         const Terrain::Cell& other = m_terrain[at + side];
@@ -89,16 +102,28 @@ TileId TilePainter::rimTile(Point at, const Rim& corner) {
     });
 }
 
+TileId TilePainter::poolTile(Point at) {
+    for (const Point near : cellsOf(grown({at.x, at.y, 1, 1}, 1))) {
+        const Material* flood = m_terrain[near].flood;
+        if (flood)
+            return m_tiles.pool(*flood->rim, at,
+                                [&](Point side) { return m_terrain[at + side].flood == flood; });
+    }
+    return 0;
+}
+
 /// The far side of a pitched roof, which faces the light, takes up a little less than half of it.
 bool TilePainter::isSunnySlope(Point at) const {
     const auto rowsToward = [&](Point side) {
         int rows = 0;
-        for (Point next = at + side; holds(m_terrain.bounds(), next) && m_terrain[next] == m_terrain[at]; next = next + side) {
+        for (Point next = at + side; holds(m_terrain.bounds(), next) && m_terrain[next] == m_terrain[at];
+             next = next + side) {
             ++rows;
         }
         return rows;
     };
-    return m_terrain[at].material->pitched && !m_terrain[at].isFace() && rowsToward(kNorth) < rowsToward(kSouth);
+    return m_terrain[at].material->pitched && !m_terrain[at].isFace() &&
+           rowsToward(kNorth) < rowsToward(kSouth);
 }
 
 void TilePainter::fitFaces(Dice& dice) {

@@ -22,6 +22,9 @@ public:
     TileId piece(const Picture& picture, Point cell);
     /// A rim's tile in a cell. `outside` tells whether the neighbour at an offset lies beyond the border.
     TileId rim(const Rim& rim, const std::function<bool(Point)>& outside);
+    /// The tile of a pool with a wavy shore in a cell. `flooded` tells whether the cell at an offset is in
+    /// the pool.
+    TileId pool(const Rim& shore, Point cell, const std::function<bool(Point)>& flooded);
 
     /// The tile set's element in a map file. Ask when every level has its tiles.
     std::string xml() const;
@@ -29,6 +32,9 @@ public:
     void write(Job& job) const;
 
 private:
+    /// A rim, the cells around that it reacts to as a mask, and the place in the shore's wave.
+    using RimKey = std::tuple<const Rim*, unsigned, int>;
+
     TileId intern(Image tile);
     /// In points.
     Point pictureSize() const;
@@ -37,7 +43,7 @@ private:
     std::vector<Image> m_tiles;
     std::map<std::string, TileId> m_idOfFingerprint;
     std::map<std::tuple<const Picture*, int, int>, TileId> m_pieces;
-    std::map<std::pair<const Rim*, unsigned>, TileId> m_rims;
+    std::map<RimKey, TileId> m_rims;
 };
 
 }  // namespace bake::levels
