@@ -1,5 +1,7 @@
 #include "ui/armoury/uiShamozhiyingLaye.h"
 
+#include <algorithm>
+
 #include "state/GameWorld.h"
 #include "state/uiTools.h"
 #include "ui/armoury/Shortfall.h"
@@ -50,6 +52,11 @@ std::optional<Source> earliestSource(StufName material) {
     return std::nullopt;
 }
 
+bool hasPopup(const eng::Node& screen) {
+    return std::ranges::any_of(screen.children(),
+                               [](const auto& child) { return dynamic_cast<uiBaseLayer*>(child.get()); });
+}
+
 }  // namespace
 
 bool uiShamozhiyingLaye::init() {
@@ -91,7 +98,8 @@ void uiShamozhiyingLaye::uiEefect() {
 
 void uiShamozhiyingLaye::update(float) {
     drawStep();
-    if (!Shortfall::of(arsenal::stepRow(weponIndex)).isNothing()) return;
+    // A sweep may complete the step; its results screen, a child, would go with this popup unseen.
+    if (hasPopup(*this) || !Shortfall::of(arsenal::stepRow(weponIndex)).isNothing()) return;
     uiTools::getInstance()->m_bMaterialsChanged = true;
     menu::closeCovered(this);
 }

@@ -208,6 +208,21 @@ TEST_F(MaterialsTest, TheGoToPlaysTheLevelAndModeItFoundWhateverTheMapShowed) {
     EXPECT_FALSE(world.m_bDoufuMode);
 }
 
+TEST_F(MaterialsTest, ASweepThatCompletesTheStepShowsItsResultsFirst) {
+    clearLevels(1);
+    openWeapons(kMachineGun);
+    world.setCoinsValue(1000);  // and no Scrap Iron
+    pressAction("ProjectNode_w_up");
+    pressAction("ProjectNode_shoji000");
+    press("Button_saodang0");
+    ASSERT_TRUE(stepUntilShown("uiWinLaye"));
+    game.step(300);
+    ASSERT_TRUE(game.shows("uiWinLaye"));
+    press("Button_6_0");
+    EXPECT_EQ(game.layers(), std::vector<std::string>{"uiWeapon"});
+    EXPECT_EQ(uiData::getCurWeaponLevel(kMachineGun), 1);
+}
+
 TEST_F(MaterialsTest, TheGoToFindsADoufuLevelOrNamesTheLockedOne) {
     clearLevels(4);
     openWeapons(kGatling);  // Steel Plate from 2-2, Barrel Tube from 1-3 in doufu mode
