@@ -4,6 +4,7 @@
 
 #include "app/ScreenCatalogue.h"
 #include "scene/Director.h"
+#include "stage/HudLayer.h"
 #include "stage/StageScene.h"
 #include "state/GameWorld.h"
 #include "state/uiTools.h"
@@ -26,6 +27,17 @@ bool settle(const Step& step, Arrived arrived) {
 
 bool settle(const Step& step) {
     return settle(step, [] { return true; });
+}
+
+/// Taps a story level's opening dialogue away and waits until the level can be played.
+bool tapThroughOpening(const Step& step) {
+    eng::Input& input = eng::Director::get().input();
+    const auto tapAndStep = [&] {
+        input.touchDown(0, eng::windowSize().center());
+        input.touchUp(0);
+        step();
+    };
+    return settle(tapAndStep, [] { return StageScene::stageScene->getm_pHud()->acceptsSticks(); });
 }
 
 }  // namespace
@@ -70,7 +82,7 @@ bool openScreen(const ScreenEntry& screen, const Step& step) {
             break;
         case ScreenEntry::Over::Level:
             skipTutorial();
-            ready = enterLevel(Mode::Story, 0, step);
+            ready = enterLevel(Mode::Story, 0, step) && tapThroughOpening(step);
             break;
     }
     if (!ready) return false;

@@ -51,12 +51,13 @@ TEST_F(LevelEnd, TheExitStillWinsAfterATimedOutEscapeAndARevive) {
 TEST_F(LevelEnd, AReviveAfterADeathDoesNotWindTheEscapeClockBack) {
     playEscape(20);
     run(5);
+    const float timeLeft = live::missions().getm_fTimeCotrol();
     fall();
     live::stage().do_GameFailed();
     EXPECT_EQ(countShown("uiFuhuoLaye"), 1);
     revive();
     EXPECT_EQ(live::hero().getm_fHP(), live::hero().getm_fMaxHP());
-    EXPECT_NEAR(live::missions().getm_fTimeCotrol(), 15, 0.2);
+    EXPECT_NEAR(live::missions().getm_fTimeCotrol(), timeLeft, 0.1);
 }
 
 TEST_F(LevelEnd, TheSlowMotionOfAWinOutlastsNeitherADeathNorTheLevel) {
