@@ -212,3 +212,26 @@ TEST_F(HomeMapTest, BackKeyAndQuitButtonAskTheHostToQuit) {
     press("Button_home10");
     EXPECT_EQ(timesCalled("onQuit()"), 2);
 }
+
+TEST_F(HomeMapTest, ButtonsOpenTheirScreens) {
+    const struct {
+        const char *button, *screen;
+        bool overTheMap;
+    } routes[] = {{"Button_home4", "uiEquip", false},    {"Button_home5", "uiWeapon", false},
+                  {"Button_home6", "uiShopLayer", true}, {"Button_2", "uiShopLayer", true},
+                  {"Button_home8", "uizhanpan", true},   {"Button_home9", "uimDayRenwuLaye", true}};
+    for (const auto& route : routes) {
+        SCOPED_TRACE(route.button);
+        goHome();
+        press(route.button);
+        EXPECT_EQ(game.layers().back(), route.screen);
+        EXPECT_EQ(game.shows("uiHome"), route.overTheMap);
+    }
+    EXPECT_EQ(timesCalled("showFullAd(custom)"), 2);
+
+    // The tasks screen outlives its closing.
+    press("Button_closeRenwu");
+    EXPECT_FALSE(game.shows("uimDayRenwuLaye"));
+    press("Button_home9");
+    EXPECT_TRUE(game.shows("uimDayRenwuLaye"));
+}
