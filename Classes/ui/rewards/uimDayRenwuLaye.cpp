@@ -126,8 +126,8 @@ void uimDayRenwuLaye::setClaimable(eng::Button* claim, bool claimable) {
     claim->setNormalPicture(claimable ? kClaimablePicture : kUnclaimablePicture);
 }
 
-void uimDayRenwuLaye::fillBar(eng::Node* bar, int progress, int target) {
-    bar->setScaleX(1.0f * progress / target);
+void uimDayRenwuLaye::fillBar(eng::ProgressSprite* bar, int progress, int target) {
+    bar->setPercent(100.0f * progress / target);
 }
 
 void uimDayRenwuLaye::flyIcon(Reward::Kind kind, const char* counter) {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "scene/ProgressSprite.h"
 #include "state/GameTypes.h"
 #include "state/MenuClocks.h"
 #include "ui/common/SceneView.h"
@@ -68,7 +69,7 @@ private:
         eng::Button* goTo;
         eng::Node* stamp;
         eng::TextNode* progress;
-        eng::Node* bar;
+        eng::ProgressSprite* bar;
     };
     struct OnlineRow {
         eng::Button* claim;
@@ -81,7 +82,7 @@ private:
         eng::Button* claim;
         eng::Node* stamp;
         eng::TextNode* progress;
-        eng::Node* bar;
+        eng::ProgressSprite* bar;
     };
 
     // Where the icons of claimed rewards fly.
@@ -94,7 +95,7 @@ private:
     void showTab(int tab);
     eng::Button* bindRow(const char* family, int row, Handler handler);
     static void setClaimable(eng::Button* claim, bool claimable);
-    static void fillBar(eng::Node* bar, int progress, int target);
+    static void fillBar(eng::ProgressSprite* bar, int progress, int target);
     void flyIcon(Reward::Kind kind, const char* counter);
 
     // Each draw...Rows is true when one of its rows can be claimed.

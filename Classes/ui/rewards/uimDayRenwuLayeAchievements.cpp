@@ -114,7 +114,7 @@ void uimDayRenwuLaye::bindAchievementRows() {
             .claim = bindRow("lingqu0", i, &uimDayRenwuLaye::menulingqu1),
             .stamp = list.get("yilingqu0", i),
             .progress = list.get<eng::TextNode>("chengjiunum", i),
-            .bar = list.get("AchievementBar", i),
+            .bar = list.get<eng::ProgressSprite>("AchievementBar", i),
         };
         list.get<eng::TextNode>("AchievementReward", i)->setNumber(ChengjiuRewardTable[i].amount);
     }

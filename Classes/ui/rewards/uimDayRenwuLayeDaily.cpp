@@ -83,7 +83,7 @@ void uimDayRenwuLaye::bindDailyRows() {
         row.claim = bindRow("lingqu", i, &uimDayRenwuLaye::menulingqu0);
         row.goTo = bindRow("qianwang", i, &uimDayRenwuLaye::menuqianwang0);
         row.stamp = m_view.get("yilingqu", i);
-        row.bar = m_view.get("TaskBar", i);
+        row.bar = m_view.get<eng::ProgressSprite>("TaskBar", i);
     }
 }
 
