@@ -8,6 +8,7 @@
 #include "stage/Placement.h"
 #include "stage/StageScene.h"
 #include "state/GameWorld.h"
+#include "ui/ingame/LevelExit.h"
 
 namespace act = eng::act;
 
@@ -107,14 +108,12 @@ void HudLayer::onGameFailedDialogRebirthPressed(eng::Node* button) {
 
 // "Chongshi" is to try again.
 void HudLayer::onGameFailedDialogChongShiPressed(eng::Node* button) {
-    stage().doSmtFromGameToUI();
     button->runAction(act::fadeOut(kButtonFade));
-    GameWorld::shared()->replaceToLoading();
+    level_exit::replay();
 }
 
 void HudLayer::onGameFailedDialogNextLevelPressed() {
-    stage().doSmtFromGameToUI();
-    GameWorld::shared()->replaceToLittleLevelUI();
+    level_exit::toMenus();
 }
 
 void HudLayer::onGameWinDialogChongShiPressed() {

@@ -18,6 +18,7 @@
 #include "state/uiData.h"
 #include "state/uiTools.h"
 #include "ui/common/MenuKit.h"
+#include "ui/ingame/LevelExit.h"
 #include "ui/ingame/uiLodingLaye.h"
 
 namespace {
@@ -170,9 +171,8 @@ void uiLodingLaye::buildMap() {
     if (!map) {
         // The map has logged what is wrong with it.
         stopBuilding();
-        m_pStageScene->doSmtFromGameToUI();
+        level_exit::toMenus();
         m_pStageScene = nullptr;
-        GameWorld::shared()->replaceToLittleLevelUI();
         return;
     }
     m_pStageScene->setm_pQTMXTiledMap(map);
