@@ -69,6 +69,8 @@ std::unique_ptr<Surface> Surface::open(const char* title, Size size, unsigned fl
         error = SDL_GetError();
         return nullptr;
     }
+    // Keeps the driver loaded until the process ends; unloading it strands the memory that its globals hold.
+    SDL_GL_LoadLibrary(nullptr);
     surface->m_renderer = std::make_unique<Renderer>();
     return surface;
 }

@@ -1,0 +1,67 @@
+// The real program in a real window, under Xvfb.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "desktop/Folders.h"
+#include "support/FixtureMap.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct WindowTest : testing::Test {
+    /// Runs a shell script in the test's folder, with the built programs on the path, and gives its exit
+    /// code.
+    int shell(const std::string& launcher, const std::string& script) {
+        std::ofstream(folder.path() + "/script")
+            << "set -eu\nPATH=" << fs::read_symlink("/proc/self/exe").parent_path() << ":$PATH\ncd "
+            << folder.path() << '\n'
+            << script;
+        return WEXITSTATUS(std::system((launcher + " bash " + folder.path() + "/script").c_str()));
+    }
+
+    desktop::TemporaryFolder folder;
+};
+
+TEST_F(WindowTest, WithoutADisplayTheGameSaysSoAndExits) {
+    EXPECT_EQ(shell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=/nonexistent",
+                    "quorvatide --saves saves 2>log"),
+              1);
+    EXPECT_EQ(shell("", "grep -q 'cannot open a window' log"), 0);
+}
+
+// The level is won by killing one zombie that comes only after a walk to the right. The results
+// screen then asks for an ad, which the desktop logs.
+TEST_F(WindowTest, TheKeysWalkAndFireAndASignalSaves) {
+    const fs::path resources = folder.path() + "/resources";
+    fs::copy(desktop::resourceFolder(), resources, fs::copy_options::recursive);
+    fs::remove(resources / "map/1_1f.tmx");
+    std::ofstream(resources / "map/1_1f.tmx")
+        << FixtureMap()
+               .wall({420, 0, 120, 960})
+               .add("cameraevent", around(FixtureMap::kHeroStart), {{"linkevent", "look"}})
+               .add("camerachild", around({300, 200}), {{"name", "look"}, {"delaytime", 0}})
+               .waveArea({330, 0, 90, 960}, "wave")
+               .spawn("wave1", "normal_zombie", {120, 200})
+               .mission("kill", {{"type", "all"}, {"num", 1}})
+               .tmx();
+    // Xlib and Mesa keep memory until the process ends, so leaks are left to the tests without a window.
+    EXPECT_EQ(shell("xvfb-run -a -s '-screen 0 800x480x24'", R"sh(
+        export QUORVATIDE_RESOURCES=$PWD/resources SDL_AUDIODRIVER=none ASAN_OPTIONS=detect_leaks=0
+        quorvatide --saves saves --open StageScene 2>log &
+        game=$!
+        trap 'kill -KILL $game 2>/dev/null || true' EXIT
+        xdotool windowfocus --sync "$(timeout 120 xdotool search --sync --onlyvisible --name '^Quorvatide$')"
+        xdotool keydown d keydown space
+        until grep -q passlevel log; do ((SECONDS < 400)); kill -0 $game; sleep 0.2; done
+        rm saves/*_db
+        kill -TERM $game
+        wait $game
+        echo state | drive --saves saves | grep '"unlocked":2' )sh"),
+              0);
+}
+
+}  // namespace
