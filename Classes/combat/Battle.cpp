@@ -45,6 +45,7 @@ eng::Node* addParticles(eng::Node& parent, const std::string& file, eng::Vec2 po
 
 eng::Sprite* addScreenOverlay(const std::string& frame) {
     eng::Sprite* overlay = live::stage().add(eng::Sprite::create(frame), depth::kOverlay);
+    overlay->stretchTo({kScreen.width, kScreen.height});
     overlay->setPosition(kScreen.center());
     return overlay;
 }

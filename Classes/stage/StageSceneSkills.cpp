@@ -105,6 +105,7 @@ void StageScene::doFullScreenBomb() {
     m_nBombRoundMax = bombRoundsOfGrade(GameWorld::shared()->getGradeOfSkillUpdate(SkillValue::kBombDamage));
 
     auto* glow = place::sprite(this, "fullScreen03.png", winSize.center(), depth::kOverlay);
+    glow->stretchTo(winSize);
     glow->runAction(act::forever(act::sequence(act::scaleTo(0.5f, 1.04f), act::scaleTo(0.5f, 1))));
     glow->runAction(act::sequence(act::delay(m_nBombRoundMax * m_fBombInterval), act::removeSelf()));
     runAction(act::after(0.5f, [this] { hurtEnemyFromBombCallBack(); }));

@@ -57,6 +57,7 @@ void GameWorld::releaseAndRetainFrameCache_UI2Game() {
     eng::frames::removeSheet(kStoreSheet);
     addSheets(CommonSheets);
     addSheets(GameSheets);
+    for (const char* sheet : GameSheets) eng::frames::preloadSheet(sheet);
 }
 
 void GameWorld::releaseAndRetainFrameCache_Game2UI() {

@@ -41,6 +41,7 @@ void main() { gl_FragColor = texture2D(picture, texel) * tint; })";
 enum Attribute : GLuint { kPosition, kUv, kColor };
 
 bool g_active = false;
+unsigned g_frameNumber = 0;
 
 GLuint linkProgram() {
     const GLuint program = glCreateProgram();
@@ -151,7 +152,12 @@ bool Renderer::isActive() {
     return g_active;
 }
 
+unsigned Renderer::frameNumber() {
+    return g_frameNumber;
+}
+
 void Renderer::beginFrame(Size designSize, const Rect& viewport) {
+    ++g_frameNumber;
     m_callsMade = 0;
     m_batcher.clear();
     m_targets.assign(1, {nullptr, designSize, viewport, {Rect({}, designSize)}});

@@ -30,8 +30,10 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    /// Whether one exists. Textures are then uploaded as they load rather than in the middle of a frame.
+    /// Whether one exists, and so a GL context.
     static bool isActive();
+    /// Counts the frames begun.
+    static unsigned frameNumber();
 
     /// Clears the surface and maps the design space onto `viewport`, given in pixels.
     void beginFrame(Size designSize, const Rect& viewport);

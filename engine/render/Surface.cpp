@@ -1,6 +1,7 @@
 #include "render/Surface.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +13,10 @@ namespace eng {
 namespace {
 
 bool startVideo(std::string& error) {
+#ifdef __GLIBC__
+    // Pictures come and go by the megabyte. Left to itself the allocator would learn to keep that memory.
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
     error = SDL_GetError();
     return false;

@@ -52,30 +52,29 @@ Image readHeader(const std::string& path) {
     return {};
 }
 
-/// Leaves a transparent image of the declared size when the pixels cannot be read.
-void decode(const std::string& path, Image& image) {
-    image.pixels.assign(static_cast<std::size_t>(image.width) * image.height * 4, 0);
+/// Premultiplied RGBA of the size that the header declared; null, and logged, when the file is damaged.
+Surface decode(const std::string& path, int width, int height) {
     Surface surface(IMG_Load(path.c_str()), SDL_FreeSurface);
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
-    if (!surface || surface->w != image.width || surface->h != image.height)
-        return logError("%s: %s", path.c_str(), IMG_GetError());
-    std::uint8_t* out = image.pixels.data();
-    for (int y = 0; y < image.height; ++y) {
-        const auto* in = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
-        for (int x = 0; x < image.width; ++x, in += 4, out += 4) {
-            for (int c = 0; c < 3; ++c) out[c] = static_cast<std::uint8_t>((in[c] * in[3] + 127) / 255);
-            out[3] = in[3];
-        }
+    if (!surface || surface->w != width || surface->h != height) {
+        logError("%s: %s", path.c_str(), IMG_GetError());
+        return {nullptr, SDL_FreeSurface};
     }
+    auto* pixel = static_cast<std::uint8_t*>(surface->pixels);
+    for (const auto* end = pixel + surface->pitch * height; pixel != end; pixel += 4) {
+        if (pixel[3] == 255) continue;
+        for (int c = 0; c < 3; ++c) pixel[c] = static_cast<std::uint8_t>((pixel[c] * pixel[3] + 127) / 255);
+    }
+    return surface;
 }
 
-bool isOpaque(const Image& image) {
-    for (std::size_t i = 3; i < image.pixels.size(); i += 4) {
-        if (image.pixels[i] != 255) return false;
+bool isOpaque(const std::uint8_t* pixels, int count) {
+    for (int i = 0; i < count; ++i) {
+        if (pixels[4 * i + 3] != 255) return false;
     }
-    return !image.pixels.empty();
+    return true;
 }
 
 }  // namespace
@@ -91,7 +90,16 @@ Texture::Texture(Image image, float pixelsPerPoint)
     : m_image(std::move(image)), m_pixelsPerPoint(pixelsPerPoint) {}
 
 Texture::~Texture() {
+    unload();
+}
+
+void Texture::unload() {
     if (m_handle && Renderer::isActive()) glDeleteTextures(1, &m_handle);
+    m_handle = 0;
+}
+
+void Texture::preload() {
+    if (Renderer::isActive()) handle();
 }
 
 RefPtr<Texture> Texture::load(std::string_view file) {
@@ -109,7 +117,6 @@ RefPtr<Texture> Texture::load(std::string_view file) {
         }
         auto texture = fromImage(header, kPixelsPerPoint);
         texture->m_path = path;
-        if (Renderer::isActive()) texture->handle();
         return texture;
     });
 }
@@ -128,6 +135,9 @@ RefPtr<Texture> Texture::blank(Size size) {
 void Texture::removeUnused() {
     std::erase_if(cache(),
                   [](const auto& entry) { return entry.second && entry.second->referenceCount() == 1; });
+    for (const auto& [path, texture] : cache()) {
+        if (texture && texture->m_lastFrame != Renderer::frameNumber()) texture->unload();
+    }
 }
 
 void Texture::setSmooth(bool smooth) {
@@ -139,16 +149,24 @@ void Texture::setSmooth(bool smooth) {
 }
 
 unsigned Texture::handle() {
+    m_lastFrame = Renderer::frameNumber();
     if (m_handle) return m_handle;
-    if (!m_path.empty()) decode(m_path, m_image);
-    m_opaque = isOpaque(m_image);
     glGenTextures(1, &m_handle);
     setSmooth(m_smooth);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    const auto pixels = std::exchange(m_image.pixels, {});
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, m_image.width, m_image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.empty() ? nullptr : pixels.data());
+    const auto upload = [this](int width, int height, const void* pixels) {
+        m_opaque = pixels && isOpaque(static_cast<const std::uint8_t*>(pixels), width * height);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    };
+    if (m_path.empty()) {
+        const auto pixels = std::exchange(m_image.pixels, {});
+        upload(m_image.width, m_image.height, pixels.empty() ? nullptr : pixels.data());
+    } else if (const Surface decoded = decode(m_path, m_image.width, m_image.height)) {
+        upload(decoded->w, decoded->h, decoded->pixels);
+    } else {
+        upload(1, 1, &kTransparent);
+    }
     return m_handle;
 }
 

@@ -21,8 +21,8 @@ struct Image {
     bool savePng(const std::string& path) const;
 };
 
-/// A picture on the graphics card. Without a renderer only its size is read, so a run that draws nothing
-/// decodes nothing.
+/// A picture on the graphics card. Loading a file reads only its size; the pixels follow when it is first
+/// drawn, so pools of actors that never appear cost no memory.
 class Texture : public Ref {
 public:
     /// Cached by file. Null, and reported, when the file is missing or no picture.
@@ -30,7 +30,8 @@ public:
     static RefPtr<Texture> fromImage(Image image, float pixelsPerPoint = 1);
     /// To be drawn into (Renderer::pushTarget).
     static RefPtr<Texture> blank(Size size);
-    /// Drops the cached textures that nothing else holds.
+    /// Drops the cached textures that nothing else holds, and the pixels of those that the last frame did not
+    /// draw.
     static void removeUnused();
 
     int pixelWidth() const { return m_image.width; }
@@ -39,6 +40,8 @@ public:
     Size size() const { return Size(m_image.width, m_image.height) * (1 / m_pixelsPerPoint); }
     /// Smooth (the default) or nearest-pixel filtering.
     void setSmooth(bool smooth);
+    /// Reads the pixels now, so that a large picture does not hold up the frame that first shows it.
+    void preload();
 
 private:
     friend class Renderer;
@@ -47,11 +50,13 @@ private:
     ~Texture() override;
     /// The GL name, uploading first if need be.
     unsigned handle();
+    void unload();
 
     Image m_image;
     std::string m_path;
     float m_pixelsPerPoint;
     unsigned m_handle = 0;
+    unsigned m_lastFrame = 0;
     bool m_smooth = true;
     bool m_opaque = false;
 };

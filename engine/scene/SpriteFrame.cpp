@@ -116,6 +116,12 @@ bool addSheet(std::string_view file) {
     return g_wholeSheets[name] = true;
 }
 
+void preloadSheet(std::string_view file) {
+    const auto found =
+        std::ranges::find_if(g_frames, [&](const auto& entry) { return entry.second.sheet == file; });
+    if (found != g_frames.end()) found->second.frame->texture()->preload();
+}
+
 void removeSheet(std::string_view file) {
     std::erase_if(g_frames, [&](const auto& entry) { return entry.second.sheet == file; });
     g_wholeSheets.erase(std::string(file));

@@ -47,6 +47,8 @@ namespace frames {
 
 /// Adds the frames of a property-list sheet that are not loaded; false, and reported, when it is unusable.
 bool addSheet(std::string_view file);
+/// Reads the pixels of a loaded sheet now instead of when one of its frames is first drawn.
+void preloadSheet(std::string_view file);
 void removeSheet(std::string_view file);
 /// Drops the frames that nothing shows or holds. Follow with Texture::removeUnused() to free their memory.
 void removeUnused();
