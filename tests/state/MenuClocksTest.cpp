@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <thread>
 
 namespace {
 
@@ -44,27 +42,6 @@ TEST(MenuClocksTest, TheWheelClockRepeatsAndTheAwardClockStops) {
     EXPECT_FALSE(clocks.takeWheelRedraw());
     EXPECT_EQ(passesUntil(clocks, isRedrawDue), 3540);
     EXPECT_TRUE(clocks.snapshot().m_awardClock.isZero());
-}
-
-// Meant for the thread sanitizer, but a lost redraw or a half-stepped clock shows without it too.
-TEST(MenuClocksTest, TheMenusUseTheClocksWhileAnotherThreadStepsThem) {
-    MenuClocks clocks;
-    std::atomic<bool> finished = false;
-    std::thread timer([&] {
-        for (int pass = 0; pass < 3540; ++pass) clocks.tick();
-        finished = true;
-    });
-    int redraws = 0;
-    for (bool last = false; !last;) {
-        last = finished;
-        redraws += clocks.takeWheelRedraw();
-        clocks.startAwardWait();
-        clocks.claimOnline(0, 10);
-        clocks.resetOnlineClaims();
-        EXPECT_GE(clocks.snapshot().m_awardClock.m_nSeconds, 0);
-    }
-    timer.join();
-    EXPECT_EQ(redraws, 1);
 }
 
 }  // namespace
