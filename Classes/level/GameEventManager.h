@@ -19,6 +19,11 @@ public:
 
     // The hero is planting C4 or working a switch, and cannot fire.
     bool isHolding() const { return m_bBoomHolding || m_bGateHolding; }
+    // The areas that have not been used up.
+    const std::vector<Event_create_area>& getm_vCreateEnemyArea() const { return m_vCreateEnemyArea; }
+    const std::vector<StringRect>& getm_vNpcGotArea() const { return m_vNpcGotArea; }
+    const std::vector<StringRect>& getm_vBoomArea() const { return m_vBoomArea; }
+    const std::vector<Gateswitch_area>& getm_vGateSwitchArea() const { return m_vGateSwitchArea; }
     const std::vector<eng::Rect>& getm_vMoveTarget() const { return m_vMoveTarget; }
     const std::vector<eng::Rect>& getm_vNpcSaveArea() const { return m_vNpcSaveArea; }
 

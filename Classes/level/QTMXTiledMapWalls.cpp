@@ -17,6 +17,14 @@ bool anyIntersects(const Walls& walls, const eng::Rect& rect) {
     return std::ranges::any_of(walls, [&](const eng::Rect& wall) { return wall.intersects(rect); });
 }
 
+// Shots fly at hip height, so those fired along the foot of a gate across the screen pass in front of its
+// face. Otherwise a hero who stands against it could hit nothing.
+eng::Rect shotWallOf(const eng::Rect& wall) {
+    constexpr float kFaceHeight = 40;
+    if (wall.width <= wall.height || wall.height < 2 * kFaceHeight) return wall;
+    return {wall.x, wall.y + kFaceHeight, wall.width, wall.height - kFaceHeight};
+}
+
 }  // namespace
 
 void QTMXTiledMap::addCollides() {
@@ -32,12 +40,12 @@ void QTMXTiledMap::addCollidesToCell() {
 
 void QTMXTiledMap::addThisRect(const eng::Rect& rect, bool withShots) {
     m_mCollidesPeopleCell.add(rect);
-    if (withShots) m_mCollidesBulletCell.add(rect);
+    if (withShots) m_mCollidesBulletCell.add(shotWallOf(rect));
 }
 
 void QTMXTiledMap::eraseThisRect(const eng::Rect& rect, bool withShots) {
     m_mCollidesPeopleCell.erase(rect);
-    if (withShots) m_mCollidesBulletCell.erase(rect);
+    if (withShots) m_mCollidesBulletCell.erase(shotWallOf(rect));
 }
 
 void QTMXTiledMap::LockArea(const std::string& groupName) {

@@ -75,6 +75,11 @@ TEST_F(LevelMap, WallsComeAndGoWithoutDisturbingEachOther) {
 
     map->eraseThisRect(gate, true);
     EXPECT_THAT(map->getFromPointToPointCollides_Bullet({0, 0}, {1600, 960}), ElementsAre(fixed));
+
+    map->addThisRect({800, 400, 160, 80}, true);
+    EXPECT_TRUE(map->isPointInCollides_Bullet({880, 450}, true));
+    EXPECT_FALSE(map->isPointInCollides_Bullet({880, 425}, true))
+        << "the muzzle of a hero at the gate's foot";
 }
 
 TEST_F(LevelMap, TheViewStaysInsideTheMapAndTheLock) {

@@ -12,6 +12,8 @@
 #include "core/Log.h"
 #include "drive/Report.h"
 #include "drive/Session.h"
+#include "drive/bot/Bot.h"
+#include "drive/bot/Career.h"
 #include "state/GameTypes.h"
 
 namespace drive {
@@ -56,6 +58,17 @@ void stepUntil(Call& call) {
     call.require(call.game.shows(call.words[0]), "that screen did not show");
 }
 
+void runBot(Call& call) {
+    call.require(call.game.shows("HudLayer"), "no level is running");
+    if (call.failure.empty()) Bot(call.game).play(call.count(0));
+}
+
+void runCareer(Call& call) {
+    Career career(call.game);
+    if (!career.playThrough(std::min(call.count(0), kStoryLevelCount))) call.failure = career.failure();
+    call.answers << balanceTable(career.reports());
+}
+
 using enum shortcuts::Mode;
 
 /// In a pattern, NAME and FILE stand for any word and other capitals for a number.
@@ -79,6 +92,8 @@ constexpr struct Command {
     {"level doufu N", [](Call& c) { enterLevel(c, Doufu); }},
     {"level endless", [](Call& c) { enterLevel(c, Endless); }},
     {"level reward", [](Call& c) { enterLevel(c, Reward); }},
+    {"bot FRAMES", runBot},
+    {"campaign LEVELS", runCareer},
     {"screens", listScreens},
     {"open NAME",
      [](Call& c) { c.require(c.game.open(c.words[0]), "there is no such screen, or it did not open"); }},

@@ -50,6 +50,8 @@ public:
     ~Session();
 
     void step(int frames = 1);
+    /// How many have been stepped.
+    std::int64_t frame() const { return m_frames; }
     /// The time of day and the one-second clocks advance, with no frames.
     void wait(double seconds);
 

@@ -122,6 +122,8 @@ void uiFuhuoLaye::closeRevived() {
 
 void uiFuhuoLaye::menuExitCallback(eng::Widget*, eng::TouchPhase phase) {
     if (!menu::clicked(phase)) return;
+    // A hero who only ran out of time may still have a pounding heart.
+    live::hero().stopLifeDangerEffect();
     if (GameWorld::shared()->getEndlessMode()) {
         parent()->addChild(endlessResults(), kGivenUpDepth);
     } else {
