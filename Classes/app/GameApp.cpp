@@ -35,6 +35,10 @@ void loadRecords() {
     } else {
         uiRecord::writeRMS(false);
     }
+    // The main record was lost. Its tutorial would point at a map and an armoury that have long moved on.
+    int& step = GameWorld::shared()->m_nTeachingStep;
+    if (step == TeachStep::kEquip && uiTools::getInstance()->unlockedLevelCount() > 1)
+        step = TeachStep::kDone;
 }
 
 }  // namespace

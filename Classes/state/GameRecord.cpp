@@ -81,11 +81,14 @@ void GameRecord::writeRMS() {
 }
 
 void GameRecord::readRMS() {
-    GameProgress& progress = *GameWorld::shared();
+    GameWorld& world = *GameWorld::shared();
+    GameProgress& progress = world;
     GameProgress loaded = progress;
     if (!RecordStore::load(kName, [&](FILE* file) { layout(RecordReader(file), loaded); })) return;
     repair(loaded, progress);
     progress = std::move(loaded);
+    if (world.getCoinsValue() < 0) world.setCoinsValue(0);
+    if (world.getZuanValue() < 0) world.setZuanValue(0);
     for (int hero = 0; hero < std::ssize(progress.m_nPlayInfo); ++hero) {
         eng::log("GameWorld::shared()->playInfo %d = %d", hero, progress.m_nPlayInfo[hero]);
     }

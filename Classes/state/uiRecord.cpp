@@ -69,6 +69,7 @@ void repair(MenuProgress& loaded, const MenuProgress& start) {
     keepInRange(loaded.m_nTodayDailyTask, start.m_nTodayDailyTask, DAILYTASK::UpgradeWeapon,
                 DAILYTASK::SweepLevels);
     keepInRange(loaded.m_nAwardEntries, start.m_nAwardEntries, 0, MenuProgress::kAwardEntriesPerDay);
+    keepInRange(loaded.m_nSaodangquan, start.m_nSaodangquan, 0, INT_MAX);
     keepInRange(loaded.m_nWheelSpins, start.m_nWheelSpins, 0, INT_MAX - 1);
     keepInRange(loaded.m_nReviveCount, start.m_nReviveCount, 0, INT_MAX - 1);
     for (auto& achievement : loaded.m_chengjiu) {

@@ -16,6 +16,7 @@ struct Script {
     bool active = false;
     std::int64_t time = 0;
     std::int64_t lastGiven = 0;
+    std::int64_t jumpedSeconds = 0;
     std::size_t threads = 0;
     std::multiset<std::int64_t> wakeTimes;
 
@@ -39,7 +40,7 @@ TimeOfDay now() {
     const std::int64_t time =
         s.active ? s.lastGiven = std::max(s.time, s.lastGiven + 1)
                  : duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
-    return {time / 1'000'000, static_cast<int>(time % 1'000'000)};
+    return {time / 1'000'000 + s.jumpedSeconds, static_cast<int>(time % 1'000'000)};
 }
 
 std::tm localTime(std::int64_t seconds) {
@@ -95,6 +96,12 @@ void advance(std::int64_t microseconds) {
         s.changed.notify_all();
     }
     s.time = target;
+}
+
+void jump(std::int64_t seconds) {
+    Script& s = script();
+    const std::lock_guard lock(s.mutex);
+    s.jumpedSeconds += seconds;
 }
 
 }  // namespace eng::clock

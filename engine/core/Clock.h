@@ -31,5 +31,7 @@ void sleep(std::int64_t microseconds);
 void useScript(std::int64_t seconds);
 /// Returns once every thread has done what was due and sleeps again.
 void advance(std::int64_t microseconds);
+/// Sets the scripted time of day forward or back, as a player may. Sleeping threads do not notice.
+void jump(std::int64_t seconds);
 
 }  // namespace eng::clock

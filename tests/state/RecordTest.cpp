@@ -239,6 +239,21 @@ TEST_F(RecordTest, IndicesOutOfRangeFallBackAndTheRestLoads) {
     EXPECT_EQ(world->getGun(1), GunType::Sniper2);
 }
 
+TEST_F(RecordTest, DebtsInTheRecordsAreNotBelieved) {
+    world->setCoinsValue(-5);
+    world->setZuanValue(-5);
+    uiTools::getInstance()->m_nSaodangquan = -5;
+    GameRecord::writeRMS();
+    uiRecord::writeRMS(true);
+    uiTools::getInstance()->m_nSaodangquan = 1;
+    GameRecord::readRMS();
+    uiRecord::readRMS();
+
+    EXPECT_EQ(world->getCoinsValue(), 0);
+    EXPECT_EQ(world->getZuanValue(), 0);
+    EXPECT_EQ(uiTools::getInstance()->getSaodangquanNum(), 1);
+}
+
 TEST_F(RecordTest, AMenuRecordOfNoiseLeavesEveryIndexUsable) {
     std::mt19937 noise(1);
     for (int round = 0; round < 50; ++round) {

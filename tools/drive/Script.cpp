@@ -10,6 +10,7 @@
 
 #include "app/ScreenCatalogue.h"
 #include "core/Log.h"
+#include "drive/Monkey.h"
 #include "drive/Report.h"
 #include "drive/Session.h"
 #include "drive/bot/Bot.h"
@@ -94,6 +95,7 @@ constexpr struct Command {
     {"level reward", [](Call& c) { enterLevel(c, Reward); }},
     {"bot FRAMES", runBot},
     {"campaign LEVELS", runCareer},
+    {"monkey SEED FRAMES", [](Call& c) { c.failure = Monkey(c.game, c.count(0)).play(c.count(1)); }},
     {"screens", listScreens},
     {"open NAME",
      [](Call& c) { c.require(c.game.open(c.words[0]), "there is no such screen, or it did not open"); }},

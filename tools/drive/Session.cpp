@@ -202,6 +202,12 @@ bool Session::open(std::string_view screen) {
     return entry && shortcuts::openScreen(*entry, stepper());
 }
 
+std::vector<eng::Node*> Session::shownNodes() const {
+    std::vector<eng::Node*> nodes;
+    forEachShown(director().runningScene(), [&](eng::Node& node) { nodes.push_back(&node); });
+    return nodes;
+}
+
 eng::Node* Session::findShown(std::string_view name) const {
     eng::Node* topmost = nullptr;
     forEachShown(director().runningScene(), [&](eng::Node& node) {

@@ -54,6 +54,7 @@ public:
     std::int64_t frame() const { return m_frames; }
     /// The time of day and the one-second clocks advance, with no frames.
     void wait(double seconds);
+    void draw();
 
     void down(int finger, eng::Vec2 point);
     void move(int finger, eng::Vec2 point);
@@ -71,6 +72,8 @@ public:
     [[nodiscard]] bool enterLevel(shortcuts::Mode mode, int index = 0);
     [[nodiscard]] bool open(std::string_view screen);
 
+    /// The visible nodes of the running scene, bottom first.
+    std::vector<eng::Node*> shownNodes() const;
     /// The topmost visible node of that name whose centre is on the screen; null when there is none.
     eng::Node* findShown(std::string_view name) const;
     /// Class names of the visible screens and popups, bottom first.
@@ -83,7 +86,6 @@ public:
     [[nodiscard]] bool shot(const std::string& file);
 
 private:
-    void draw();
     shortcuts::Step stepper();
 
     std::unique_ptr<desktop::TemporaryFolder> m_temporarySaves;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "drive/Session.h"
+
+/// How one launch of the game ended, and what it logged.
+struct Outcome {
+    int status = 0;  ///< as waitpid() gives it
+    std::string log;
+
+    bool logged(std::string_view text) const { return log.find(text) != std::string::npos; }
+    /// It ran to the end of its play, and every expectation in that held.
+    testing::AssertionResult finished() const;
+    /// It finished, or it stopped of its own accord and said why.
+    testing::AssertionResult finishedOrSaidWhy() const;
+};
+
+using Play = std::function<void(drive::Session&)>;
+
+/// Launches the game in a process of its own, plays and quits. A launch that hangs is ended by a signal.
+/// `prepare` runs in that process before the game starts.
+Outcome launch(const drive::Options& options, const Play& play, const std::function<void()>& prepare = {});
+Outcome launchOn(const std::string& saves, const Play& play);
+/// A play: goes by touch from the title, through what is left of the tutorial, to a win in the first level.
+void winFirstLevel(drive::Session& game);
+/// From a play: ends the launch without the save that a quit makes.
+[[noreturn]] void dropDead();
+
+inline std::string recordPath(const std::string& saves, const char* record) {
+    return saves + "/" + record + "_db";
+}
+/// Leaves the records of a player who has won that many story levels and is as rich as that makes him.
+void makeSave(const std::string& saves, int levelsWon);
+
+/// 0 to count - 1, unless the environment asks for a longer run or for one case: QUORVATIDE_SEEDS=100-499.
+std::vector<unsigned> seeds(unsigned count);

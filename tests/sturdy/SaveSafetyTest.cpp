@@ -1,0 +1,127 @@
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <set>
+#include <thread>
+
+#include "core/Log.h"
+#include "state/GameRecord.h"
+#include "state/GameWorld.h"
+#include "state/uiRecord.h"
+#include "state/uiTools.h"
+#include "sturdy/Launch.h"
+#include "support/ScratchTest.h"
+#include "ui/common/MenuKit.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string bothRecords(const std::string& saves) {
+    return bytesOfFile(recordPath(saves, GameRecord::kName)) +
+           bytesOfFile(recordPath(saves, uiRecord::kName));
+}
+
+class SaveSafety : public testing::Test {
+protected:
+    static constexpr int kLevelsWon = 7;
+
+    void SetUp() override { makeSave(saves.path(), kLevelsWon); }
+
+    void expectPlayWithoutSaving(const std::function<void()>& obstruct) {
+        const std::string before = bothRecords(saves.path());
+        const Outcome outcome = launch(
+            {.saves = saves.path(), .resources = {}},
+            [](drive::Session& game) {
+                EXPECT_EQ(uiTools::getInstance()->unlockedLevelCount(), kLevelsWon + 1);
+                GameWorld::shared()->alterCoinsNum(1);
+                EXPECT_TRUE(game.open("uiWinLaye"));
+                EXPECT_TRUE(game.enterHome());
+            },
+            obstruct);
+        EXPECT_TRUE(outcome.finished());
+        EXPECT_TRUE(outcome.logged(recordPath(saves.path(), GameRecord::kName) + ": cannot write"))
+            << outcome.log;
+        EXPECT_TRUE(outcome.logged(recordPath(saves.path(), uiRecord::kName) + ": cannot write"))
+            << outcome.log;
+        EXPECT_TRUE(bothRecords(saves.path()) == before);
+        for (const auto& file : fs::directory_iterator(saves.path()))
+            EXPECT_NE(file.path().extension(), ".tmp");
+    }
+
+    const desktop::TemporaryFolder saves;
+};
+
+// The game does nothing but save, so wherever the kill falls, it falls into a save.
+TEST_F(SaveSafety, AKillAtAnyMomentLeavesBothRecordsLoadable) {
+    for (const unsigned seed : seeds(12)) {
+        const Outcome outcome = launchOn(saves.path(), [&](drive::Session&) {
+            EXPECT_EQ(GameWorld::shared()->m_nTeachingStep, TeachStep::kDone);
+            EXPECT_EQ(uiTools::getInstance()->unlockedLevelCount(), kLevelsWon + 1);
+            if (HasFailure()) return;
+            std::thread([seed] {
+                usleep(seed * 997 % 12'000);
+                kill(getpid(), SIGKILL);
+            }).detach();
+            for (;;) menu::saveRecords(true);
+        });
+        ASSERT_TRUE(WIFSIGNALED(outcome.status) && WTERMSIG(outcome.status) == SIGKILL) << outcome.log;
+        ASSERT_EQ(outcome.log, "");
+    }
+}
+
+// Every pair of records that lies on disk at some time during the tutorial is what a kill may leave.
+TEST_F(SaveSafety, TheTutorialCanBeFinishedAfterAKillAtAnyOfItsSaves) {
+    const desktop::TemporaryFolder fresh;
+    const desktop::TemporaryFolder moments;
+    ASSERT_TRUE(launchOn(fresh.path(), [&](drive::Session& game) {
+                    std::set<std::string> seen;
+                    eng::setLogListener([&](std::string_view line) {
+                        if (line != "file isOK" || !seen.insert(bothRecords(fresh.path())).second) return;
+                        fs::copy(fresh.path(), moments.path() + "/save" + std::to_string(seen.size()));
+                    });
+                    winFirstLevel(game);
+                    eng::setLogListener({});
+                }).finished());
+
+    ASSERT_FALSE(fs::is_empty(moments.path()));
+    for (const auto& moment : fs::directory_iterator(moments.path())) {
+        EXPECT_TRUE(launchOn(moment.path(), winFirstLevel).finished())
+            << "after " << moment.path().filename();
+    }
+}
+
+TEST_F(SaveSafety, ALevelCanBeWonWithEitherRecordLost) {
+    for (const char* record : {GameRecord::kName, uiRecord::kName}) {
+        const desktop::TemporaryFolder rest;
+        fs::copy(saves.path(), rest.path());
+        ASSERT_TRUE(fs::remove(recordPath(rest.path(), record)));
+        EXPECT_TRUE(launchOn(rest.path(), winFirstLevel).finished()) << "without " << record;
+    }
+}
+
+TEST_F(SaveSafety, AFullFolderIsReportedAndTheGameGoesOn) {
+    expectPlayWithoutSaving([] {
+        constexpr rlimit kRoomLeft{100, 100};
+        setrlimit(RLIMIT_FSIZE, &kRoomLeft);
+        std::signal(SIGXFSZ, SIG_IGN);  // a full disk fails the write and sends no signal
+    });
+}
+
+TEST_F(SaveSafety, AReadOnlyFolderIsReportedAndTheGameGoesOn) {
+    fs::permissions(saves.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    expectPlayWithoutSaving([] {
+        // Without its capabilities root is bound by permissions like anyone else.
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3] = {};
+        syscall(SYS_capset, &header, none);
+    });
+    fs::permissions(saves.path(), fs::perms::owner_all);
+}
+
+}  // namespace

@@ -1,0 +1,239 @@
+#include "drive/Monkey.h"
+
+#include <algorithm>
+
+#include "core/Clock.h"
+#include "core/Log.h"
+#include "drive/Report.h"
+#include "drive/Session.h"
+#include "drive/bot/Bot.h"
+#include "extension/advance/SpriteButton.h"
+#include "scene/Director.h"
+#include "stage/HudLayer.h"
+#include "stage/StageScene.h"
+#include "state/GameWorld.h"
+#include "state/uiTools.h"
+#include "widgets/Widget.h"
+
+namespace drive {
+namespace {
+
+enum Finger { kTapFinger, kMoveFinger, kFireFinger, kSecondTapFinger, kSpareFinger, kFingerCount = 7 };
+
+// How long the game may resist the monkey, in frames, before it counts as having no way out.
+constexpr int kLongestOnOneScreen = 12'000;
+constexpr int kLongestWithoutLoading = 90'000;
+constexpr int kLongestFrozenLevel = 1'800;
+
+constexpr int kStickReach = 45;
+constexpr int kHour = 3600;
+constexpr int kDay = 24 * kHour;
+constexpr int kClockChanges[] = {-31 * kDay, -kDay, -kHour, -59, 59, kHour, kDay, 31 * kDay, 365 * kDay};
+
+bool sticksAnswer() {
+    const StageScene* stage = StageScene::stageScene;
+    return stage && stage->isRunning() && stage->getm_pHud()->acceptsSticks();
+}
+
+bool isButtonAt(const eng::Node& node, eng::Vec2 point) {
+    const auto* widget = dynamic_cast<const eng::Widget*>(&node);
+    return widget ? widget->accepts(point) : dynamic_cast<const SpriteButton*>(&node) != nullptr;
+}
+
+bool isInDebt() {
+    const GameWorld& world = *GameWorld::shared();
+    const uiTools& menus = *uiTools::getInstance();
+    return std::min({world.getCoinsValue(), world.getZuanValue(), std::ranges::min(world.m_nStufNum),
+                     menus.getSaodangquanNum(), menus.m_nAwardEntries}) < 0;
+}
+
+}  // namespace
+
+Monkey::Monkey(Session& game, std::uint32_t seed) : m_game(game), m_dice(seed), m_start(game.frame()) {}
+
+std::string Monkey::play(int frames) {
+    std::string broken;
+    for (const int end = frame() + frames; frame() < end && broken.empty();) {
+        makeMove();
+        broken = brokenRule();
+    }
+    liftFingers();
+    if (broken.empty()) return {};
+    return eng::format("%s after %d frames: %s", broken.c_str(), frame(), stateJson(m_game).c_str());
+}
+
+void Monkey::makeMove() {
+    static constexpr struct {
+        void (Monkey::*make)();
+        int weightInMenus;
+        int weightInFights;
+    } kMoves[] = {
+        {&Monkey::tapButton, 100, 6},
+        {&Monkey::tapTwoButtons, 12, 2},
+        {&Monkey::tapAnywhere, 30, 6},
+        {&Monkey::swipe, 8, 2},
+        {&Monkey::moveSpareFinger, 12, 8},
+        {&Monkey::fight, 2, 100},
+        {&Monkey::playWell, 0, 60},
+        {&Monkey::pressBack, 6, 1},
+        {&Monkey::leaveAndReturn, 2, 1},
+        {&Monkey::setClock, 2, 1},
+        {&Monkey::idle, 6, 2},
+        {&Monkey::look, 1, 1},
+    };
+    const bool fighting = sticksAnswer();
+    const auto weightOf = [&](const auto& move) {
+        return fighting ? move.weightInFights : move.weightInMenus;
+    };
+    int total = 0;
+    for (const auto& move : kMoves) total += weightOf(move);
+    int roll = below(total);
+    for (const auto& move : kMoves) {
+        roll -= weightOf(move);
+        if (roll < 0) return (this->*move.make)();
+    }
+}
+
+void Monkey::tapButton() {
+    const eng::Vec2 button = anyButton();
+    do tap(button);
+    while (oneIn(5));
+    m_game.step(below(20));
+}
+
+/// Both are held before either is let go, so the second acts on a screen that the first has changed.
+void Monkey::tapTwoButtons() {
+    m_game.down(kTapFinger, anyButton());
+    m_game.down(kSecondTapFinger, anyButton());
+    m_game.step(1);
+    m_game.up(kTapFinger);
+    m_game.step(oneIn(2) ? 0 : below(40));
+    m_game.up(kSecondTapFinger);
+}
+
+void Monkey::tapAnywhere() {
+    if (oneIn(4) && followTip(m_game)) return;
+    tap(anyPoint());
+}
+
+void Monkey::swipe() {
+    const eng::Vec2 from = anyPoint();
+    const eng::Vec2 to = anyPoint();
+    m_game.drag(from, to, 1 + below(12));
+}
+
+/// These fingers stay down across other moves.
+void Monkey::moveSpareFinger() {
+    const int finger = kSpareFinger + below(kFingerCount - kSpareFinger);
+    if (!eng::Director::get().input().isDown(finger)) {
+        m_game.down(finger, oneIn(2) ? anyButton() : anyPoint());
+    } else if (oneIn(4)) {
+        m_game.move(finger, anyPoint());
+    } else {
+        m_game.up(finger);
+    }
+    m_game.step(1);
+}
+
+/// The sticks stay held afterwards, also under whatever opens next.
+void Monkey::fight() {
+    for (const auto& [finger, centre] : {std::pair(kMoveFinger, HudLayer::kMoveStickCentre),
+                                         std::pair(kFireFinger, HudLayer::kFireStickCentre)}) {
+        if (oneIn(2)) {
+            m_game.move(finger, centre + anyTilt());
+        } else {
+            m_game.up(finger);
+            if (!oneIn(6)) m_game.down(finger, centre + anyTilt());
+        }
+    }
+    m_game.step(1 + below(45));
+    if (oneIn(12)) tap(HudLayer::kSkillButtonPositions[below(std::size(HudLayer::kSkillButtonPositions))]);
+}
+
+/// Chance alone would never get to a gate, a boss or the results.
+void Monkey::playWell() {
+    Bot(m_game).play(below(360));
+}
+
+void Monkey::pressBack() {
+    m_game.back();
+    m_game.step(oneIn(3) ? 0 : below(20));
+}
+
+void Monkey::leaveAndReturn() {
+    m_game.background();
+    m_game.wait(below(oneIn(8) ? 600 : 10));
+    if (oneIn(3)) setClock();
+    m_game.step(1);
+    m_game.foreground();
+}
+
+void Monkey::setClock() {
+    eng::clock::jump(kClockChanges[below(std::size(kClockChanges))]);
+}
+
+void Monkey::idle() {
+    if (oneIn(2)) liftFingers();
+    m_game.step(below(120));
+}
+
+void Monkey::look() {
+    m_game.draw();
+}
+
+/// Some taps begin and end within one frame.
+void Monkey::tap(eng::Vec2 point) {
+    m_game.down(kTapFinger, point);
+    m_game.step(below(3));
+    m_game.up(kTapFinger);
+    m_game.step(below(3));
+}
+
+void Monkey::liftFingers() {
+    for (int finger = 0; finger < kFingerCount; ++finger) m_game.up(finger);
+}
+
+int Monkey::frame() const {
+    return static_cast<int>(m_game.frame() - m_start);
+}
+
+std::string Monkey::brokenRule() {
+    if (auto layers = m_game.layers(); layers != m_layers) {
+        m_layers = std::move(layers);
+        m_layersSince = frame();
+    }
+    if (std::ranges::count(m_layers, "uiLodingLaye") > 0) m_lastLoading = frame();
+    const bool bareLevel = !m_layers.empty() && m_layers.back() == "HudLayer";
+    if (!bareLevel || sticksAnswer()) m_lastUnfrozen = frame();
+
+    if (isInDebt()) return "a negative currency";
+    if (frame() - m_layersSince > kLongestOnOneScreen) return "a screen with no way out";
+    if (frame() - m_lastLoading > kLongestWithoutLoading) return "a scene with no way out";
+    if (frame() - m_lastUnfrozen > kLongestFrozenLevel) return "a level frozen under no popup";
+    return {};
+}
+
+eng::Vec2 Monkey::anyPoint() {
+    const eng::Size window = eng::windowSize();
+    return {below(static_cast<int>(window.width)), below(static_cast<int>(window.height))};
+}
+
+eng::Vec2 Monkey::anyTilt() {
+    return {below(2 * kStickReach + 1) - kStickReach, below(2 * kStickReach + 1) - kStickReach};
+}
+
+/// The higher a button lies, the likelier: most of those below are under a popup.
+eng::Vec2 Monkey::anyButton() {
+    std::vector<eng::Vec2> buttons;
+    for (const eng::Node* node : m_game.shownNodes()) {
+        const eng::Vec2 centre = node->toWorld(node->size().center());
+        if (eng::Rect({}, eng::windowSize()).contains(centre) && isButtonAt(*node, centre))
+            buttons.push_back(centre);
+    }
+    if (buttons.empty()) return anyPoint();
+    const int count = static_cast<int>(buttons.size());
+    const int first = below(count);
+    return buttons[std::max(first, below(count))];
+}
+
+}  // namespace drive

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/Geometry.h"
+
+namespace drive {
+
+class Session;
+
+/// Plays at random: taps, several fingers at once, the sticks, the back key, the lifecycle and the clock. It
+/// has its own dice, so the same seed on the same game does the same again.
+class Monkey {
+public:
+    Monkey(Session& game, std::uint32_t seed);
+
+    /// Gives the first rule that the game broke and where, or empty when it has lasted that many frames.
+    [[nodiscard]] std::string play(int frames);
+
+private:
+    void makeMove();
+    void tapButton();
+    void tapTwoButtons();
+    void tapAnywhere();
+    void swipe();
+    void moveSpareFinger();
+    void fight();
+    void playWell();
+    void pressBack();
+    void leaveAndReturn();
+    void setClock();
+    void idle();
+    void look();
+
+    void tap(eng::Vec2 point);
+    void liftFingers();
+    /// Counted from the monkey's first.
+    int frame() const;
+    std::string brokenRule();
+
+    int below(int range) { return static_cast<int>(m_dice() % static_cast<unsigned>(range)); }
+    bool oneIn(int range) { return below(range) == 0; }
+    eng::Vec2 anyPoint();
+    eng::Vec2 anyTilt();
+    eng::Vec2 anyButton();
+
+    Session& m_game;
+    std::mt19937 m_dice;
+    std::int64_t m_start;
+
+    std::vector<std::string> m_layers;
+    int m_layersSince = 0;
+    int m_lastLoading = 0;
+    int m_lastUnfrozen = 0;
+};
+
+}  // namespace drive
