@@ -92,6 +92,9 @@ Session::Session(const Options& options) : m_rendersEveryFrame(options.render) {
     if (options.saves.empty()) m_temporarySaves = std::make_unique<desktop::TemporaryFolder>();
     desktop::useSaveFolder(m_temporarySaves ? m_temporarySaves->path() : options.saves);
     eng::files::setResourceRoot(options.resources.empty() ? desktop::resourceFolder() : options.resources);
+    // The game seeds itself from the time, so a script must mean the same moment on every machine.
+    setenv("TZ", "UTC", 1);
+    tzset();
     const auto time = parseTime(options.time);
     ENG_REQUIRE(time, "the time is not of the form 2026-01-15T10:00:00");
     eng::clock::useScript(*time);

@@ -5,6 +5,7 @@
 
 #include "combat/EnemyManager.h"
 #include "combat/Hero.h"
+#include "desktop/KeySticks.h"
 #include "drive/Session.h"
 #include "level/GameEventManager.h"
 #include "level/LiveLevel.h"
@@ -16,8 +17,6 @@
 namespace drive {
 namespace {
 
-constexpr int kMoveFinger = 1;
-constexpr int kFireFinger = 2;
 constexpr int kFramesPerTurn = 12;
 constexpr int kReadingFrames = 60;
 
@@ -79,7 +78,7 @@ bool followTip(Session& game) {
 }
 
 Bot::~Bot() {
-    setSticks({}, false);
+    desktop::keySticks::update({}, false);
 }
 
 Bot::Outcome Bot::play(int frames) {
@@ -89,7 +88,8 @@ Bot::Outcome Bot::play(int frames) {
             return Outcome::Lost;
         if (answerPrompt()) continue;
         if (m_turn % 4 == 0) m_navigator.forgetWalls();
-        if (live::hud().acceptsSticks()) setSticks(m_heading = chooseHeading(livingFoes()), wantsToFire());
+        if (live::hud().acceptsSticks())
+            desktop::keySticks::update(m_heading = chooseHeading(livingFoes()), wantsToFire());
         m_game.step(static_cast<int>(std::min<std::int64_t>(kFramesPerTurn, end - m_game.frame())));
     }
     return Outcome::OutOfFrames;
@@ -97,7 +97,7 @@ Bot::Outcome Bot::play(int frames) {
 
 bool Bot::answerPrompt() {
     if (live::hud().acceptsSticks() && !live::stage().isPaused()) return false;
-    setSticks({}, false);
+    desktop::keySticks::update({}, false);
     if (followTip(m_game)) return true;
     if (!m_game.shows("GamingDialogLayer") && !m_game.shows("uiDialogLayer")) return false;
     m_game.step(kReadingFrames);
@@ -105,21 +105,16 @@ bool Bot::answerPrompt() {
     return true;
 }
 
-void Bot::setSticks(eng::Vec2 heading, bool firing) {
-    const auto hold = [this](int finger, bool wanted, eng::Vec2 point) {
-        if (!wanted) return m_game.up(finger);
-        live::hud().holdsTouch(finger) ? m_game.move(finger, point) : m_game.down(finger, point);
-    };
-    hold(kMoveFinger, heading != eng::Vec2(), HudLayer::kMoveStickCentre + heading.normalized() * 40);
-    hold(kFireFinger, firing, HudLayer::kFireStickCentre);
-}
-
 eng::Vec2 Bot::chooseHeading(const Foes& foes) {
+    constexpr float kTooClose = 130;
     constexpr float kWithinSight = 420;
-    constexpr float kAnywhere = 1e6;
     const MissionManager& missions = live::missions();
     if (const auto way = leaveBlast()) return *way;
-    if (GameEventManager::getInstance()->isHolding()) return {};
+    const auto isClose = [](const Enemy* foe) {
+        return foe->position().distanceTo(live::hero().position()) < kTooClose;
+    };
+    if (GameEventManager::getInstance()->isHolding() && (m_holdsFire || std::ranges::none_of(foes, isClose)))
+        return {};
     if (missions.gettargetType() == MissionType::TimedEscape) {
         if (const auto way = headFor({missions.getm_rEscapeRect()})) return *way;
     }
@@ -127,7 +122,14 @@ eng::Vec2 Bot::chooseHeading(const Foes& foes) {
     if (const auto way = gather(kWithinSight)) return *way;
     if (!m_holdsFire && !live::enemies().getm_pTempWaveManager().empty()) return {};
     if (const auto way = pursueMission()) return *way;
-    return gather(kAnywhere).value_or(eng::Vec2());
+    return gather(kAnywhere).value_or(wander());
+}
+
+// With nowhere to go the hero may be in a nook too narrow for the navigator's grid. Feeling about gets him
+// out.
+eng::Vec2 Bot::wander() const {
+    constexpr float kGoldenAngle = 2.4f;
+    return eng::Vec2::fromAngle(static_cast<float>(m_turn / 2) * kGoldenAngle);
 }
 
 std::optional<eng::Vec2> Bot::leaveBlast() {
@@ -157,7 +159,7 @@ std::optional<eng::Vec2> Bot::gather(float range) {
         if (!isWanted(*prop) || prop->position().distanceTo(live::hero().position()) > range) continue;
         places.emplace_back(prop->position() - eng::Vec2(kReach, kReach), eng::Size(2 * kReach, 2 * kReach));
     }
-    return headFor(places);
+    return headFor(places, range);
 }
 
 std::optional<eng::Vec2> Bot::pursueMission() {
@@ -179,15 +181,17 @@ std::optional<eng::Vec2> Bot::pursueMission() {
     return headFor(places);
 }
 
-std::optional<eng::Vec2> Bot::headFor(const std::vector<eng::Rect>& areas) {
+std::optional<eng::Vec2> Bot::headFor(const std::vector<eng::Rect>& areas, float longestWay) {
     if (areas.empty()) return std::nullopt;
-    return headFor([&](eng::Vec2 point) {
-        return std::ranges::any_of(areas, [&](const eng::Rect& area) { return area.contains(point); });
-    });
+    return headFor(
+        [&](eng::Vec2 point) {
+            return std::ranges::any_of(areas, [&](const eng::Rect& area) { return area.contains(point); });
+        },
+        longestWay);
 }
 
-std::optional<eng::Vec2> Bot::headFor(const Navigator::Goal& goal) {
-    const auto step = m_navigator.nextStep(goal);
+std::optional<eng::Vec2> Bot::headFor(const Navigator::Goal& goal, float longestWay) {
+    const auto step = m_navigator.nextStep(goal, longestWay);
     if (!step) return std::nullopt;
     return *step - live::hero().position();
 }

@@ -26,11 +26,11 @@ public:
     Outcome play(int frames);
 
 private:
+    static constexpr float kAnywhere = 1e6;
     using Foes = std::vector<const Enemy*>;
 
     /// Answers a dialogue, a message or a lesson; false when there is none.
     bool answerPrompt();
-    void setSticks(eng::Vec2 heading, bool firing);
 
     // Each gives the way to walk: zero to stand still, nothing when it has no opinion.
     eng::Vec2 chooseHeading(const Foes& foes);
@@ -38,8 +38,10 @@ private:
     std::optional<eng::Vec2> fight(const Foes& foes);
     std::optional<eng::Vec2> gather(float range);
     std::optional<eng::Vec2> pursueMission();
-    std::optional<eng::Vec2> headFor(const std::vector<eng::Rect>& areas);
-    std::optional<eng::Vec2> headFor(const Navigator::Goal& goal);
+    std::optional<eng::Vec2> headFor(const std::vector<eng::Rect>& areas, float longestWay = kAnywhere);
+    std::optional<eng::Vec2> headFor(const Navigator::Goal& goal, float longestWay = kAnywhere);
+    bool isStalemate(const Foes& foes);
+    eng::Vec2 wander() const;
     eng::Vec2 keepDistance(const Foes& foes, const Enemy& target) const;
     bool wantsToFire() const;
 
@@ -49,6 +51,9 @@ private:
     eng::Vec2 m_lastCharge;
     int m_turn = 0;
     int m_blastTurns = 0;
+    /// The foes' health at the last look, and the turns for which it has not changed.
+    int m_foeHealth = 0;
+    int m_stalemateTurns = 0;
     bool m_holdsFire = false;
 };
 

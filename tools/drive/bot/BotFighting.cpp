@@ -20,6 +20,11 @@ float distanceToHero(const Enemy* enemy) {
     return enemy->position().distanceTo(live::hero().position());
 }
 
+/// Those that are best circled.
+bool shoots(const Enemy& enemy) {
+    return isBoss(enemy.type()) || dynamic_cast<const Turret*>(&enemy);
+}
+
 /// What the hero's gun is turned on.
 std::optional<eng::Vec2> aimedAt() {
     eng::Vec2 target;
@@ -42,11 +47,26 @@ float crampAt(eng::Vec2 point) {
 
 }  // namespace
 
+// Shots that look clear can graze a corner for ever. After ten fruitless seconds the bot closes in for three.
+bool Bot::isStalemate(const Foes& foes) {
+    constexpr int kPatience = 50, kCharge = 15;
+    int health = 0;
+    for (const Enemy* foe : foes) health += foe->getm_nHP();
+    m_stalemateTurns =
+        std::exchange(m_foeHealth, health) == health ? (m_stalemateTurns + 1) % (kPatience + kCharge) : 0;
+    return m_stalemateTurns >= kPatience;
+}
+
 std::optional<eng::Vec2> Bot::fight(const Foes& foes) {
     if (foes.empty()) return std::nullopt;
     const eng::Vec2 hero = live::hero().position();
     const Enemy& target = **std::ranges::min_element(foes, {}, distanceToHero);
     const float distance = distanceToHero(&target);
+    if (isStalemate(foes)) {
+        constexpr float kPointBlank = 50;
+        return headFor([&](eng::Vec2 point) { return point.distanceTo(target.position()) < kPointBlank; })
+            .value_or(wander());
+    }
     if (distance > kComfortableRange) {
         if (const auto way = gather(kComfortableRange / 2)) return way;
     }
@@ -81,6 +101,7 @@ eng::Vec2 Bot::keepDistance(const Foes& foes, const Enemy& target) const {
         const eng::Vec2 place = hero + heading * kStride;
         float sum = std::max(0.0f, place.distanceTo(target.position()) - kComfortableRange) / 25 +
                     0.35f * crampAt(place) - 0.5f * heading.dot(m_heading.normalized());
+        if (shoots(target)) sum -= 2 * std::abs(heading.cross((target.position() - hero).normalized()));
         for (const Enemy* foe : foes)
             sum += 12 * closeness(place, foe->position(), isBoss(foe->type()) ? 200 : kComfortableRange);
         for (const eng::Vec2 mark : marks) sum += 20 * closeness(place, mark, 110);

@@ -20,6 +20,8 @@ namespace drive {
 namespace {
 
 constexpr int kSettleFrames = 50;
+/// The home map takes no touches at first, and makes its announcements after a pause.
+constexpr int kQuietTurns = 4;
 constexpr int kMostAttempts = 3;
 constexpr int kLongestLevel = 10 * 60 * 60;  // frames
 
@@ -110,8 +112,9 @@ bool Career::settle() {
         m_game.step(kSettleFrames);
         leaving &= m_game.shows("HudLayer");
         if (!leaving && m_game.shows("HudLayer")) return true;
-        quiet = followTip(m_game) || dismissTopmost() ? 0 : quiet + 1;
-        if (quiet >= 3 && m_game.layers() == std::vector<std::string>{"uiHome"}) return true;
+        const bool acted = followTip(m_game) || dismissTopmost();
+        quiet = !acted && m_game.layers() == std::vector<std::string>{"uiHome"} ? quiet + 1 : 0;
+        if (quiet == kQuietTurns) return true;
     }
     return fail("stuck in the menus");
 }

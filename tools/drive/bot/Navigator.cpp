@@ -15,6 +15,8 @@ namespace {
 
 constexpr float kCell = 20;
 constexpr int kUnknown = -1;
+constexpr int kStraight = 10;
+constexpr int kDiagonal = 14;
 constexpr int kFloorCost = 1;
 constexpr int kBreakableCost = 8;
 constexpr int kTrapCost = 12;
@@ -97,7 +99,7 @@ int Navigator::costOf(int cell) {
     return cost = breaks ? kBreakableCost : 0;
 }
 
-std::optional<eng::Vec2> Navigator::nextStep(const Goal& goal) {
+std::optional<eng::Vec2> Navigator::nextStep(const Goal& goal, float longestWay) {
     const eng::Vec2 hero = live::hero().position();
     const int start = std::clamp(static_cast<int>(hero.y / kCell), 0, m_rows - 1) * m_columns +
                       std::clamp(static_cast<int>(hero.x / kCell), 0, m_columns - 1);
@@ -107,6 +109,7 @@ std::optional<eng::Vec2> Navigator::nextStep(const Goal& goal) {
     while (!open.empty()) {
         const auto [distance, cell] = open.top();
         open.pop();
+        if (static_cast<float>(distance) * kCell / kStraight > longestWay) break;
         if (distance > best[cell]) continue;
         if (goal(centreOf(cell))) return firstLegTo(cell, cameFrom);
         for (int i = 0; i < 9; ++i) {
@@ -119,7 +122,7 @@ std::optional<eng::Vec2> Navigator::nextStep(const Goal& goal) {
                 continue;
             // The hero may stand at the edge of a cell that a wall runs through.
             if (cell == start && costOf(start) == 0 && !canWalk(hero, centreOf(next))) continue;
-            const int reached = distance + costOf(next) * (diagonal ? 14 : 10);
+            const int reached = distance + costOf(next) * (diagonal ? kDiagonal : kStraight);
             if (reached >= best[next]) continue;
             cameFrom[next] = cell;
             open.emplace(best[next] = reached, next);

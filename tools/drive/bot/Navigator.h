@@ -17,8 +17,8 @@ public:
     Navigator();
 
     /// The point to walk at, on the way from the hero to the nearest place where `goal` holds; nothing when
-    /// there is no such way.
-    std::optional<eng::Vec2> nextStep(const Goal& goal);
+    /// there is no such way, or none that short.
+    std::optional<eng::Vec2> nextStep(const Goal& goal, float longestWay);
     /// Call when walls may have come or gone.
     void forgetWalls();
 
