@@ -20,12 +20,24 @@ constexpr int kCertain = 100;
 
 }  // namespace
 
-DropPointInfo::DropPointInfo(const eng::ValueMap& object, int number)
-    : m_rBoundingBox(MapObject(object).rect()), m_nIndex(number - 1) {
+bool DropGood::init(DropGoodsType type, int probability, int number) {
+    m_eType = type;
+    m_nProbability = probability;
+    m_nNum = number;
+    return true;
+}
+
+bool DropPointInfo::init(const eng::ValueMap& object, int number) {
     const MapObject point(object);
+    m_nIndex = number - 1;
+    setm_rBoundingBox(point.rect());
     for (const auto& [property, type] : kGoodsKeys) {
         if (!point.has(property)) continue;
         const int value = point.integer(property);
-        m_pDropGood = type == PropKind::CoinBox ? DropGood(type, kCertain, value) : DropGood(type, value, 0);
+        const bool isCoins = type == PropKind::CoinBox;
+        DropGood goods;
+        goods.init(type, isCoins ? kCertain : value, isCoins ? value : 0);
+        setm_pDropGood(goods);
     }
+    return true;
 }

@@ -30,7 +30,8 @@ private:
     const eng::ValueMap* m_pProperties;
 };
 
-// The ways in which a level file's objects are reached. A missing group reads as an empty one.
+// The ways in which the objects of a file in LevelMapFormat (docs/level-maps.md) are reached. A missing group
+// reads as an empty one.
 class LevelFile {
 public:
     explicit LevelFile(const eng::TileMap& tileMap) : m_tileMap(tileMap) {}

@@ -38,13 +38,19 @@ public:
     void createJiaTeLin(eng::Vec2 from, eng::Vec2 to) { spawn(PropKind::Gatling, from, to); }
     void createFullScreenBomb(eng::Vec2 from, eng::Vec2 to) { spawn(PropKind::FallingBomb, from, to); }
     void createFullScreenBomb2(eng::Vec2 from, eng::Vec2 to) { spawn(PropKind::SkillBomb, from, to); }
+    // Places nothing: the bombs above bring their own explosions.
+    void createFullScreenBoom(eng::Vec2, eng::Vec2) {}
     // The box stays hidden for delay updates. Without goods nothing is placed.
     void createDropPointGoods(const DropGood* goods, eng::Vec2 from, eng::Vec2 to, int delay);
     // Places the pick-up that a map object's "dropname" asks for.
     void initDropsInMap(const std::string& name, eng::Vec2 at);
 
     const Props& getm_pProps() const { return m_pProps; }
+    void setm_pProps(Props props) { m_pProps = std::move(props); }
     const Props& getm_pDropGoods() const { return m_pDropGoods; }
+    void setm_pDropGoods(Props boxes) { m_pDropGoods = std::move(boxes); }
+    int getm_pDropGoodsCount() const { return m_pDropGoodsCount; }
+    void setm_pDropGoodsCount(int count) { m_pDropGoodsCount = count; }
 
 private:
     void putInPlay(const eng::RefPtr<Prop>& prop);
@@ -52,5 +58,6 @@ private:
 
     Props m_pProps;
     Props m_vPass;
-    Props m_pDropGoods;  // every box made so far; a finished one is used again
+    Props m_pDropGoods;         // every box made so far; a finished one is used again
+    int m_pDropGoodsCount = 0;  // kept for callers; no rule reads it
 };

@@ -8,6 +8,7 @@
 #include "level/SceneEffect.h"
 #include "scene/Particles.h"
 #include "scene/Sprite.h"
+#include "state/GameTypes.h"
 
 namespace act = eng::act;
 
@@ -18,18 +19,20 @@ constexpr int kLootLifeUpdates = 500;
 constexpr float kArcSeconds = 0.4f;
 constexpr float kGunArcSeconds = 0.35f;
 constexpr eng::Vec2 kArcUndershoot{0, -10};
+constexpr float kRiseSeconds = 0.2f;
+constexpr eng::Vec2 kRise{0, 20};
+constexpr float kBombFlightSeconds = 0.3f;
+constexpr float kBoxSecondsPerUnit = 0.15f;
+constexpr int kPictureDepth = 3;
 constexpr int kTagGoods = 100;
 
 // By the kind of box.
 constexpr std::array kGoodsPictures{"jiagongji.png", "jiafangyu.png", "jiasudu.png", "jiaxue.png",
                                     "jiarpg.png",    "jiajtl.png",    "jiajbi.png"};
 
-// By kind, from the gold cup on.
-constexpr std::array kLastingScenes{
-    "animation/jinbei.csb", "animation/tianshi.csb", "animation/jiasu.csb", "animation/jiagong.csb",
-    "animation/sishen.csb", "animation/jiaxue.csb",  "animation/akq.csb",   "animation/sdq.csb",
-    "animation/juq.csb",    "animation/jel.csb",     "animation/hjtq.csb",  "animation/yangben.csb",
-};
+// By kind, from the machine gun's trial on.
+constexpr std::array kTrialGunScenes{"animation/akq.csb", "animation/sdq.csb", "animation/juq.csb",
+                                     "animation/jel.csb", "animation/hjtq.csb"};
 
 // The frames "<stem>01.png", "<stem>02.png", ... shown in turn.
 struct FlipBook {
@@ -77,16 +80,22 @@ bool Prop::init(PropKind kind, eng::Vec2 position, eng::Vec2 endPosition, int de
         case PropKind::RocketLauncher: initProp_huojiantong(); break;
         case PropKind::FallingBomb: initProp_bomb(); break;
         case PropKind::SkillBomb: initProp_bomb2(); break;
+        case PropKind::GoldCup: initProp_c4(); break;
+        case PropKind::GodMode: initProp_godmode(); break;
+        case PropKind::MaxSpeed: initProp_maxspeed(); break;
+        case PropKind::DoubleAttack: initProp_doubleattack(); break;
+        case PropKind::UnlimitedAmmo: initProp_bleachmode(); break;
+        case PropKind::HealPack: initProp_jiaHP(); break;
+        case PropKind::MissionSample: initProp_collect(); break;
         default:
             if (isBox(kind)) initProp_DropPointGoods();
-            if (isLasting(kind)) initProp_lasting();
+            if (isTrialGun(kind)) initProp_guns(kind);
     }
     return true;
 }
 
 void Prop::rebirth(PropKind kind, eng::Vec2 position, eng::Vec2 endPosition, int delay) {
     place(kind, position, endPosition, delay);
-    m_pSprite->removeFromParent();
     // The box may have been taken away while it was breaking open.
     playForever("posui");
     addParticleSystem_DropGoods();
@@ -102,15 +111,21 @@ void Prop::place(PropKind kind, eng::Vec2 position, eng::Vec2 endPosition, int d
     m_bRemove = false;
 }
 
+void Prop::setm_pSprite(const eng::RefPtr<eng::Node>& picture) {
+    if (picture.get() == m_pSprite) return;
+    if (m_pSprite) m_pSprite->removeFromParent();
+    m_pSprite = picture ? add(picture, kPictureDepth) : nullptr;
+}
+
 void Prop::initProp_DropPointGoods() {
-    loadAnimations("box.dat", "posui", 0.15f);
+    loadAnimations("box.dat", "posui", kBoxSecondsPerUnit);
     addParticleSystem_DropGoods();
 }
 
 // The goods bob above a glowing ring. Box and goods both stay hidden until their turn.
 void Prop::addParticleSystem_DropGoods() {
     m_pAnim->setVisible(false);
-    m_pSprite = add(eng::Node::create(), 3);
+    setm_pSprite(eng::Node::create());
     m_pSprite->setVisible(false);
 
     const auto goods = eng::Sprite::create(kGoodsPictures[getm_nClass_Id()]);
@@ -139,7 +154,7 @@ void Prop::initProp_huojiantong() {
 
 void Prop::initLoot(eng::RefPtr<eng::Node> picture, float arcSeconds, eng::Vec2 landing) {
     m_nLifeLength = kLootLifeUpdates;
-    m_pSprite = add(picture);
+    setm_pSprite(picture);
     setCascadeOpacity(true);
     dropAlongArc(arcSeconds, landing);
 }
@@ -151,17 +166,50 @@ void Prop::dropAlongArc(float seconds, eng::Vec2 landing) {
     runThenCallBack(act::bezierTo(seconds, control1, control2, landing));
 }
 
+void Prop::initProp_c4() {
+    initRising("animation/jinbei.csb");
+}
+
+void Prop::initProp_godmode() {
+    initRising("animation/tianshi.csb");
+}
+
+void Prop::initProp_maxspeed() {
+    initRising("animation/jiasu.csb");
+}
+
+void Prop::initProp_doubleattack() {
+    initRising("animation/jiagong.csb");
+}
+
+void Prop::initProp_bleachmode() {
+    initRising("animation/sishen.csb");
+}
+
+void Prop::initProp_jiaHP() {
+    initRising("animation/jiaxue.csb");
+}
+
+void Prop::initProp_collect() {
+    initRising("animation/yangben.csb");
+}
+
+void Prop::initProp_guns(PropKind trialGun) {
+    showScene(kTrialGunScenes[toInt(trialGun) - toInt(PropKind::MachineGunTrial)]);
+    dropAlongArc(kArcSeconds, m_pEndPos + kArcUndershoot);
+}
+
+void Prop::initRising(const char* sceneFile) {
+    showScene(sceneFile);
+    runThenCallBack(act::moveBy(kRiseSeconds, kRise));
+}
+
 // "animation1" shows it on the move, "animation0" lying.
-void Prop::initProp_lasting() {
-    const SceneEffect picture(kLastingScenes[getm_nClass_Id() - static_cast<int>(PropKind::GoldCup)]);
-    addChild(picture.node);
+void Prop::showScene(const char* sceneFile) {
+    const SceneEffect picture(sceneFile);
+    m_pCsbNode = add(picture.node);
     m_pCsbTimeline = picture.timeline;
     m_pCsbTimeline->playAnimation("animation1", true);
-    if (isTrialGun(kind())) {
-        dropAlongArc(kArcSeconds, m_pEndPos + kArcUndershoot);
-    } else {
-        runThenCallBack(act::moveBy(0.2f, {0, 20}));
-    }
 }
 
 void Prop::initProp_bomb() {
@@ -173,7 +221,8 @@ void Prop::initProp_bomb() {
 void Prop::initProp_bomb2() {
     m_eCurActionState = ActionState_Prop::BombFalling;
     addChild(kBombFall.looping());
-    runAction(act::sequence(act::moveTo(0.3f, m_pEndPos), act::call([this] { moveOverToBombCallBack(); })));
+    runAction(act::sequence(act::moveTo(kBombFlightSeconds, m_pEndPos),
+                            act::call([this] { moveOverToBombCallBack(); })));
 }
 
 void Prop::moveOverToBombCallBack() {

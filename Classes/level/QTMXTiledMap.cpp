@@ -40,14 +40,14 @@ bool QTMXTiledMap::init(const std::string& path) {
     for (const std::string& fault : faults) eng::logError("%s", fault.c_str());
     if (!faults.empty()) return false;
 
-    m_pTileMap = add(tileMap, kTileMapDepth);
-    m_pBackground = tileMap->layer("ground");
+    setm_pTileMap(add(tileMap, kTileMapDepth));
+    setm_pBackground(tileMap->layer("ground"));
     m_FMapWidth = tileMap->size().width;
     m_FMapHeight = tileMap->size().height;
-    m_pMapObjBatchNode = add(eng::Node::create(), kFloorSpritesDepth);
-    m_pNearestEnemyDir = add(eng::Sprite::create("uiButtonInGame/lanjiantou.png"), depth::kOverlay);
+    setm_pMapObjBatchNode(add(eng::Node::create(), kFloorSpritesDepth));
+    setm_pNearestEnemyDir(add(eng::Sprite::create("uiButtonInGame/lanjiantou.png"), depth::kOverlay));
     m_pNearestEnemyDir->setAnchor({1, 0.5f});
-    m_pNearestEnemyTou = add(eng::Sprite::create("uiButtonInGame/jstou.png"), depth::kOverlay - 1);
+    setm_pNearestEnemyTou(add(eng::Sprite::create("uiButtonInGame/jstou.png"), depth::kOverlay - 1));
 
     addObjLayer();
     addDropPoints();
@@ -81,10 +81,12 @@ void QTMXTiledMap::addObject(const std::string& group) {
 }
 
 void QTMXTiledMap::addDropPoints() {
+    std::vector<DropPointInfo> points;
     int number = 0;
     for (const MapObject& point : file().numbered("drop_point", "drop_")) {
-        m_pDropPoints.emplace_back(point.properties(), ++number);
+        points.emplace_back(point.properties(), ++number);
     }
+    setm_pDropPoints(std::move(points));
 }
 
 void QTMXTiledMap::addEntrys() {

@@ -128,10 +128,15 @@ public:
     void initTargetArea() {}
 
     eng::TileMap* getm_pTileMap() const { return m_pTileMap; }
+    void setm_pTileMap(eng::RefPtr<eng::TileMap> tileMap) { m_pTileMap = std::move(tileMap); }
     eng::TileLayer* getm_pBackground() const { return m_pBackground; }
+    void setm_pBackground(eng::RefPtr<eng::TileLayer> layer) { m_pBackground = std::move(layer); }
     eng::Node* getm_pMapObjBatchNode() const { return m_pMapObjBatchNode; }
+    void setm_pMapObjBatchNode(eng::RefPtr<eng::Node> node) { m_pMapObjBatchNode = std::move(node); }
     eng::Sprite* getm_pNearestEnemyDir() const { return m_pNearestEnemyDir; }
+    void setm_pNearestEnemyDir(eng::RefPtr<eng::Sprite> arrow) { m_pNearestEnemyDir = std::move(arrow); }
     eng::Sprite* getm_pNearestEnemyTou() const { return m_pNearestEnemyTou; }
+    void setm_pNearestEnemyTou(eng::RefPtr<eng::Sprite> head) { m_pNearestEnemyTou = std::move(head); }
     Hero* getm_pHero() const;
     void setm_pHero(Hero* hero);
     eng::Vec2 getm_pViewPoint() const { return m_pViewPoint; }
@@ -143,14 +148,23 @@ public:
     const std::vector<eng::Vec2>& getEntrys() const { return m_vEntrys; }
     void setEntrys(std::vector<eng::Vec2> points) { m_vEntrys = std::move(points); }
     const std::vector<DropPointInfo>& getm_pDropPoints() const { return m_pDropPoints; }
+    void setm_pDropPoints(std::vector<DropPointInfo> points) { m_pDropPoints = std::move(points); }
     const List<mmNPC>& getm_pNpc() const { return m_pNpc; }
+    void setm_pNpc(List<mmNPC> hostages) { m_pNpc = std::move(hostages); }
     const List<door>& getm_pDoor() const { return m_pDoor; }
+    void setm_pDoor(List<door> gates) { m_pDoor = std::move(gates); }
     const List<dici>& getm_pTrap() const { return m_pTrap; }
+    void setm_pTrap(List<dici> spikes) { m_pTrap = std::move(spikes); }
     const List<layser>& getm_pLayser() const { return m_pLayser; }
+    void setm_pLayser(List<layser> lasers) { m_pLayser = std::move(lasers); }
     const List<BoomArea>& getm_pBoomArea() const { return m_pBoomArea; }
+    void setm_pBoomArea(List<BoomArea> charges) { m_pBoomArea = std::move(charges); }
     const List<tiedoor>& getm_pTieDoor() const { return m_pTieDoor; }
+    void setm_pTieDoor(List<tiedoor> doors) { m_pTieDoor = std::move(doors); }
     const List<biochemistry>& getm_pBiochemistry() const { return m_pBiochemistry; }
+    void setm_pBiochemistry(List<biochemistry> barrels) { m_pBiochemistry = std::move(barrels); }
     const List<GateSwitch>& getm_pGateKey() const { return m_pGateKey; }
+    void setm_pGateKey(List<GateSwitch> switches) { m_pGateKey = std::move(switches); }
 
 private:
     LevelFile file() const;
@@ -170,12 +184,11 @@ private:
     void playEffect(const char* file, int lastFrame, eng::Vec2 point, int depth);
     void onFrameEvent(const eng::FrameEvent& event);
 
-    // Children, and a child's child, that stay for the map's whole life.
-    eng::TileMap* m_pTileMap = nullptr;
-    eng::TileLayer* m_pBackground = nullptr;
-    eng::Node* m_pMapObjBatchNode = nullptr;  // parent of the build sprites that lie on the floor
-    eng::Sprite* m_pNearestEnemyDir = nullptr;
-    eng::Sprite* m_pNearestEnemyTou = nullptr;
+    eng::RefPtr<eng::TileMap> m_pTileMap;
+    eng::RefPtr<eng::TileLayer> m_pBackground;
+    eng::RefPtr<eng::Node> m_pMapObjBatchNode;  // parent of the build sprites that lie on the floor
+    eng::RefPtr<eng::Sprite> m_pNearestEnemyDir;
+    eng::RefPtr<eng::Sprite> m_pNearestEnemyTou;
 
     eng::RefPtr<Hero> m_pHero;
     eng::Vec2 m_pHeroPos;

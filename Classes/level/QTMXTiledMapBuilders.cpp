@@ -124,10 +124,11 @@ void QTMXTiledMap::initSceneAnimation() {
 }
 
 void QTMXTiledMap::initTaskTargetArea() {
+    constexpr int kMarkerLastFrame = 11;
     for (const MapObject& task : file().numbered("task")) {
         if (task.text("missiontype") != "escape") continue;
         const SceneEffect marker("animation/lgq.csb");
-        marker.timeline->play(0, 11, false);
+        marker.timeline->play(0, kMarkerLastFrame, false);
         place(marker.node, task.rect().center(), depth::kFloor);
     }
 }

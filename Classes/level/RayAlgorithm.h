@@ -19,8 +19,8 @@ public:
     // step is how far outside a wall's corner a detour passes. Always gives 0.
     int findPath(eng::Vec2 start, eng::Vec2 end, eng::Vec2& next, int kind, int step);
     // The detour round the first wall between the last request's start and point; false if there is none.
-    bool getNextPoint(eng::Vec2 point, eng::Vec2& next, int kind) const;
-    bool getNextPointByRect(eng::Vec2 point, const eng::Rect& rect, eng::Vec2& next) const;
+    bool getNextPoint(eng::Vec2 point, eng::Vec2& next, int kind);
+    bool getNextPointByRect(eng::Vec2 point, const eng::Rect& rect, eng::Vec2& next);
 
     float getm_fAngle() const { return m_fAngle; }
     float getm_fCos() const { return m_fCos; }
@@ -44,4 +44,11 @@ private:
     eng::Vec2 m_pTempPos;
     int m_nStep = 20;
     eng::RefPtr<QTMXTiledMap> m_pMap;
+
+    // The wall last tested: its corners, the edges found crossed, and those edges' corners' distances from
+    // the target.
+    eng::Rect m_rCurRect;
+    eng::Vec2 m_pLeftTop, m_pLeftBottom, m_pRightTop, m_pRightBottom;
+    bool m_bCrossTop = false, m_bCrossBottom = false, m_bCrossLeft = false, m_bCrossRight = false;
+    float m_fDistLeftTop = 0, m_fDistLeftBottom = 0, m_fDistRightTop = 0, m_fDistRightBottom = 0;
 };

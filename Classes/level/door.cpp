@@ -4,20 +4,32 @@
 #include "level/QTMXTiledMap.h"
 #include "level/SceneEffect.h"
 
+namespace {
+constexpr int kHintLastFrame = 80;
+constexpr eng::Vec2 kHintPosition{35, 50};
+}  // namespace
+
 bool door::init(bool front, bool open) {
     loadAnimations(front ? "door.dat" : "door_ce.dat", open ? "open" : "close");
     return true;
 }
 
+// A new gate counts as closed but is no wall yet, so the wall does not depend on the state.
 void door::close() {
-    if (!std::exchange(m_bBlocking, true)) live::map().addThisRect(m_rBindRect, true);
-    if (std::exchange(m_nCurState, DoorState::Closed) != DoorState::Closed) playOnce("closeing");
+    live::map().addThisRect(m_rBindRect, true);
+    turnTo(DoorState::Closed, "closeing");
 }
 
 void door::open() {
-    if (std::exchange(m_bBlocking, false)) live::map().eraseThisRect(m_rBindRect, true);
-    if (std::exchange(m_nCurState, DoorState::Open) != DoorState::Open) playOnce("opening");
-    if (m_pTeachNode) m_pTeachNode->setVisible(false);
+    live::map().eraseThisRect(m_rBindRect, true);
+    if (turnTo(DoorState::Open, "opening") && m_pTeachNode) m_pTeachNode->setVisible(false);
+}
+
+bool door::turnTo(DoorState state, const char* animation) {
+    if (std::exchange(m_nCurState, state) == state) return false;
+    playOnce(animation);
+    resetZorder();
+    return true;
 }
 
 void door::toggle() {
@@ -33,10 +45,10 @@ void door::setm_sName(const std::string& name) {
     if (name != "teachgate" || m_pTeachNode) return;
 
     const SceneEffect hint("animation/kaimenzi.csb");  // "open the gate"
-    hint.timeline->play(0, 80, true);
-    m_pTeachNode = hint.node.get();
-    m_pTeachNode->setPosition({35, 50});
+    m_pTeachTimeline = hint.timeline;
+    m_pTeachTimeline->play(0, kHintLastFrame, true);
+    m_pTeachNode = add(hint.node);
+    m_pTeachNode->setPosition(kHintPosition);
     m_pTeachNode->setVisible(false);
-    addChild(hint.node);
     setTag(kTagTeachGate);
 }

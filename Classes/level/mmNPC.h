@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/ActionState_Enemy.h"
 #include "level/MapActor.h"
 
 enum class HostageFacing { Unset = -1, UpLeft = 4, DownLeft = 5, UpRight = 6, DownRight = 7 };
@@ -23,6 +24,27 @@ public:
     bool getm_bSaved() const { return m_bSaved; }
     void setm_bSaved(bool saved) { m_bSaved = saved; }
     HostageFacing getm_eDirection() const { return m_eDirection; }
+    void setm_eDirection(HostageFacing facing) { m_eDirection = facing; }
+    HostageFacing getm_PreDirection() const { return m_PreDirection; }
+    void setm_PreDirection(HostageFacing facing) { m_PreDirection = facing; }
+    float getm_fRadians() const { return m_fRadians; }
+    void setm_fRadians(float radians) { m_fRadians = radians; }
+    float getm_fRadiansSin() const { return m_fRadiansSin; }
+    void setm_fRadiansSin(float sine) { m_fRadiansSin = sine; }
+    float getm_fRadiansCos() const { return m_fRadiansCos; }
+    void setm_fRadiansCos(float cosine) { m_fRadiansCos = cosine; }
+
+    // State that a hostage has in common with the enemies. She does not act on it.
+    bool getm_bStopMoveTemp() const { return m_bStopMoveTemp; }
+    void setm_bStopMoveTemp(bool stopped) { m_bStopMoveTemp = stopped; }
+    eng::Vec2 getm_pPrePosition() const { return m_pPrePosition; }
+    void setm_pPrePosition(eng::Vec2 point) { m_pPrePosition = point; }
+    bool getm_bRemove() const { return m_bRemove; }
+    void setm_bRemove(bool finished) { m_bRemove = finished; }
+    ActionState_Enemy getm_ePreActionState() const { return m_ePreActionState; }
+    void setm_ePreActionState(ActionState_Enemy state) { m_ePreActionState = state; }
+    ActionState_Enemy getm_eCurActionState() const { return m_eCurActionState; }
+    void setm_eCurActionState(ActionState_Enemy state) { m_eCurActionState = state; }
 
 private:
     enum class MoveState { Stand, Walk };
@@ -60,4 +82,10 @@ private:
     HostageFacing m_PreDirection = HostageFacing::Unset;
     MoveState m_nMoveState = MoveState::Stand;
     MoveState m_nPreMoveState = MoveState::Stand;
+
+    bool m_bStopMoveTemp = false;
+    eng::Vec2 m_pPrePosition;
+    bool m_bRemove = false;
+    ActionState_Enemy m_ePreActionState = ActionState_Enemy::Constructed;
+    ActionState_Enemy m_eCurActionState = ActionState_Enemy::Constructed;
 };

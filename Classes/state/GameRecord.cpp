@@ -12,11 +12,10 @@
 namespace {
 
 constexpr size_t kSavedGunSlots = 6;
-constexpr int kWorstWinGrade = 5;
 
 // The record's fields in file order. There is no header or version: players' files depend on this order.
 template <class Stream, class Progress>
-void layout(Stream io, Progress& p) {
+void GameRecordLayout(Stream io, Progress& p) {
     io(p.m_nCurGunType, p.m_nCurGunSlot, p.m_nFirstDay, p.m_bSpareFlag1, p.m_bHasRecord);
     io(p.m_sCoins, p.m_sZuanShi);
     io(p.m_nEndlessRecord, p.m_nTeachingStep, p.m_nJinBeiNum, p.m_nLevelWinGrade, p.m_bJinBeiGot);
@@ -64,7 +63,7 @@ void repair(GameProgress& loaded, const GameProgress& start) {
     keepInRange(loaded.m_nSkillGrade, start.m_nSkillGrade, 1, INT_MAX - 1);
     keepInRange(loaded.m_nPlayInfo, start.m_nPlayInfo, HeroState::kLocked, HeroState::kChosen);
     keepInRange(loaded.m_nStufNum, start.m_nStufNum, 0, INT_MAX);
-    keepInRange(loaded.m_nLevelWinGrade, start.m_nLevelWinGrade, 0, kWorstWinGrade);
+    keepInRange(loaded.m_nLevelWinGrade, start.m_nLevelWinGrade, 0, kWorstGrade);
     keepInRange(loaded.m_nJinBeiNum, start.m_nJinBeiNum, 0, INT_MAX - 1);
     keepInRange(loaded.m_nTeachingStep, start.m_nTeachingStep, 0, INT_MAX - 1);
     for (auto& task : loaded.m_dailyTasks) keepInRange(task.m_nNum, 0, 0, task.m_nTarget);
@@ -77,14 +76,14 @@ void repair(GameProgress& loaded, const GameProgress& start) {
 
 void GameRecord::writeRMS() {
     const GameProgress& progress = *GameWorld::shared();
-    RecordStore::save(kName, [&](FILE* file) { layout(RecordWriter(file), progress); });
+    RecordStore::save(kName, [&](FILE* file) { GameRecordLayout(RecordWriter(file), progress); });
 }
 
 void GameRecord::readRMS() {
     GameWorld& world = *GameWorld::shared();
     GameProgress& progress = world;
     GameProgress loaded = progress;
-    if (!RecordStore::load(kName, [&](FILE* file) { layout(RecordReader(file), loaded); })) return;
+    if (!RecordStore::load(kName, [&](FILE* file) { GameRecordLayout(RecordReader(file), loaded); })) return;
     repair(loaded, progress);
     progress = std::move(loaded);
     if (world.getCoinsValue() < 0) world.setCoinsValue(0);

@@ -28,6 +28,9 @@ struct WeaponInfo {
     double m_fValue8 = 0;  // and of the second
 };
 
+using WeaponInfoTable = std::vector<WeaponInfo>;  // three rows for each weapon, by level
+using StufNameTable = std::map<std::string, StufName>;
+
 struct WeaponLockEntry {
     enum State : int { kLocked = 0, kUnlocked = 1, kBought = 2 };
 
@@ -68,6 +71,6 @@ private:
 
     static inline uiData* instance = nullptr;
 
-    std::vector<WeaponInfo> m_vRows;
-    std::map<std::string, StufName> m_stufIds;
+    WeaponInfoTable m_vRows;
+    StufNameTable m_stufIds;
 };

@@ -28,7 +28,7 @@ Contents currentContents() {
 
 // The record's fields in file order. There is no header or version: players' files depend on this order.
 template <class Stream, class Record>
-void layout(Stream io, Record& record) {
+void uiRecordLayout(Stream io, Record& record) {
     auto& [m, clocks, weapons] = record;
     const auto timeLeft = [&](auto& clock) { io(clock.m_nMinutes, clock.m_nSeconds); };
 
@@ -103,13 +103,13 @@ void repair(Contents& loaded, const Contents& start) {
 void uiRecord::writeRMS(bool force) {
     if (!force && GameWorld::shared()->m_nTeachingStep < TeachStep::kDone) return;
     const Contents contents = currentContents();
-    RecordStore::save(kName, [&](FILE* file) { layout(RecordWriter(file), contents); });
+    RecordStore::save(kName, [&](FILE* file) { uiRecordLayout(RecordWriter(file), contents); });
 }
 
 void uiRecord::readRMS() {
     const Contents start = currentContents();
     Contents loaded = start;
-    if (!RecordStore::load(kName, [&](FILE* file) { layout(RecordReader(file), loaded); })) return;
+    if (!RecordStore::load(kName, [&](FILE* file) { uiRecordLayout(RecordReader(file), loaded); })) return;
     repair(loaded, start);
 
     uiTools* tools = uiTools::getInstance();

@@ -175,6 +175,19 @@ TEST_F(QelAnimationTest, LoadsWithoutAWritableFolderAndWithoutTrustingCounts) {
     EXPECT_LE(player("liar.dat")->getSpriteCount(), 3);
 }
 
+TEST_F(QelAnimationTest, AnAnimationWithoutFramesShowsABlankOneAndEnds) {
+    putFile(resourcePath("anim/hollow.xml"), R"(<animation name="hollow"><sprite name="idle"/></animation>)");
+    QelSpriteNode* node = player("hollow.xml");
+    ASSERT_NE(node->getCurrentFrame(), nullptr);
+    node->runAnimation("idle", 1, false);
+    EXPECT_THAT(eventsOver(10), ElementsAre("done"));
+}
+
+TEST_F(QelAnimationTest, AFileCutInsideAFrameStopsTheProgramWithItsName) {
+    putFile(resourcePath("anim/cut.dat"), binaryForm().substr(0, binaryForm().find("idle") + 8));
+    EXPECT_DEATH(player("cut.dat"), "anim/cut.dat: a frame of \"idle\" lasts 0 units");
+}
+
 TEST_F(QelAnimationTest, AMissingFileIsReportedAndPlaysBlank) {
     const QelSpriteNode* node = player("absent.dat");
     step(20);

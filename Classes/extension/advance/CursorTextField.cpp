@@ -30,9 +30,11 @@ void CursorTextField::initCursorSprite(int height) {
                    std::vector<std::uint8_t>(kCursorWidth * height * kBytesPerPixel, 0xff)};
     m_pCursorSprite =
         add(eng::Sprite::create(eng::make<eng::SpriteFrame>(eng::Texture::fromImage(std::move(bar)))));
-    m_pCursorSprite->setPosition(0, size().height / 2);
-    m_pCursorSprite->runAction(eng::act::forever(
-        eng::act::sequence(eng::act::fadeOut(kBlinkSeconds), eng::act::fadeIn(kBlinkSeconds))));
+    m_cursorPos = {0, size().height / 2};
+    m_pCursorSprite->setPosition(m_cursorPos);
+    m_pCursorAction = eng::act::forever(
+        eng::act::sequence(eng::act::fadeOut(kBlinkSeconds), eng::act::fadeIn(kBlinkSeconds)));
+    m_pCursorSprite->runAction(m_pCursorAction);
 }
 
 bool CursorTextField::isInTextField(const eng::Touch& touch) const {
@@ -95,5 +97,5 @@ bool CursorTextField::onTextFieldDeleteBackward(eng::TextField*, std::string_vie
 
 void CursorTextField::showInputText() {
     setText(m_pInputText);
-    m_pCursorSprite->setX(m_pInputText.empty() ? 0 : size().width);
+    m_pCursorSprite->setX(m_pInputText.empty() ? m_cursorPos.x : size().width);
 }

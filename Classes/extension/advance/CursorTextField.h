@@ -1,5 +1,6 @@
 #pragma once
 
+#include "actions/Action.h"
 #include "input/Touch.h"
 #include "widgets/TextField.h"
 
@@ -38,5 +39,7 @@ private:
     eng::Size m_touchSize;
     eng::Vec2 m_beginPos;
     eng::Sprite* m_pCursorSprite = nullptr;
+    eng::RefPtr<eng::Action> m_pCursorAction;  // the blink
+    eng::Vec2 m_cursorPos;                     // where the cursor stands while there is no text
     std::string m_pInputText;
 };

@@ -20,9 +20,12 @@ void LoadingProgressNode::initWithFrame(eng::SpriteFrame* background, eng::Sprit
     ENG_REQUIRE(background, "background");
     ENG_REQUIRE(bar, "bar");
     m_fDuration = duration;
-    setSize(background->size());
-    add(eng::Sprite::create(background))->setPosition(size().center());
-    m_pProgress = add(eng::ProgressSprite::create(bar));
+    m_pBackgroundFrame = background;
+    m_pBarFrame = bar;
+    m_pBackground = add(eng::Sprite::create(m_pBackgroundFrame));
+    m_pProgress = add(eng::ProgressSprite::create(m_pBarFrame));
+    setSize(m_pBackground->size());
+    m_pBackground->setPosition(size().center());
     m_pProgress->setPosition(size().center());
 }
 

@@ -21,6 +21,9 @@ public:
     void update(float dt) override;
 
 private:
+    eng::RefPtr<eng::SpriteFrame> m_pBackgroundFrame;
+    eng::RefPtr<eng::SpriteFrame> m_pBarFrame;
+    eng::Sprite* m_pBackground = nullptr;
     eng::ProgressSprite* m_pProgress = nullptr;
     Handler m_pfnHandler;
     float m_fDuration = 0;

@@ -26,6 +26,10 @@ void TouchDisableLayer::removeDelegate(eng::Node* delegate) {
     std::erase_if(m_vDelegates, [&](const auto& layer) { return layer.get() == delegate; });
 }
 
+void TouchDisableLayer::removeDelegate(std::initializer_list<eng::Node*> delegates) {
+    for (eng::Node* delegate : delegates) removeDelegate(delegate);
+}
+
 // The handlers walk copies of the lists, since a delegate's handler may change them.
 
 bool TouchDisableLayer::onTouchBegan(const eng::Touch& touch) {

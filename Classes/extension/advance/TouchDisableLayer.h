@@ -15,6 +15,7 @@ public:
     void addDelegate(eng::Node* delegate);
     void addDelegate(std::initializer_list<eng::Node*> delegates);
     void removeDelegate(eng::Node* delegate);
+    void removeDelegate(std::initializer_list<eng::Node*> delegates);
     void removeAllDelegate() { m_vDelegates.clear(); }
 
     bool getEnable() const { return m_bEnabled; }

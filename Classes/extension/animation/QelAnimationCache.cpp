@@ -87,6 +87,8 @@ eng::RefPtr<QelSprite> QelAnimationCache::createSpriteFromCache(const SpriteCach
     auto sprite = QelSprite::create();
     sprite->setName(record.name);
     for (const FrameCache& frame : record.frames) sprite->addFrame(createFrameFromCache(frame));
+    // Actors read the boxes of the frame on show and wait for an animation's end, so none may be empty.
+    if (record.frames.empty()) sprite->addFrame(QelFrame::create());
     sprite->refreshFrameInfo();
     return sprite;
 }

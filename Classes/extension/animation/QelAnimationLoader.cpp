@@ -80,6 +80,7 @@ bool QelAnimationLoader::loadWith(Reader read, QelSpriteNode* node, std::string_
         m_record.plistName = m_sFolder + std::string(plistFile);
         m_record.textureName = m_sFolder + getTextureNameFromPlist(m_record.plistName);
         (this->*read)(path);
+        requireSoundDurations();
         cache->addAnimationCache(std::move(m_record));
     }
     if (node) cache->createAnimationFromCache(node, path, useBatchSprite);
@@ -99,6 +100,16 @@ void QelAnimationLoader::readBinary(const std::string& path) {
 void QelAnimationLoader::readXml(const std::string& path) {
     m_eElement = Element::None;
     XmlResolver().loadXml(path, this);
+}
+
+void QelAnimationLoader::requireSoundDurations() const {
+    for (const SpriteCache& sprite : m_record.sprites) {
+        for (const FrameCache& frame : sprite.frames) {
+            if (frame.duration >= 1) continue;
+            eng::fatal("%s: a frame of \"%s\" lasts %d units", m_record.xmlName.c_str(), sprite.name.c_str(),
+                       frame.duration);
+        }
+    }
 }
 
 QelAnimationLoader::Element QelAnimationLoader::elementNamed(std::string_view name) {
@@ -143,8 +154,8 @@ void QelAnimationLoader::onResolveAttribute(std::string_view name, std::string_v
         case Element::Sprite: return onResolveSpriteAttribute(name, value);
         case Element::Frame: return onResolveFrameAttribute(name, value);
         case Element::Module: return onResolveModuleAttribute(name, value);
-        case Element::RedRect:
-        case Element::GreenRect: return onResolveRectAttribute(name, value);
+        case Element::RedRect: return onResolveRectRedAttribute(name, value);
+        case Element::GreenRect: return onResolveRectGreenAttribute(name, value);
         case Element::None: return;
     }
 }
@@ -169,6 +180,14 @@ void QelAnimationLoader::onResolveModuleAttribute(std::string_view name, std::st
     if (name == "y") module.y = Tools::str2num(value);
     if (name == "flip") module.flip = Tools::str2num(value);
     if (name == "rotate") module.rotate = Tools::str2num(value);
+}
+
+void QelAnimationLoader::onResolveRectRedAttribute(std::string_view name, std::string_view value) {
+    onResolveRectAttribute(name, value);
+}
+
+void QelAnimationLoader::onResolveRectGreenAttribute(std::string_view name, std::string_view value) {
+    onResolveRectAttribute(name, value);
 }
 
 void QelAnimationLoader::onResolveRectAttribute(std::string_view name, std::string_view value) {

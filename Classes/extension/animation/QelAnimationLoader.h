@@ -6,7 +6,8 @@
 #include "extension/animation/QelAnimationCache.h"
 #include "extension/xml/XmlResolver.h"
 
-// Reads an animation file into the cache, unless it is there already, and gives a player its animations.
+// Reads a QelAnimationFile, binary or XML, into the cache, unless it is there already, and gives a player its
+// animations.
 class QelAnimationLoader : private XmlResolverListener {
 public:
     explicit QelAnimationLoader(std::string_view folder) : m_sFolder(folder) {}
@@ -27,6 +28,7 @@ private:
                   bool useBatchSprite);
     void readBinary(const std::string& path);
     void readXml(const std::string& path);
+    void requireSoundDurations() const;
 
     void onResolveElement(std::string_view name) override;
     void onResolveElementEnd(std::string_view name) override;
@@ -35,6 +37,8 @@ private:
     void onResolveSpriteAttribute(std::string_view name, std::string_view value);
     void onResolveFrameAttribute(std::string_view name, std::string_view value);
     void onResolveModuleAttribute(std::string_view name, std::string_view value);
+    void onResolveRectRedAttribute(std::string_view name, std::string_view value);
+    void onResolveRectGreenAttribute(std::string_view name, std::string_view value);
     void onResolveRectAttribute(std::string_view name, std::string_view value);
     SpriteCache& currentSprite();
     FrameCache& currentFrame();

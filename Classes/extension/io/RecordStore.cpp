@@ -50,10 +50,10 @@ bool RecordStore::isExis(const std::string& name) {
     return openRecordStore(name, RMS_Operator::Read) != nullptr;
 }
 
-UniqueFile RecordStore::openRecordStore(const std::string& name, RMS_Operator op) {
+RecordFile RecordStore::openRecordStore(const std::string& name, RMS_Operator op) {
     const std::string path = pathOf(name);
     eng::log("%s", path.c_str());
-    return UniqueFile(std::fopen(path.c_str(), op == RMS_Operator::Read ? "rb" : "wb"));
+    return RecordFile(std::fopen(path.c_str(), op == RMS_Operator::Read ? "rb" : "wb"));
 }
 
 bool RecordStore::save(const std::string& name, const Fields& write) {
@@ -68,7 +68,7 @@ bool RecordStore::save(const std::string& name, const Fields& write) {
 }
 
 bool RecordStore::load(const std::string& name, const Fields& read) {
-    const UniqueFile file = openRecordStore(name, RMS_Operator::Read);
+    const RecordFile file = openRecordStore(name, RMS_Operator::Read);
     if (!file) return false;
     read(file.get());
     if (!std::feof(file.get()) && !std::ferror(file.get())) return true;

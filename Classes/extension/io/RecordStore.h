@@ -7,6 +7,8 @@
 
 enum class RMS_Operator : int { Read = 0, Write = 1 };
 
+using RecordFile = UniqueFile;
+
 // Save records on disk: the file "<name>_db" in the writable folder.
 class RecordStore {
 public:
@@ -16,7 +18,7 @@ public:
     static bool isExis(const std::string& name);
 
     // Opens the file itself; for writing, that empties it. Null when it cannot be opened.
-    static UniqueFile openRecordStore(const std::string& name, RMS_Operator op);
+    static RecordFile openRecordStore(const std::string& name, RMS_Operator op);
 
     // Replaces the record in one step: whatever goes wrong, the file is either the old record or the new.
     static bool save(const std::string& name, const Fields& write);
