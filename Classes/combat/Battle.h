@@ -20,7 +20,7 @@ namespace battle {
 inline constexpr eng::Size kScreen{800, 480};
 inline constexpr float kFullTurn = 2 * eng::kPi;
 inline constexpr float kSecondsPerAnimationUnit = 0.1F;
-inline constexpr eng::Color kHurtRed{255, 84, 72};
+inline constexpr eng::Color kHurtRed{255, 0, 0};
 
 using live::enemies, live::hero, live::hud, live::map, live::stage, live::weapons;
 

@@ -54,11 +54,10 @@ bool Bullet::init(BulletType kind, eng::Vec2 start, float radians, int sleepFram
     m_nSleeptime = sleepFrames;
     m_fSpeed = speed;
     m_fHurtToHero = hurtToHero;
-    setPosition(start);
-    if (kind != BulletType::BossGrenade) setRotation(battle::toRotation(radians));
 
     switch (kind) {
-        case BulletType::Pistol: addBulletSprite(); break;
+        case BulletType::Pistol: initBullet_normal(); break;
+        case BulletType::Cannon: initBullet_huopao(); break;
         case BulletType::Sniper: initBullet_Juji(); break;
         case BulletType::Pellet: initBullet_sandan(); break;
         case BulletType::Rocket:
@@ -67,28 +66,41 @@ bool Bullet::init(BulletType kind, eng::Vec2 start, float radians, int sleepFram
         case BulletType::BossMachineGun: initBullet_jiQiang(); break;
         case BulletType::TurretShot: initBullet_paota(); break;
         case BulletType::BossGrenade: initBullet_bossshoulei(); break;
-        case BulletType::Cannon:
         case BulletType::Skill: break;
     }
     return true;
 }
 
-void Bullet::initBullet_Juji() {
+void Bullet::placeAlongFlight() {
+    setPosition(m_pInitPos);
+    setRotation(battle::toRotation(m_fRotate));
+}
+
+void Bullet::initBullet_normal() {
     addBulletSprite();
+    placeAlongFlight();
+}
+
+void Bullet::initBullet_huopao() {
+    placeAlongFlight();
+}
+
+void Bullet::initBullet_Juji() {
+    initBullet_normal();
     addStreakSprite();
 }
 
 // A pellet's picture is gone within a fifth of a second; its trail flies on.
 void Bullet::initBullet_sandan() {
     addStreakSprite();
-    addBulletSprite();
+    initBullet_normal();
     const float seconds = (static_cast<float>(eng::random::below(99)) * 0.001F + 0.05F) * 0.64F;
     m_pBulletSprite->runAction(
         sequence(delay(seconds), fadeOut(seconds), call([this] { actionDoneCallBack(); })));
 }
 
 void Bullet::initBullet_huojiantong() {
-    addBulletSprite();
+    initBullet_normal();
     eng::Node* exhaust = battle::addParticles(*this, "particle/huojiantong.plist", {-15, 0}, 1);
     exhaust->setTag(kTagExhaust);
     exhaust->setScaleX(-1);
@@ -96,12 +108,12 @@ void Bullet::initBullet_huojiantong() {
 }
 
 void Bullet::initBullet_jiQiang() {
-    addBulletSprite();
+    initBullet_normal();
     if (live::weapons().getCurGunType() == GunType::Gatling) addStreakSprite();
 }
 
 void Bullet::initBullet_paota() {
-    addBulletSprite();
+    initBullet_normal();
     m_pBulletSprite->runAction(forever(rotateBy(0.1F, 36)));
 }
 
@@ -110,9 +122,10 @@ void Bullet::initBullet_bossshoulei() {
     constexpr eng::Vec2 kArc{0, 300};
     addBulletSprite();
     m_pBulletSprite->runAction(forever(rotateBy(0.2F, 90)));
+    setPosition(m_pInitPos);
     const eng::Vec2 landing = live::hero().position();
     runAction(sequence(bezierTo(kFlightSeconds, m_pInitPos, (m_pInitPos + landing) / 2 + kArc, landing),
-                       call([this] { changeState(State::BossExploding); })));
+                       call([this] { bulletBossshouleiCallBack(); })));
 }
 
 void Bullet::addBulletSprite() {

@@ -83,30 +83,41 @@ public:
     float getm_fHurtToHero() const { return m_fHurtToHero; }
     void setm_fHurtToHero(float value) { m_fHurtToHero = value; }
     const std::vector<const Enemy*>& getm_pJuJiHasHurtEnemy() const { return m_pJuJiHasHurtEnemy; }
+    void setm_pJuJiHasHurtEnemy(std::vector<const Enemy*> value) { m_pJuJiHasHurtEnemy = std::move(value); }
     int getIndex() const { return m_nIndex; }
     void setIndex(int index) { m_nIndex = index; }
 
 private:
     static constexpr int kTagExhaust = 100;
 
-    // Bullet.cpp. Juji: sniper; sandan: shotgun; huojiantong: rocket; jiqiang: machine gun; paota: turret;
-    // shoulei: grenade.
+    // Bullet.cpp. Huopao: cannon; juji: sniper; sandan: shotgun; huojiantong: rocket; jiqiang: machine gun;
+    // paota: turret; shoulei: grenade.
+    void initBullet_normal();
+    void initBullet_huopao();
     void initBullet_Juji();
     void initBullet_sandan();
     void initBullet_huojiantong();
     void initBullet_jiQiang();
     void initBullet_paota();
     void initBullet_bossshoulei();
+    void bulletBossshouleiCallBack() { changeState(State::BossExploding); }
+    void placeAlongFlight();
     void addBulletSprite();
     void addStreakSprite();
     void removeParts();
 
     // BulletFlight.cpp
+    void aiBullet_normal() { whileFlying(&Bullet::doBullet_normal); }
+    void aiBullet_huojianTong() { whileFlying(&Bullet::doBullet_huojiantong2); }
+    void aiBullet_paota() { whileFlying(&Bullet::doPtBullet_normal); }
+    void aiBullet_bosshuojian() { whileFlying(&Bullet::doBullet_bosshuojian); }
+    void whileFlying(void (Bullet::*step)());
     void doBullet_normal();
     void doBullet_huojiantong2();
     void doBullet_bosshuojian();
     void doPtBullet_normal();
     void doStreak();
+    bool isStreakGrowing() const;
     bool flyOn();
     bool hit(Enemy& target);
     eng::Vec2 heading() const;

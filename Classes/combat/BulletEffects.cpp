@@ -68,7 +68,6 @@ void Bullet::runBulletAction_bood2() {
 }
 
 void Bullet::showBlast() {
-    removeParts();
     setRotation(0);
     eng::Sprite* fireball = playEffect("RPGBAO0", 5, kFrameSeconds);
     fireball->setScale(1.4F);
@@ -78,6 +77,7 @@ void Bullet::showBlast() {
 }
 
 void Bullet::runBulletAction_baozha() {
+    removeParts();
     showBlast();
     runAction(after(kBlastDelay, [this] { huojiantongHurtCallBack(); }));
     battle::playSound("boom");

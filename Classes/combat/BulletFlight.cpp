@@ -6,6 +6,7 @@
 #include "combat/Bullet.h"
 #include "combat/EnemyManager.h"
 #include "combat/Hero.h"
+#include "combat/WeaponManager.h"
 #include "extension/utils/Tools.h"
 #include "level/QTMXTiledMap.h"
 #include "level/RayAlgorithm.h"
@@ -30,19 +31,22 @@ void Bullet::update() {
         setVisible(--m_nSleeptime == 0);
         return;
     }
-    if (m_eCurActionState != State::Flying) return;
 
     switch (type()) {
         case BulletType::Pistol:
         case BulletType::Sniper:
         case BulletType::Pellet:
-        case BulletType::MachineGun: doBullet_normal(); break;
-        case BulletType::Rocket: doBullet_huojiantong2(); break;
+        case BulletType::MachineGun: aiBullet_normal(); break;
+        case BulletType::Rocket: aiBullet_huojianTong(); break;
         case BulletType::TurretShot:
-        case BulletType::BossMachineGun: doPtBullet_normal(); break;
-        case BulletType::BossRocket: doBullet_bosshuojian(); break;
+        case BulletType::BossMachineGun: aiBullet_paota(); break;
+        case BulletType::BossRocket: aiBullet_bosshuojian(); break;
         default: break;
     }
+}
+
+void Bullet::whileFlying(void (Bullet::*step)()) {
+    if (m_eCurActionState == State::Flying) (this->*step)();
 }
 
 bool Bullet::isHitWall() const {
@@ -59,11 +63,19 @@ void Bullet::addChangePos() {
     setPosition(position() + eng::Vec2{m_fRadiansCos, m_fRadiansSin} * m_fSpeed);
 }
 
+bool Bullet::isStreakGrowing() const {
+    if (type() == BulletType::Sniper) return true;
+    if (m_fHasMoveLengthToUseStreak >= kLongestStreak) return false;
+    if (type() != BulletType::MachineGun)
+        return type() == BulletType::Pellet || type() == BulletType::BossMachineGun;
+    const GunType gun = live::weapons().getCurGunType();
+    return gun != GunType::MachineGun1 && gun != GunType::MachineGun2;
+}
+
 void Bullet::doStreak() {
-    if (!m_pStreakSprite) return;
-    if (type() == BulletType::Sniper || m_fHasMoveLengthToUseStreak < kLongestStreak)
-        m_fHasMoveLengthToUseStreak += m_fSpeed;
-    m_pStreakSprite->setScaleX(m_fHasMoveLengthToUseStreak / m_pStreakSprite->size().width);
+    if (isStreakGrowing()) m_fHasMoveLengthToUseStreak += m_fSpeed;
+    if (m_pStreakSprite)
+        m_pStreakSprite->setScaleX(m_fHasMoveLengthToUseStreak / m_pStreakSprite->size().width);
 }
 
 // One straight step; false when the bullet has left the screen instead.

@@ -4,20 +4,19 @@
 
 #include "combat/Battle.h"
 #include "combat/EnemyManager.h"
+#include "core/Log.h"
 #include "level/QTMXTiledMap.h"
 #include "stage/HudLayer.h"
 
 namespace {
 
-struct Wave {
-    int normal;
-    int big = 0;
-    int bosses = 0;
-    float restSeconds = 8;  // until the next wave
-};
-constexpr Wave kCycle[] = {{3}, {4}, {5}, {6}, {7, 2, 1, 30}};
-constexpr int kCycleLength = static_cast<int>(std::size(kCycle));
+// A wave of this size is a big one: these take the place of as many normal enemies.
+constexpr int kBigWaveSize = 10;
+constexpr int kBigEnemies = 2;
+constexpr int kBosses = 1;
 
+constexpr float kSecondsBetweenWaves = 8;
+constexpr float kSecondsBetweenCycles = 30;
 constexpr std::size_t kCrowdLimit = 30;
 constexpr std::size_t kSpawnPointsUsed = 20;
 constexpr float kHpGainPerWave = 0.5F;
@@ -51,17 +50,21 @@ void EndlessEnemyCreater::update(float dt) {
 
 void EndlessEnemyCreater::randonCreateEnemy() {
     m_fTimer = 0;
-    if (live::enemies().getm_pEnemys().size() >= kCrowdLimit) return;
+    const std::size_t alive = live::enemies().getm_pEnemys().size();
+    eng::log("Count = %zu", alive);
+    if (alive >= kCrowdLimit) return;
 
     const float hpScale = 1 + kHpGainPerWave * static_cast<float>(++m_nWaveCount);
-    const Wave& wave = kCycle[m_nStep];
-    for (int i = 0; i < wave.normal; ++i) spawn(getANormalEnemyID(), hpScale);
-    for (int i = 0; i < wave.big; ++i) spawn(getABigEnemy(), hpScale);
-    for (int i = 0; i < wave.bosses; ++i) spawn(getABoss(), hpScale);
+    const auto isBigWaveDue = [this] { return m_nWaveCounts[m_nStep] >= kBigWaveSize; };
+    const int big = isBigWaveDue() ? kBigEnemies : 0;
+    const int bosses = isBigWaveDue() ? kBosses : 0;
+    for (int i = big + bosses; i < m_nWaveCounts[m_nStep]; ++i) spawn(getANormalEnemyID(), hpScale);
+    for (int i = 0; i < big; ++i) spawn(getABigEnemy(), hpScale);
+    for (int i = 0; i < bosses; ++i) spawn(getABoss(), hpScale);
 
-    m_fInterval = wave.restSeconds;
-    m_nStep = (m_nStep + 1) % kCycleLength;
-    if (kCycle[m_nStep].bosses > 0) live::hud().showBigWaveComming();
+    m_nStep = (m_nStep + 1) % m_nWaveCounts.size();
+    m_fInterval = m_nStep == 0 ? kSecondsBetweenCycles : kSecondsBetweenWaves;
+    if (isBigWaveDue()) live::hud().showBigWaveComming();
 }
 
 void EndlessEnemyCreater::spawn(std::optional<EnemyType> kind, float hpScale) {

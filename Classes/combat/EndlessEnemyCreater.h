@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -48,8 +49,9 @@ private:
     static std::unique_ptr<EndlessEnemyCreater> m_pCurManager;
 
     std::vector<eng::Vec2> m_vEndlessPos;
-    int m_nWaveCount = 0;
-    int m_nStep = 0;  ///< Place in the cycle.
+    std::array<int, 5> m_nWaveCounts{3, 4, 5, 6, 10};  ///< Enemies in each wave of a cycle.
+    int m_nWaveCount = 0;                              ///< Waves so far.
+    std::size_t m_nStep = 0;                           ///< Place in the cycle.
     float m_fTimer = 0;
     float m_fInterval = 10;
     std::vector<EnemyType> m_vNormalIDs;

@@ -56,6 +56,8 @@ public:
     void initMoveBackSleepWalking(int frames, float range) { initSleepWalking(frames, range); }
     void initMoveBackFromGun(float radians, int frames, float speedPerFrame);
     void randomMove();
+    /// Does nothing: enemies make way for each other inside their own steps.
+    void isIamCollideWithOther(Enemy*) {}
     void changeDir(float radians);
     /// Whether the hero is within this kind's reach.
     bool bHurtHero() const;
@@ -167,7 +169,6 @@ protected:
 private:
     /// How an animation plays: how often, and whether the default animation follows it.
     enum class Play { Once, OnceAndHold, Loop };
-    struct StateLook;
 
     static constexpr float kDogRestSeconds = 3;
     static constexpr float kEggSeconds = 3;
@@ -196,12 +197,57 @@ private:
     bool isUninterruptible() const;
     State walkState() const;
     void enterState();
-    static const StateLook* lookOf(State state);
-    void show(const StateLook& look);
-    void play(const char* animation, Play how);
-    void playFacing(const char* backView, const char* frontView);
     void attackOrWalk();
     void finishEntry();
+
+    // EnemyStateEntries.cpp
+    void play(const char* animation, Play how);
+    void playUnmirrored(const char* animation, Play how = Play::Once);
+    void playFacing(const char* facingUp, const char* facingDown, Play how = Play::Once);
+    void playRetreat(const char* facingUp, const char* facingDown);
+    void changeTo_out();
+    void changeTo_walk();
+    void changeTo_atack();
+    void changeTo_Hurt();
+    void changeTo_HitBack();
+    void changeTo_disappear();
+    void changeTo_nomove_stand();
+    void changeTo_nomove_hurt();
+    void changeTo_dogprepare();
+    void changeTo_dogjump();
+    void changeTo_B_GUARD_attack1();
+    void changeTo_B_GUARD_attack2();
+    void changeTo_B_GUARD_EQUIP();
+    void changeTo_B_GUARD_EQUIPWALK();
+    void changeTo_B_GUARD_EQUIPATTACK();
+    void changeTo_B_GUARD_UNLOAD();
+    void changeTo_B_Teacher_Change();
+    void changeTo_B_Teacher_Troops();
+    void changeTo_B_Teacher_Resume();
+    void changeTo_B_Teacher_ToEgg();
+    void changeTo_B_Teacher_Egg();
+    void changeTo_B_Teacher_ExitEgg();
+    void changeTo_B_Teacher_FenLie();
+    void changeTo_BOSS1_prepare();
+    void changeTo_BOSS1_skill();
+    void changeTo_BOSS2_skill();
+    void changeTo_Boss3_skill1();
+    void changeTo_Boss3_skill2();
+    void changeTo_Boss3_walkback();
+    void changeTo_Boss4_stand();
+    void changeTo_Boss4_skill1();
+    void changeTo_Boss4_skill2();
+    void changeTo_Boss4_skill3();
+    void changeTo_Boss5_Run();
+    void changeTo_Boss5_skill1();
+    void changeTo_Boss5_Skill2();
+    void changeTo_Boss6_walk1();
+    void changeTo_Boss6_walkback();
+    void changeTo_Boss6_die1();
+    void changeTo_Boss6_bianshen();  ///< Bianshen: to transform.
+    void changeTo_Boss6_skill1();
+    void changeTo_Boss6_skill2();
+    void changeTo_Boss6_skill3();
 
     // EnemyMovement.cpp
     void setHeading(float radians);
@@ -217,7 +263,7 @@ private:
     bool noteBlocked();
     void aimAfresh();
     void reaimByChance();
-    void checkMoveBack();
+    void checkMoveBack(float dt);
     void do_walk(float dt);
     void do_attack();
 

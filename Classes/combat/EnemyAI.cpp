@@ -5,6 +5,7 @@
 #include "combat/Enemy.h"
 #include "combat/EnemyManager.h"
 #include "combat/Hero.h"
+#include "core/Log.h"
 #include "extension/utils/Tools.h"
 #include "level/QTMXTiledMap.h"
 
@@ -50,11 +51,11 @@ void Enemy::runAI(float dt) {
         case EnemyType::Boss5: aiBoss_5(dt); break;
         case EnemyType::Boss6: aiBoss_6(dt); break;
         case EnemyType::DogZombie:
-            checkMoveBack();
+            checkMoveBack(dt);
             ai_dogzombie(dt);
             break;
         default:
-            checkMoveBack();
+            checkMoveBack(dt);
             ai_normal(dt);
             break;
     }
@@ -114,13 +115,15 @@ int Enemy::commandCountChild() const {
 void Enemy::do_fenlie() {
     // Up to 150 points either way, mostly much less.
     const auto offset = [] {
+        battle::reseedFromClock();
         const float reach = eng::random::fraction() * 30;
         return reach * (5 - 10 * eng::random::fraction());
     };
-    battle::reseedFromClock();
     for (int i = 0; i < kSplitterChildren; ++i) {
         const eng::Vec2 point = findFreePoint(position(), false, [&] {
-            return position() + eng::Vec2{offset(), offset()};
+            const eng::Vec2 delta{offset(), offset()};
+            eng::log("DELTAX = %f, deltaY = %f", delta.x, delta.y);
+            return position() + delta;
         });
         summon(EnemyType::HighSpeed, "highspeed_zombie", point, 0);
     }

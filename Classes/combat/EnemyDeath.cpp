@@ -121,12 +121,14 @@ void Enemy::changeTo_nomove_die() {
     } else if (type() == EnemyType::Box) {
         battle::playSound("mbox");
     }
+    play("brock", Play::OnceAndHold);
     live::map().eraseThisRect(bindingRect, false);
     live::missions().sendKillEnemy(type(), 1);
 }
 
 void Enemy::createProp() {
-    if (EnemyManager::createSpecialDrop(this)) {
+    int amount = 0;
+    if (EnemyManager::createSpecialDrop(this, amount)) {
         const auto* special = std::ranges::find_if(kSpecialDrops, [&](const SpecialDrop& row) {
             return m_sDropType.find(row.text) != std::string::npos;
         });
@@ -140,7 +142,6 @@ void Enemy::createProp() {
         dropLoot(kEndlessBossGuns[eng::random::below(std::size(kEndlessBossGuns))], position());
     }
 
-    int amount = 0;
     if (EnemyManager::createCoins(this, amount)) dropLoot(PropKind::Coin, position(), amount);
     if (EnemyManager::createSunshine(this, amount)) dropLoot(PropKind::Diamond, position(), amount);
 }

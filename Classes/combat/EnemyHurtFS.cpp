@@ -36,7 +36,7 @@ void EnemyHurtFS::run(int value, int rise, bool enemyStyle) {
     m_pEnemyDigits->setVisible(enemyStyle);
     m_pHeroDigits->setVisible(!enemyStyle);
     // The glyph after '9' is the minus sign.
-    (enemyStyle ? m_pEnemyDigits : m_pHeroDigits)->setText(":" + std::to_string(value));
+    for (NumberLabel* digits : {m_pEnemyDigits, m_pHeroDigits}) digits->setText(":" + std::to_string(value));
 
     const int side = battle::coinFlip() ? 1 : -1;
     const eng::Vec2 end{side * eng::random::below(10), y() + static_cast<float>(rise)};

@@ -40,6 +40,14 @@ bool rollAmount(int percent, int min, int max, int& amount) {
 EnemyManager::EnemyManager() = default;
 EnemyManager::~EnemyManager() = default;
 
+void EnemyManager::setm_pRayAlgorithm(std::unique_ptr<RayAlgorithm> value) {
+    m_pRayAlgorithm = std::move(value);
+}
+
+void EnemyManager::setm_pTempWaveManager(WaveList value) {
+    m_pTempWaveManager = std::move(value);
+}
+
 void EnemyManager::update(float dt) {
     if (m_nGamePauseTime > 0) {
         updateFreeze(dt);
@@ -52,7 +60,7 @@ void EnemyManager::update(float dt) {
     } else {
         updateAreaWaves(dt);
     }
-    if (m_pEnemys.empty() && m_pEnemyWaveManager.getm_bWaitForNextWave()) {
+    if (m_pEnemys.empty() && m_pEnemyWaveManager->getm_bWaitForNextWave()) {
         finishTimedWave();
     } else {
         updateTurrets(dt);
@@ -86,12 +94,12 @@ void EnemyManager::updateAreaWaves(float dt) {
 }
 
 void EnemyManager::finishTimedWave() {
-    if (m_pEnemyWaveManager.isLastWave()) {
+    if (m_pEnemyWaveManager->isLastWave()) {
         live::stage().do_GameWin();
         return;
     }
-    m_pEnemyWaveManager.initWaveData();
-    m_pEnemyWaveManager.setm_bWaitForNextWave(false);
+    m_pEnemyWaveManager->initWaveData();
+    m_pEnemyWaveManager->setm_bWaitForNextWave(false);
     live::hud().showManySSCome();
 }
 
@@ -107,7 +115,12 @@ void EnemyManager::initPauseEnemy() {
 
     eng::Sprite* frost = battle::addScreenOverlay("fullScreen02.png");
     frost->runAction(forever(sequence(scaleTo(0.5F, 1.01F), scaleTo(0.5F, 1))));
-    frost->runAction(sequence(delay(m_nGamePauseTime), fadeOut(0.5F), removeSelf()));
+    frost->runAction(after(m_nGamePauseTime, [frost] { fullScreenCallBack(frost); }));
+}
+
+void EnemyManager::fullScreenCallBack(eng::Node* frost) {
+    using namespace eng::act;
+    frost->runAction(sequence(fadeOut(0.5F), call([frost] { fullScreenRemoveCallBack(frost); })));
 }
 
 void EnemyManager::updateFreeze(float dt) {
@@ -204,7 +217,7 @@ bool EnemyManager::createSunshine(const Enemy* enemy, int& amount) {
     return rollAmount(enemy->m_nSunshineProbability, enemy->m_nSunshineMin, enemy->m_nSunshineMax, amount);
 }
 
-bool EnemyManager::createSpecialDrop(const Enemy* enemy) {
+bool EnemyManager::createSpecialDrop(const Enemy* enemy, int& /*amount*/) {
     return rollPercent(enemy->m_fDropProbability);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/EnemyFamilies.h"
 #include "combat/EnemyPool.h"
 #include "combat/EnemyWaveManager.h"
 #include "combat/Turret.h"
@@ -16,9 +17,8 @@ class RayAlgorithm;
 class TempWaveManager;
 
 /// Owns a level's enemies, turrets and enemy pools: spawns by name, ticks them and deals area damage.
-class EnemyManager {
+class EnemyManager : public EnemyFamilies {
 public:
-    using EnemyList = std::vector<eng::RefPtr<Enemy>>;
     using TurretMap = std::map<std::string, eng::RefPtr<Turret>>;
     using WaveList = std::vector<eng::RefPtr<TempWaveManager>>;
 
@@ -32,7 +32,7 @@ public:
     void initEnemys();
     void addAEnemyToPool(EnemyType kind);
     void putEnemyToPool(const std::string& name, int num);
-    EnemyPool& poolOf(EnemyType kind) { return m_mEnemyPools.at(static_cast<std::size_t>(kind)); }
+    EnemyPool& poolOf(EnemyType kind) { return *m_mEnemyPools.at(static_cast<std::size_t>(kind)); }
     /// Spawns an enemy or runs a spawn command; null when nothing was spawned. A position of (0, 0) stands
     /// for the map's entry point number `entryIndex`.
     Enemy* createAEnemy(float delayFrames, const std::string& name, int entryIndex, eng::Vec2 position,
@@ -69,18 +69,30 @@ public:
     // Loot rolls.
     static bool createCoins(const Enemy* enemy, int& amount);
     static bool createSunshine(const Enemy* enemy, int& amount);
-    static bool createSpecialDrop(const Enemy* enemy);
+    /// A special drop comes alone, so `amount` is left as it is.
+    static bool createSpecialDrop(const Enemy* enemy, int& amount);
     static bool createJiaTeLin(const Enemy* enemy);
     static bool createHuoJianTong(const Enemy* enemy);
 
     /// A wave file's player reports each group that starts.
     void groupActive(EBAGroup*) { ++m_nWaveNum; }
+    /// Does nothing: a level's enemies come from its map, not from the cells of a wave file.
+    void generateEnemy(const std::string& /*name*/, int /*column*/) {}
+    /// Does nothing: every enemy finds its own way as it walks.
+    void updateEnemyPath() {}
 
     RayAlgorithm* getm_pRayAlgorithm() const { return m_pRayAlgorithm.get(); }
+    void setm_pRayAlgorithm(std::unique_ptr<RayAlgorithm> value);
     EnemyList& getm_pEnemys() { return m_pEnemys; }
+    void setm_pEnemys(EnemyList value) { m_pEnemys = std::move(value); }
     TurretMap& getm_pPTEnemys() { return m_pPTEnemys; }
+    void setm_pPTEnemys(TurretMap value) { m_pPTEnemys = std::move(value); }
     WaveList& getm_pTempWaveManager() { return m_pTempWaveManager; }
-    EnemyWaveManager* getm_pEnemyWaveManager() { return &m_pEnemyWaveManager; }
+    void setm_pTempWaveManager(WaveList value);
+    EnemyWaveManager* getm_pEnemyWaveManager() const { return m_pEnemyWaveManager.get(); }
+    void setm_pEnemyWaveManager(eng::RefPtr<EnemyWaveManager> value) {
+        m_pEnemyWaveManager = std::move(value);
+    }
     EnemyBattleArray* getm_pEnemyBattleArray() const { return m_pEnemyBattleArray; }
     void setm_pEnemyBattleArray(EnemyBattleArray* value) { m_pEnemyBattleArray = value; }
     int getm_nWaveNum() const { return m_nWaveNum; }
@@ -95,6 +107,9 @@ private:
     void initPTEnemys();
     void runCommand(const std::string& name, float delayFrames);
 
+    /// The frost over the screen fades when the freeze is over, and then goes.
+    static void fullScreenCallBack(eng::Node* frost);
+    static void fullScreenRemoveCallBack(eng::Node* frost) { frost->removeFromParent(); }
     void updateFreeze(float dt);
     void updateEnemies(float dt);
     void updateAreaWaves(float dt);
@@ -103,11 +118,11 @@ private:
     void hurtAround(eng::Vec2 point, int radius, BulletType source);
 
     std::unique_ptr<RayAlgorithm> m_pRayAlgorithm;
-    std::array<EnemyPool, kEnemyTypeCount> m_mEnemyPools;
+    std::array<eng::RefPtr<EnemyPool>, kEnemyTypeCount> m_mEnemyPools;
     EnemyList m_pEnemys;  ///< The live enemies, in spawn order.
     TurretMap m_pPTEnemys;
     WaveList m_pTempWaveManager;  ///< The running area waves.
-    EnemyWaveManager m_pEnemyWaveManager;
+    eng::RefPtr<EnemyWaveManager> m_pEnemyWaveManager;
     EnemyBattleArray* m_pEnemyBattleArray = nullptr;
     int m_nWaveNum = 0;
     float m_nGamePauseTime = 0;  ///< Seconds of freeze left.

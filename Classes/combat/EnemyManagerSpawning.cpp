@@ -17,8 +17,18 @@ namespace {
 constexpr int kTurretDepthBehind = 10000;  // walkers always pass in front of a turret
 constexpr int kSpTeacherBrood = 8;         // it doubles three times
 
-bool contains(const std::string& text, const char* part) {
-    return text.find(part) != std::string::npos;
+// What a spawn name that selects no enemy can ask for instead.
+enum class MonsterCommand { Unknown, DropGoods, WakeTurret, ShowDialog };
+
+MonsterCommand commandOf(const std::string& name) {
+    constexpr std::pair<const char*, MonsterCommand> kCommands[] = {
+        {"drop", MonsterCommand::DropGoods},
+        {"pt_", MonsterCommand::WakeTurret},
+        {"showdialog_", MonsterCommand::ShowDialog}};
+    for (const auto& [text, command] : kCommands) {
+        if (name.find(text) != std::string::npos) return command;
+    }
+    return MonsterCommand::Unknown;
 }
 
 bool hasStats(const std::string& name) {
@@ -36,8 +46,10 @@ eng::Vec2 entryPoint(int number) {
 }  // namespace
 
 void EnemyManager::initEnemys() {
-    m_pRayAlgorithm = std::make_unique<RayAlgorithm>(&live::map());
-    m_pEnemyWaveManager.init();
+    setm_pRayAlgorithm(std::make_unique<RayAlgorithm>(&live::map()));
+    std::ranges::generate(m_mEnemyPools, EnemyPool::create);
+    setm_pEnemyWaveManager(EnemyWaveManager::create());
+    m_pEnemyWaveManager->init();
     if (GameWorld::shared()->getEndlessMode()) {
         initEndlessEnemysPool();
     } else {
@@ -118,16 +130,22 @@ Enemy* EnemyManager::createAEnemy(float delayFrames, const std::string& name, in
 
 void EnemyManager::runCommand(const std::string& name, float delayFrames) {
     int number = 0;
-    if (contains(name, "drop")) {
-        if (Tools::getCharLastNum(name, "drop_", number))
-            live::stage().initDropPoint(number, static_cast<int>(delayFrames));
-    } else if (contains(name, "pt_")) {
-        const auto turret = m_pPTEnemys.find(name);
-        if (turret != m_pPTEnemys.end()) turret->second->activeThisTurret(delayFrames);
-    } else if (contains(name, "showdialog_")) {
-        if (Tools::getCharLastNum(name, "showdialog_", number)) live::stage().showTextDialog(number, true);
-    } else {
-        eng::logError("the spawn name \"%s\" is neither an enemy nor a command", name.c_str());
+    switch (commandOf(name)) {
+        case MonsterCommand::DropGoods:
+            if (Tools::getCharLastNum(name, "drop_", number))
+                live::stage().initDropPoint(number, static_cast<int>(delayFrames));
+            break;
+        case MonsterCommand::WakeTurret:
+            if (const auto turret = m_pPTEnemys.find(name); turret != m_pPTEnemys.end())
+                turret->second->activeThisTurret(delayFrames);
+            break;
+        case MonsterCommand::ShowDialog:
+            if (Tools::getCharLastNum(name, "showdialog_", number))
+                live::stage().showTextDialog(number, true);
+            break;
+        case MonsterCommand::Unknown:
+            eng::logError("the spawn name \"%s\" is neither an enemy nor a command", name.c_str());
+            break;
     }
 }
 
@@ -157,5 +175,5 @@ void EnemyManager::remvoeAEnemy(Enemy* enemy) {
 
 void EnemyManager::rebirth() {
     while (!m_pEnemys.empty()) remvoeAEnemy(m_pEnemys.back().get());
-    m_pEnemyWaveManager.rebirth();
+    m_pEnemyWaveManager->rebirth();
 }

@@ -246,7 +246,8 @@ void Enemy::initMoveBackFromGun(float radians, int frames, float speedPerFrame) 
     m_fMoveBackSpeed = speedPerFrame;
 }
 
-void Enemy::checkMoveBack() {
+// A knock-back goes by frames, however long they take.
+void Enemy::checkMoveBack(float) {
     if (!m_bMoveBackFromGun) return;
     m_bMoveBackFromGun = --m_fMoveBackAllCount > 0;
     if (isHeldByLesson()) return;

@@ -1,76 +1,8 @@
-// The enemies' state machine: what each state shows, and what follows when that has played.
+// The enemies' state machine: which requests it takes, and what follows when an animation has played.
 #include <algorithm>
 
 #include "combat/Battle.h"
 #include "combat/Enemy.h"
-
-namespace {
-
-using State = ActionState_Enemy;
-
-// Enemy art faces left; mirroring turns it to the right.
-enum class Mirror { FacingRight, FacingLeft, Never, Unchanged };
-
-}  // namespace
-
-struct Enemy::StateLook {
-    State state;
-    const char* backView;   // facing up the screen
-    const char* frontView;  // facing down
-    Play how = Play::Once;
-    Mirror mirror = Mirror::FacingRight;
-};
-
-const Enemy::StateLook* Enemy::lookOf(State state) {
-    // The misspelt names are those of the animation files.
-    static constexpr StateLook kLooks[] = {
-        {State::Walk, "walk_up", "walk_down", Play::Loop},
-        {State::Attack, "attack_up", "attack_down"},
-        {State::Hurt, "hurt_up", "hurt_down"},
-        {State::Disappear, "disappear", "disappear", Play::Loop, Mirror::Unchanged},
-        {State::HitBack, "hurt_out_up", "hurt_out_down"},
-        {State::DogCrouch, "attention_down", "attention_up"},
-        {State::DogLeap, "jump_down", "jump_up"},
-        {State::Boss1Charge, "attack2_up", "attack_2down"},
-        {State::Boss1Prepare, "prepare_up", "prapare_down", Play::OnceAndHold},
-        {State::Boss2Skill, "spaill_attack", "spaill_attack", Play::Once, Mirror::Never},
-        {State::Boss3Skill1, "skill1_up", "skill1_down"},
-        {State::Boss3Skill2, "attack2", "attack2", Play::Once, Mirror::Never},
-        {State::Boss3WalkBack, "walk_down", "walk_up", Play::Loop, Mirror::FacingLeft},
-        {State::Boss4Stand, "stand", "stand", Play::Loop, Mirror::Never},
-        {State::Boss4Skill1, "attak_1", "attak_1", Play::Once, Mirror::Never},
-        {State::Boss4Skill2, "attak_2", "attak_2", Play::Once, Mirror::Never},
-        {State::Boss4Skill3, "attak_3", "attak_3", Play::Once, Mirror::Never},
-        {State::Boss5Run, "run_up", "run_down", Play::Loop},
-        {State::Boss5Skill1, "attack2_up", "attack2_down"},
-        {State::Boss5Skill2, "skill", "skill", Play::Loop, Mirror::Never},
-        {State::Boss6Walk, "walk_up1", "walk_down1", Play::Loop},
-        {State::Boss6WalkBack, "walk_down1", "walk_up1", Play::Loop, Mirror::FacingLeft},
-        {State::Boss6FirstDeath, "die1", "die1", Play::Once, Mirror::Never},
-        {State::Boss6Transform, "bianshen", "bianshen", Play::Once, Mirror::Never},
-        {State::Boss6Skill1, "skill1_up", "skill1_down"},
-        {State::Boss6Skill2, "skill_up1", "skill_down1"},
-        {State::Boss6Skill3, "attack2_up", "attack2_up", Play::Once, Mirror::Never},
-        {State::GuardAttack1, "attack_up_01", "attack_down_01"},
-        {State::GuardAttack2, "attack_up_02", "attack_down_02"},
-        {State::GuardEquip, "max_up", "max_down"},
-        {State::GuardEquipWalk, "max_walk_up", "max_walk_down", Play::Loop},
-        {State::GuardUnload, "maxback_up", "maxback_down"},
-        {State::TeacherChange, "bianshen_1", "bianshen_1", Play::Once, Mirror::Never},
-        {State::TeacherTroops, "men", "men", Play::Loop},
-        {State::TeacherResume, "bianshen_2", "bianshen_2"},
-        {State::ToEgg, "paxia_up", "paxia_down"},
-        {State::Egg, "baochi_up", "baochi_down", Play::Loop},
-        {State::ExitEgg, "qilai_up", "qilai_down"},
-        {State::Split, "fenlie", "fenlie", Play::Once, Mirror::Never},
-        {State::Enter, "out", "out", Play::OnceAndHold, Mirror::Never},
-        {State::ObjectHit, "attack", "attack", Play::Once, Mirror::Unchanged},
-        {State::ObjectBreak, "brock", "brock", Play::OnceAndHold, Mirror::Unchanged},
-        {State::ObjectStand, "stand", "stand", Play::Loop, Mirror::Unchanged},
-    };
-    const auto* look = std::ranges::find(kLooks, state, &StateLook::state);
-    return look != std::end(kLooks) ? look : nullptr;
-}
 
 bool Enemy::isUninterruptible() const {
     return isDying() ||
@@ -105,44 +37,56 @@ void Enemy::changeAction(State state, EightDirection direction, bool force) {
 }
 
 void Enemy::enterState() {
-    if (const StateLook* look = lookOf(m_eCurActionState)) show(*look);
-
     switch (m_eCurActionState) {
+        case State::Enter: changeTo_out(); break;
+        case State::Walk: changeTo_walk(); break;
+        case State::Attack: changeTo_atack(); break;
+        case State::Hurt: changeTo_Hurt(); break;
+        case State::HitBack: changeTo_HitBack(); break;
         case State::Die: changeTo_Die(); break;
+        case State::Disappear: changeTo_disappear(); break;
+        case State::ObjectStand: changeTo_nomove_stand(); break;
+        case State::ObjectHit: changeTo_nomove_hurt(); break;
         case State::ObjectBreak: changeTo_nomove_die(); break;
-        case State::Boss3Skill2: do_Boss3Skill2(); break;
-        case State::Boss4Skill2: do_Boss4Skill2(); break;
-        case State::Boss4Skill3: do_Boss4Skill3(); break;
-        case State::GuardEquipAttack:
-            if (battle::coinFlip()) {
-                playFacing("max_attack_up_01", "max_attack_down_01");
-            } else {
-                playFacing("max_attack_up_02", "max_attack_down_02");
-            }
-            break;
-        case State::Enter:
-            if (isBoss(type())) battle::playSound("boss_out");
-            break;
-        default: break;
+        case State::DogCrouch: changeTo_dogprepare(); break;
+        case State::DogLeap: changeTo_dogjump(); break;
+        case State::GuardAttack1: changeTo_B_GUARD_attack1(); break;
+        case State::GuardAttack2: changeTo_B_GUARD_attack2(); break;
+        case State::GuardEquip: changeTo_B_GUARD_EQUIP(); break;
+        case State::GuardEquipWalk: changeTo_B_GUARD_EQUIPWALK(); break;
+        case State::GuardEquipAttack: changeTo_B_GUARD_EQUIPATTACK(); break;
+        case State::GuardUnload: changeTo_B_GUARD_UNLOAD(); break;
+        case State::TeacherChange: changeTo_B_Teacher_Change(); break;
+        case State::TeacherTroops: changeTo_B_Teacher_Troops(); break;
+        case State::TeacherResume: changeTo_B_Teacher_Resume(); break;
+        case State::ToEgg: changeTo_B_Teacher_ToEgg(); break;
+        case State::Egg: changeTo_B_Teacher_Egg(); break;
+        case State::ExitEgg: changeTo_B_Teacher_ExitEgg(); break;
+        case State::Split: changeTo_B_Teacher_FenLie(); break;
+        case State::Boss1Prepare: changeTo_BOSS1_prepare(); break;
+        case State::Boss1Charge: changeTo_BOSS1_skill(); break;
+        case State::Boss2Skill: changeTo_BOSS2_skill(); break;
+        case State::Boss3Skill1: changeTo_Boss3_skill1(); break;
+        case State::Boss3Skill2: changeTo_Boss3_skill2(); break;
+        case State::Boss3WalkBack: changeTo_Boss3_walkback(); break;
+        case State::Boss4Stand: changeTo_Boss4_stand(); break;
+        case State::Boss4Skill1: changeTo_Boss4_skill1(); break;
+        case State::Boss4Skill2: changeTo_Boss4_skill2(); break;
+        case State::Boss4Skill3: changeTo_Boss4_skill3(); break;
+        case State::Boss5Run: changeTo_Boss5_Run(); break;
+        case State::Boss5Skill1: changeTo_Boss5_skill1(); break;
+        case State::Boss5Skill2: changeTo_Boss5_Skill2(); break;
+        case State::Boss6Walk: changeTo_Boss6_walk1(); break;
+        case State::Boss6WalkBack: changeTo_Boss6_walkback(); break;
+        case State::Boss6FirstDeath: changeTo_Boss6_die1(); break;
+        case State::Boss6Transform: changeTo_Boss6_bianshen(); break;
+        case State::Boss6Skill1: changeTo_Boss6_skill1(); break;
+        case State::Boss6Skill2: changeTo_Boss6_skill2(); break;
+        case State::Boss6Skill3: changeTo_Boss6_skill3(); break;
+        case State::Waiting:
+        case State::TeacherWait:
+        case State::Constructed: break;
     }
-}
-
-void Enemy::show(const StateLook& look) {
-    using enum EightDirection;
-    const bool up = m_eDirection == QuadrantUpLeft || m_eDirection == QuadrantUpRight;
-    const bool right = m_eDirection == QuadrantUpRight || m_eDirection == QuadrantDownRight;
-    play(up ? look.backView : look.frontView, look.how);
-    if (look.mirror != Mirror::Unchanged) {
-        m_pAnim->setFlipX(look.mirror == (right ? Mirror::FacingRight : Mirror::FacingLeft));
-    }
-}
-
-void Enemy::playFacing(const char* backView, const char* frontView) {
-    show({m_eCurActionState, backView, frontView});
-}
-
-void Enemy::play(const char* animation, Play how) {
-    m_pAnim->runAnimation(animation, how == Play::Loop ? 0 : 1, how != Play::OnceAndHold);
 }
 
 void Enemy::animationDone(const QelSpriteNode*) {

@@ -5,6 +5,7 @@
 #include "extension/animation/QelAnimation.h"
 #include "extension/utils/ActionState_Hero.h"
 #include "extension/utils/EightDirection.h"
+#include "level/DropPointInfo.h"
 #include "level/PropKind.h"
 #include "scene/ProgressSprite.h"
 #include "scene/Sprite.h"
@@ -68,6 +69,8 @@ public:
     // Pick-ups and guns (HeroPickups.cpp).
     void hitProps(PropKind kind, int value);
     void changeGunType(int key);
+    /// The supply boxes have no effect of their own beyond the sparkle of every pick-up.
+    void add_DropGoodsParticle(DropGoodsType) {}
 
     ActionState_Hero getm_ePreActionState() const { return m_ePreActionState; }
     void setm_ePreActionState(ActionState_Hero value) { m_ePreActionState = value; }
@@ -121,14 +124,34 @@ private:
 
     void addReloadBar();
 
-    void playAnimations();
-    void aimAtNearestEnemy();
+    // What body and gun start to show in each state. Hurt and death keep whatever is playing.
+    void changeBodyTo_Stand();
+    void changeBodyTo_Walk();
+    void changeBodyTo_Stand_fire() { loopBodyAnimation(); }
+    void changeBodyTo_Walk_fire() { loopBodyAnimation(); }
+    void changeBodyTo_Hurt() {}
+    void changeBodyTo_Die() {}
+    void changeGunTo_Stand();
+    void changeGunTo_Walk() { changeGunTo_Stand(); }
+    void changeGunTo_Stand_fire();
+    void changeGunTo_Walk_fire() { changeGunTo_Stand_fire(); }
+    void changeGunTo_Hurt() {}
+    void changeGunTo_Die() {}
+    void loopBodyAnimation();
+    void playGunAnimation(unsigned loops);
+
+    // A frame of each state. Standing and dead, he has nothing to do.
+    void do_ActionStand(float) {}
     void do_ActionMove(float dt);
+    void do_ActionStandFire(float) {}
+    void do_ActionMoveFire(float dt) { changeHeroPos(dt); }
+    void do_ActionHurt(float dt);
+    void do_ActionDie(float) {}
+    void aimAtNearestEnemy();
     void startKillLesson();
 
     static void stopSound(int& handle);
     void stopLoopingSounds();
-    void flashScreenRed();
 
     void add_propeffect();
     void add_Particle_1();
@@ -167,5 +190,4 @@ private:
     eng::RefPtr<QelSpriteNode> m_pGunAnim;
     eng::RefPtr<eng::ProgressSprite> m_pAndBulletProgressTimer;
     eng::RefPtr<eng::Sprite> m_pInvincibleSprite;
-    eng::WeakPtr<eng::Sprite> m_pHurtFlash;
 };

@@ -15,6 +15,12 @@ constexpr float kBlinkBelow = 0.7F;
 constexpr float kDangerBelow = 0.3F;
 constexpr int kTagDangerBlink = 99768;
 
+void flashScreenRed() {
+    battle::addScreenOverlay("fullScreen01.png")
+        ->runAction(sequence(scaleTo(0.1F, 1.02F), scaleTo(0.1F, 1), scaleTo(0.1F, 1.01F), fadeOut(0.2F),
+                             removeSelf()));
+}
+
 }  // namespace
 
 void Hero::do_Hurt(float damage) {
@@ -40,14 +46,6 @@ void Hero::do_Hurt(float damage) {
         flashScreenRed();
     }
     live::hud().showHeroHealth();
-}
-
-// A new flash replaces the last: in a crowd they would pile up until the screen's edges were solid red.
-void Hero::flashScreenRed() {
-    if (m_pHurtFlash) m_pHurtFlash->removeFromParent();
-    m_pHurtFlash = battle::addScreenOverlay("fullScreen01.png");
-    m_pHurtFlash->runAction(
-        sequence(scaleTo(0.1F, 1.02F), scaleTo(0.1F, 1), scaleTo(0.1F, 1.01F), fadeOut(0.2F), removeSelf()));
 }
 
 void Hero::alter_m_nHP(float delta) {

@@ -16,6 +16,8 @@ namespace {
 
 using State = ActionState_Hero;
 
+constexpr unsigned kForever = 0;
+constexpr unsigned kOnce = 1;
 constexpr float kMapBorder = 20;
 constexpr float kSpeedBuffFactor = 1.3F;
 constexpr eng::Vec2 kMoveLessonTarget{1080, 455};
@@ -44,19 +46,62 @@ void Hero::changeAction(State state, EightDirection direction, bool force) {
     m_eCurActionState = state;
     m_eDirection = direction;
 
-    if (state == State::Stand) StopStepSound();
-    if (state == State::Walk) PlayStepSound();
-    if (state != State::Hurt && state != State::Die) playAnimations();
+    switch (state) {
+        case State::Stand:
+            changeBodyTo_Stand();
+            changeGunTo_Stand();
+            break;
+        case State::Walk:
+            changeBodyTo_Walk();
+            changeGunTo_Walk();
+            break;
+        case State::StandFire:
+            changeBodyTo_Stand_fire();
+            changeGunTo_Stand_fire();
+            break;
+        case State::WalkFire:
+            changeBodyTo_Walk_fire();
+            changeGunTo_Walk_fire();
+            break;
+        case State::Hurt:
+            changeBodyTo_Hurt();
+            changeGunTo_Hurt();
+            break;
+        case State::Die:
+            changeBodyTo_Die();
+            changeGunTo_Die();
+            break;
+    }
     rightGunAndBodyPosition();
 }
 
-// The body loops; a firing gun plays once, and its end ends the firing state.
-void Hero::playAnimations() {
-    const State state = m_eCurActionState;
-    const bool firing = state == State::StandFire || state == State::WalkFire;
-    m_pBodyAnim->runAnimation(Tools::getHeroAnimNameFromStateADir(state, m_eDirection), 0, true);
-    m_pGunAnim->runAnimation(Tools::getGunAnimName(live::weapons().getCurGunType(), state, m_eDirection),
-                             firing ? 1 : 0, true);
+void Hero::changeBodyTo_Stand() {
+    StopStepSound();
+    loopBodyAnimation();
+}
+
+void Hero::changeBodyTo_Walk() {
+    PlayStepSound();
+    loopBodyAnimation();
+}
+
+void Hero::changeGunTo_Stand() {
+    playGunAnimation(kForever);
+}
+
+// The end of the shot's animation ends the firing state.
+void Hero::changeGunTo_Stand_fire() {
+    playGunAnimation(kOnce);
+}
+
+void Hero::loopBodyAnimation() {
+    m_pBodyAnim->runAnimation(Tools::getHeroAnimNameFromStateADir(m_eCurActionState, m_eDirection), kForever,
+                              true);
+}
+
+void Hero::playGunAnimation(unsigned loops) {
+    const GunType gun = live::weapons().getCurGunType();
+    m_pGunAnim->runAnimation(Tools::getGunAnimName(gun, m_eCurActionState, m_eDirection), loops, true);
 }
 
 void Hero::animationDone(const QelSpriteNode*) {
@@ -72,11 +117,13 @@ void Hero::update(float dt) {
     updateHeroState(dt);
     if (GameWorld::shared()->m_nGameMode == ControlMode::kAutoAim) aimAtNearestEnemy();
 
-    if (m_eCurActionState == State::Walk) {
-        do_ActionMove(dt);
-    } else if (m_eCurActionState == State::WalkFire ||
-               (m_eCurActionState == State::Hurt && HudLayer::m_bIsHeld)) {
-        changeHeroPos(dt);
+    switch (m_eCurActionState) {
+        case State::Stand: do_ActionStand(dt); break;
+        case State::Walk: do_ActionMove(dt); break;
+        case State::StandFire: do_ActionStandFire(dt); break;
+        case State::WalkFire: do_ActionMoveFire(dt); break;
+        case State::Hurt: do_ActionHurt(dt); break;
+        case State::Die: do_ActionDie(dt); break;
     }
 }
 
@@ -112,6 +159,10 @@ void Hero::do_ActionMove(float dt) {
     changeHeroPos(dt);
 }
 
+void Hero::do_ActionHurt(float dt) {
+    if (HudLayer::m_bIsHeld) changeHeroPos(dt);
+}
+
 // The hero has reached the spot of the walking lesson: one zombie comes, and an arrow points at the fire
 // stick.
 void Hero::startKillLesson() {
@@ -122,8 +173,10 @@ void Hero::startKillLesson() {
         live::map().removeChildByTag(tag);
     for (int tag : {kTagStickArrow, kTagStickText}) hud.removeChildByTag(tag);
 
+    const auto& entries = live::map().getEntrys();
+    const eng::Vec2 entry = entries.empty() ? position() + kZombieOffset : entries.front();
     live::enemies().addAEnemyToPool(EnemyType::Boy);
-    if (Enemy* zombie = live::enemies().createAEnemy(0, "boy_10", 0, position() + kZombieOffset, 0, 1))
+    if (Enemy* zombie = live::enemies().createAEnemy(0, "boy_10", 0, entry, 0, 1))
         zombie->setTag(kTagLessonZombie);
 
     auto arrow = eng::Sprite::create("jiantou.png");

@@ -32,6 +32,8 @@ bool SkillButton::init(float cooldownSeconds, const char* stencil, const char* n
         add(SpriteButton::createWithPicture(normal, [this](SpriteButton*) { skillClickCallBack(); }), -100);
     m_pButton->setCascadeOpacity(true);
     m_pButton->setZoomInOnHighlight(true);
+    // A second copy on top keeps the picture bright while the button is disabled.
+    m_pButton->add(eng::Sprite::create(normal), 1)->setPosition(m_pButton->getSprite()->position());
     m_pCoolDownBar = add(eng::ProgressSprite::create(normal, eng::ProgressSprite::Fill::Clockwise), 100);
 
     startCoolDown(isBombLessonDue() ? 0.1F : cooldownSeconds / 3);

@@ -21,13 +21,13 @@ public:
               SillButtonID id);
 
     void skillClickCallBack();
+    void skillCoolDownCallBack();
 
     SillButtonID getm_nID() const { return m_nID; }
     void setm_nID(SillButtonID value) { m_nID = value; }
 
 private:
     void startCoolDown(float seconds);
-    void skillCoolDownCallBack();
 
     SillButtonID m_nID{};
     SpriteButton* m_pButton = nullptr;

@@ -35,12 +35,24 @@ int depthOf(const Bullet& bullet) {
 WeaponManager::WeaponManager()
     : m_nCurGun(std::max(HudLayer::getDefaultGunID(GameWorld::shared()->m_gunSlots), 0)) {
     m_nPreGun = m_nCurGun;
-    BulletPool::shared();
+    createBulletPool();
 }
 
 WeaponManager::~WeaponManager() {
     BulletPool::shared()->clear();
     BulletPool::purgeData();
+}
+
+void WeaponManager::createBulletPool() {
+    BulletPool::shared();
+}
+
+void WeaponManager::setm_pBullets(BulletList value) {
+    m_pBullets = std::move(value);
+}
+
+void WeaponManager::setm_pBulletPool(BulletList value) {
+    m_pBulletPool = std::move(value);
 }
 
 void WeaponManager::update(float dt) {
@@ -61,9 +73,10 @@ void WeaponManager::update(float dt) {
 // so tapping cannot beat the interval either.
 void WeaponManager::bulletLogic(float dt) {
     m_fShootTimeSum += dt;
-    const timeval now = TimeHelper::now();
-    const bool rested = m_nCurHasShootNum == 0 &&
-                        TimeHelper::timersubMillis(&m_tLastShootTime, &now) > m_fTimeBulletInterval * 1000;
+    m_tCheckTime = TimeHelper::now();
+    const bool rested =
+        m_nCurHasShootNum == 0 &&
+        TimeHelper::timersubMillis(&m_tLastShootTime, &m_tCheckTime) > m_fTimeBulletInterval * 1000;
     if (m_fShootTimeSum <= m_fTimeBulletInterval && !rested) return;
 
     m_fShootTimeSum = 0;
@@ -72,7 +85,7 @@ void WeaponManager::bulletLogic(float dt) {
                       Hero::getDir_From_To_Point(hero.getm_fRadians()), false);
     createABullet(getCurGunType(), &hero, &live::map());
     ++m_nCurHasShootNum;
-    m_tLastShootTime = now;
+    m_tLastShootTime = TimeHelper::now();
 }
 
 void WeaponManager::updateBullets() {

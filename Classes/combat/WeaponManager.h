@@ -13,6 +13,9 @@ class Bullet;
 class Enemy;
 class Hero;
 class QTMXTiledMap;
+namespace eng {
+class Node;
+}
 
 /// A gun's family. The big shotgun is among the others.
 enum class GunClass : int {
@@ -51,6 +54,8 @@ public:
 
     // Shots (WeaponManagerShots.cpp). Angles are radians, speeds points per frame.
     void createABullet(GunType gun, Hero* hero, QTMXTiledMap* map);
+    /// The end of a muzzle flash.
+    static void juJiDanDaoCallBack(eng::Node* flash);
     /// A turret's or bullet zombie's shot.
     void createAPaoTaB(eng::Vec2 from, QTMXTiledMap* map, float hurtToHero, float radians, float speed);
     /// A boss's machine-gun bullet, rocket and grenade.
@@ -59,6 +64,7 @@ public:
     void createBossShoulei(eng::Vec2 from, Enemy* boss, QTMXTiledMap* map, float speed, float hurtToHero);
 
     BulletList& getm_pBullets() { return m_pBullets; }
+    void setm_pBullets(BulletList value);
     int getm_nPreGun() const { return m_nPreGun; }
     void setm_nPreGun(int value) { m_nPreGun = value; }
     int getm_nCurGun() const { return m_nCurGun; }
@@ -67,16 +73,13 @@ public:
     void setm_nCurHasShootNum(int value) { m_nCurHasShootNum = value; }
     float getm_fTimeBulletInterval() const { return m_fTimeBulletInterval; }
     void setm_fTimeBulletInterval(float value) { m_fTimeBulletInterval = value; }
+    BulletList& getm_pBulletPool() { return m_pBulletPool; }
+    void setm_pBulletPool(BulletList value);
+    int getm_nGetIndex() const { return m_nGetIndex; }
+    void setm_nGetIndex(int value) { m_nGetIndex = value; }
 
 private:
-    /// A gun that sweeps its bullets over several lanes, back and forth.
-    struct Sweep {
-        int shotCount = 0;
-        int lane = 0;
-        /// The next shot's lane, counted from the middle one toward the left of the line of fire.
-        int next(int lanes);
-    };
-
+    static void createBulletPool();
     void bulletLogic(float dt);
     void updateBullets();
     GunShootAttribute& gunInHand() const;
@@ -102,9 +105,16 @@ private:
     int m_nPreGun = 0;          ///< The slot to return to when a trial gun runs out.
     int m_nCurGun = 0;          ///< The slot in hand.
     int m_nCurHasShootNum = 0;  ///< Shots since the fire stick was pressed.
-    Sweep m_heroSweep;
-    Sweep m_bossSweep;
+    // The hero's rapid guns and the boss's each sweep their bullets over several lanes.
+    int m_nSweepShotCount = 0;
+    int m_nSweepLane = 0;
+    int m_nBossSweepShotCount = 0;
+    int m_nBossSweepLane = 0;
     float m_fShootTimeSum = 0;
     float m_fTimeBulletInterval = 0.05F;
     timeval m_tLastShootTime{};
+    timeval m_tCheckTime{};
+    // Stay empty: bullets come from the shared BulletPool.
+    BulletList m_pBulletPool;
+    int m_nGetIndex = -1;
 };

@@ -43,10 +43,24 @@ void showMuzzleFlash(const Report& report, eng::Vec2 muzzle, float radians, QTMX
 
     const float length = kStartScale + report.flashBoost + 0.1F * static_cast<float>(eng::random::below(3));
     const float width = kStartScale + report.flashBoost + 0.03F * static_cast<float>(eng::random::below(3));
-    flash->runAction(sequence(scaleTo(0.04F, length, width), delay(0.01F), fadeOut(0.03F), removeSelf()));
+    flash->runAction(sequence(scaleTo(0.04F, length, width), delay(0.01F), fadeOut(0.03F),
+                              call([flash] { WeaponManager::juJiDanDaoCallBack(flash); })));
+}
+
+// Moves a sweep on by one shot. Gives that shot's lane, counted from the middle one toward the left of the
+// line of fire.
+int advanceSweep(int& shotCount, int& lane, int lanes) {
+    ++shotCount;
+    if (++lane >= lanes) lane = 0;
+    const int fromMiddle = lane - lanes / 2;
+    return shotCount % 2 == 0 ? fromMiddle : -fromMiddle;
 }
 
 }  // namespace
+
+void WeaponManager::juJiDanDaoCallBack(eng::Node* flash) {
+    flash->removeFromParent();
+}
 
 void WeaponManager::createABullet(GunType gun, Hero* hero, QTMXTiledMap* map) {
     if (!isGun(gun)) return;
@@ -114,15 +128,8 @@ void WeaponManager::firePellets(eng::Vec2 muzzle, float radians, int count, floa
     }
 }
 
-int WeaponManager::Sweep::next(int lanes) {
-    ++shotCount;
-    if (++lane >= lanes) lane = 0;
-    const int fromMiddle = lane - lanes / 2;
-    return shotCount % 2 == 0 ? fromMiddle : -fromMiddle;
-}
-
 void WeaponManager::fireSweeping(eng::Vec2 muzzle, float radians, int lanes, int spacing, QTMXTiledMap* map) {
-    const int toLeft = m_heroSweep.next(lanes);
+    const int toLeft = advanceSweep(m_nSweepShotCount, m_nSweepLane, lanes);
     const eng::Vec2 start =
         Tools::createOrderPointFromStartPos(muzzle, radians, lanes, spacing)[lanes / 2 - toLeft];
     launchHeroBullet(BulletType::MachineGun, start,
@@ -137,7 +144,7 @@ void WeaponManager::createAPaoTaB(eng::Vec2 from, QTMXTiledMap* map, float hurtT
 // The boss sweeps the left three of five lanes.
 void WeaponManager::createBossJiqiang(eng::Vec2 from, float radians, QTMXTiledMap* map, float speed,
                                       float hurtToHero) {
-    const int toLeft = m_bossSweep.next(3);
+    const int toLeft = advanceSweep(m_nBossSweepShotCount, m_nBossSweepLane, 3);
     const eng::Vec2 start = Tools::createOrderPointFromStartPos(from, radians, 5, 8)[1 - toLeft];
     launch(BulletType::BossMachineGun, start,
            radians + static_cast<float>(toLeft) * Tools::getRandomDEGREEN1_2(), speed, hurtToHero, map);

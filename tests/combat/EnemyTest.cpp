@@ -145,6 +145,23 @@ TEST_F(Enemies, BlowsLandFromEverySideAndEnd) {
     }
 }
 
+TEST_F(Enemies, EveryWalkerRecoversFromAPush) {
+    enterArena();
+    for (const char* name :
+         {"normal_zombie", "dog_zombie", "bullet_zombie", "zhizhu_1", "boss01_1", "boss2_1", "boss03_1",
+          "boss_1", "boss_2", "boss_3", "boss_4", "boss_5", "boss_6"}) {
+        SCOPED_TRACE(name);
+        Enemy& enemy = spawnEntered(name, {300, 0});
+        standAt(enemy.position() - Vec2(60, 0));
+        enemy.changeAction(State::HitBack, enemy.getm_eDirection(), true);
+        const int hits = heroHits();
+        EXPECT_TRUE(runUntil([&] { return heroHits() > hits; }, 10));
+        clearField();
+        standAt(kMiddle);
+    }
+    EXPECT_EQ(eng::missingCount(), 0);
+}
+
 TEST_F(Enemies, AZombieKilledInItsWindUpLandsNoBlow) {
     enterArena();
     Enemy& zombie = spawn("normal_zombie", {40, 0});
