@@ -2,7 +2,6 @@
 
 // An area whose table is not linked in simply has no screens.
 [[gnu::weak]] std::span<const ScreenEntry> olderMenuScreens();
-[[gnu::weak]] std::span<const ScreenEntry> olderStoreScreens();
 
 const std::vector<ScreenEntry>& ScreenCatalogue::all() {
     static const std::vector<ScreenEntry> entries = [] {

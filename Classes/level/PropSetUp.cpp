@@ -69,6 +69,13 @@ constexpr FlipBook kGoodsGlow{"fz", 8, 0.1f, 1};
 constexpr FlipBook kBombFall{"xl", 3, 0.1f, 0.7f};
 constexpr FlipBook kBombBlast{"hb", 12, 0.1f, 0.7f};
 
+// The picture is drawn large, for the older store's cards.
+eng::RefPtr<eng::Sprite> droppedGun(const char* picture) {
+    auto sprite = eng::Sprite::create(picture);
+    sprite->stretchTo({64, 45});
+    return sprite;
+}
+
 }  // namespace
 
 bool Prop::init(PropKind kind, eng::Vec2 position, eng::Vec2 endPosition, int delay) {
@@ -145,11 +152,11 @@ void Prop::initProp_SunShine() {
 }
 
 void Prop::initProp_jiatelin() {
-    initLoot(eng::Sprite::create("jiatl.png"), kGunArcSeconds, m_pEndPos);
+    initLoot(droppedGun("jiatl.png"), kGunArcSeconds, m_pEndPos);
 }
 
 void Prop::initProp_huojiantong() {
-    initLoot(eng::Sprite::create("rpg.png"), kGunArcSeconds, m_pEndPos);
+    initLoot(droppedGun("rpg.png"), kGunArcSeconds, m_pEndPos);
 }
 
 void Prop::initLoot(eng::RefPtr<eng::Node> picture, float arcSeconds, eng::Vec2 landing) {

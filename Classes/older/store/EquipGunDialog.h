@@ -1,0 +1,56 @@
+#pragma once
+
+#include <vector>
+
+#include "extension/advance/TouchDisableLayer.h"
+#include "older/menus/Flick.h"
+#include "state/GunType.h"
+
+namespace eng {
+class Sprite;
+}
+
+/// The bag that slides over the older weapon page, to choose the gun of one slot.
+class EquipGunDialog : public TouchDisableLayer {
+public:
+    static constexpr eng::Size kSize{800, 112};
+    /// Its top edge, on the weapon page.
+    static constexpr float kY = -207;
+
+    static eng::RefPtr<EquipGunDialog> create() { return eng::make<EquipGunDialog>(); }
+    bool init();
+    void clearSelf() { removeFromParent(); }
+};
+
+/// The bag's scrolling row: a slot that unloads, then one for each bought gun.
+class EquipGunDialogScrollView : public TouchLayer {
+public:
+    /// The slot chosen last.
+    static inline int m_nCurSelectItem = 0;
+
+    static eng::RefPtr<EquipGunDialogScrollView> create() { return eng::make<EquipGunDialogScrollView>(); }
+    bool init();
+
+    void chartletSprite(eng::Sprite* icon, GunType gun);
+    void runQuitAction();
+
+    bool onTouchBegan(const eng::Touch& touch) override;
+    void onTouchMoved(const eng::Touch& touch) override;
+    void onTouchEnded(const eng::Touch& touch) override;
+
+private:
+    struct Slot {
+        eng::Sprite* frame;
+        GunType gun;
+    };
+
+    eng::Sprite* addSlot(GunType gun);
+    void tap(const eng::Touch& touch);
+    void glide();
+    void actionDoneCallBack();
+
+    std::vector<Slot> m_vSlots;
+    Flick m_flick;
+    eng::Vec2 m_lastPoint;
+    bool m_bQuitting = false;
+};

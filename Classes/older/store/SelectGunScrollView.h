@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "extension/advance/TouchLayer.h"
+#include "older/menus/Flick.h"
+#include "state/GunType.h"
+
+class SelectGunItem;
+
+/// The older store's column of gun cards. It scrolls by drag and flick, and hands a tap to the card under it.
+class SelectGunScrollView : public TouchLayer {
+public:
+    /// The gun that the upgrade panel shows. It is kept from one visit to the next.
+    static inline GunType m_nCurSelectItemGunType = GunType::Gatling;
+
+    static eng::RefPtr<SelectGunScrollView> create() { return eng::make<SelectGunScrollView>(); }
+    void onEnter() override { setTouchEnabled(true); }
+    void onExit() override { setTouchEnabled(false); }
+
+    void addPage(const eng::RefPtr<SelectGunItem>& card);
+    const std::vector<SelectGunItem*>& getm_pPageLayer() const { return m_pPageLayer; }
+    void setm_pPageLayer(std::vector<SelectGunItem*> cards) { m_pPageLayer = std::move(cards); }
+    void updateItemView();
+    void removePressClickAffect();
+    /// Brings a card to the top, as far as the column can scroll.
+    void scrollToCard(int item);
+
+    bool onTouchBegan(const eng::Touch& touch) override;
+    void onTouchMoved(const eng::Touch& touch) override;
+    void onTouchEnded(const eng::Touch& touch) override;
+
+private:
+    void tap(const eng::Touch& touch);
+    void glide();
+    float withinRange(float scroll) const;
+
+    std::vector<SelectGunItem*> m_pPageLayer;  // the cards, from the top
+    Flick m_flick;
+    eng::Vec2 m_lastPoint;
+    float m_fHighestScroll = 0;
+};
