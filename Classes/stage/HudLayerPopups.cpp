@@ -1,5 +1,7 @@
 // The popups over a level, and the effect that ends a won one. A popup freezes the whole scene first and is
 // added afterwards, so that it alone runs.
+#include <algorithm>
+
 #include "actions/Actions.h"
 #include "audio/Audio.h"
 #include "combat/EnemyManager.h"
@@ -7,6 +9,7 @@
 #include "extension/utils/MusicHelper.h"
 #include "level/QTMXTiledMap.h"
 #include "scene/Director.h"
+#include "stage/GamingDialogLayer.h"
 #include "stage/HudLayer.h"
 #include "stage/Placement.h"
 #include "stage/StageScene.h"
@@ -57,7 +60,12 @@ void HudLayer::onPauseCloseCallback() {
 }
 
 void HudLayer::onStorePressed() {
-    if (!allowsMenus() || isPaused()) return;
+    // A finger that was down before a dialogue or a lesson began still ends on the button. The shop would
+    // open beneath that overlay and freeze it, and neither could be closed.
+    const bool inDialogue = std::ranges::any_of(children(), [](const auto& child) {
+        return dynamic_cast<GamingDialogLayer*>(child.get()) != nullptr;
+    });
+    if (!allowsMenus() || isPaused() || stage().isPaused() || inDialogue) return;
     menu::playClick();
     pauseLevel();
     const auto shop = uiShopLayer::create();

@@ -31,6 +31,17 @@ TEST(StoryDialogue, IdsAndSessionsNameTheirLines) {
     EXPECT_EQ(story::dialogueOfSession("DIALOGSHOWID_134"), 0);
 }
 
+TEST_F(Story, AFingerLeftOnTheShopButtonOpensNoShopUnderADialogue) {
+    FixtureMap map;
+    play(withOpening(map, "DIALOGSHOWID_100"));
+    const eng::Node* store = game.findShown("store");
+    game.down(kMoveFinger, store->toWorld(store->size().center()));
+    ASSERT_TRUE(stepUntilShown("GamingDialogLayer"));
+    game.up(kMoveFinger);
+    EXPECT_FALSE(game.shows("uiShopLayer"));
+    expectLineAndTap("DIALOGSHOWID_100_0");
+}
+
 TEST_F(Story, ALevelPansTalksAndShowsItsMissionBeforeTheSticksAnswer) {
     FixtureMap map;
     play(withOpening(map, "DIALOGSHOWID_100"));

@@ -27,7 +27,7 @@ void visit(drive::Session& game, const Victim& victim, unsigned seed) {
     std::ignore = drive::Monkey(game, seed).play(victim.screen ? 400 : 900);
 }
 
-/// Each seed spoils one of the files, in turn, among links to all the other resources.
+/// Each seed spoils or loses one of the files, in turn, among links to all the other resources.
 void survive(std::span<const Victim> victims) {
     const desktop::TemporaryFolder resources;
     const fs::path baked = fs::absolute(desktop::resourceFolder());
@@ -39,7 +39,8 @@ void survive(std::span<const Victim> victims) {
         const Victim& victim = victims[seed % victims.size()];
         const fs::path path = fs::path(resources.path()) / victim.file;
         ASSERT_TRUE(fs::remove(path)) << victim.file << " is not baked";
-        putFile(path, mutated(bytesOfFile(baked / victim.file), seed));
+        const bool isLost = seed % 11 == 3;
+        if (!isLost) putFile(path, mutated(bytesOfFile(baked / victim.file), seed));
         const Outcome outcome = launch({.saves = {}, .resources = resources.path()},
                                        [&](drive::Session& game) { visit(game, victim, seed); });
         EXPECT_TRUE(outcome.finishedOrSaidWhy()) << victim.file << ", seed " << seed;
@@ -49,8 +50,7 @@ void survive(std::span<const Victim> victims) {
 }
 
 TEST(Mutated, Animations) {
-    constexpr Victim kVictims[] = {
-        {"anim/hero_1.dat"}, {"anim/normal_zombie.dat"}, {"anim/direction_up.dat"}};
+    constexpr Victim kVictims[] = {{"anim/hero_1.dat"}, {"anim/normal_zombie.dat"}, {"anim/guns_1.dat"}};
     survive(kVictims);
 }
 
@@ -82,6 +82,16 @@ TEST(Mutated, SceneFiles) {
     survive(kVictims);
 }
 
+TEST(Mutated, PicturesFontsAndSounds) {
+    constexpr Victim kVictims[] = {{"kit/logo.png", "uiMain"},
+                                   {"kit/backdrop.jpg", "uiHome"},
+                                   {"fonts/display.ttf", "uiMain"},
+                                   {"raw/music_ui.mp3", "uiMain"},
+                                   {"anim/hero_1.png"},
+                                   {"anim/prop.xml"}};
+    survive(kVictims);
+}
+
 // Unlike a resource, a spoiled record must leave a game that can be played.
 TEST(Mutated, SaveRecords) {
     const desktop::TemporaryFolder sound;
@@ -95,7 +105,9 @@ TEST(Mutated, SaveRecords) {
             ASSERT_TRUE(game.enterHome());
             EXPECT_EQ(drive::Monkey(game, seed).play(900), "");
             ASSERT_TRUE(game.enterLevel(shortcuts::Mode::Story, 1));
-            EXPECT_EQ(drive::Monkey(game, seed).play(400), "");
+            drive::Monkey monkey(game, seed);
+            EXPECT_EQ(monkey.play(400), "");
+            EXPECT_EQ(monkey.findWayOut(), "");
         });
         EXPECT_TRUE(outcome.finished()) << "seed " << seed;
     }

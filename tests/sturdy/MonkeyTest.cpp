@@ -9,15 +9,17 @@
 
 namespace {
 
-void letLoose(drive::Session& game, unsigned seed, int frames) {
-    EXPECT_EQ(drive::Monkey(game, seed).play(frames), "");
+void letLoose(drive::Session& game, unsigned seed, int frames, bool toAWayOut = true) {
+    drive::Monkey monkey(game, seed);
+    ASSERT_EQ(monkey.play(frames), "");
+    EXPECT_EQ(toAWayOut ? monkey.findWayOut() : "", "");
     EXPECT_EQ(eng::missingCount(), 0);
 }
 
 /// A few launches on one save, some of them on a new day and some cut short without a quit.
 void playWithRestarts(int levelsWon) {
     constexpr int kLaunches = 3;
-    constexpr int kFrames = 5000;
+    constexpr int kFrames = 4000;
     for (const unsigned seed : seeds(1)) {
         const desktop::TemporaryFolder saves;
         makeSave(saves.path(), levelsWon);
@@ -57,17 +59,35 @@ TEST(Monkey, StartsFromEveryScreen) {
                     GameWorld::shared()->setZuanValue(5'000);
                 }
                 ASSERT_TRUE(game.open(screen.name));
-                letLoose(game, seed, seed == 0 ? 300 : 2000);
+                // A screen that stands on an empty scene may have nowhere to go.
+                const bool isLong = seed > 0;
+                letLoose(game, seed, isLong ? 1500 : 300,
+                         isLong && screen.over != ScreenEntry::Over::Nothing);
             });
             EXPECT_TRUE(outcome.finished()) << screen.name << ", seed " << seed;
         }
     }
 }
 
+TEST(Monkey, StartsInEveryMode) {
+    using enum shortcuts::Mode;
+    constexpr shortcuts::Mode kModes[] = {Story, Endless, Reward, Doufu, Story};
+    for (const unsigned seed : seeds(std::size(kModes))) {
+        const desktop::TemporaryFolder saves;
+        const int level = (seed * 7 + 17) % kStoryLevelCount;
+        makeSave(saves.path(), std::max(level, 1));
+        const Outcome outcome = launchOn(saves.path(), [&](auto& game) {
+            ASSERT_TRUE(game.enterLevel(kModes[seed % std::size(kModes)], level));
+            letLoose(game, seed, 4000);
+        });
+        EXPECT_TRUE(outcome.finished()) << "seed " << seed;
+    }
+}
+
 TEST(Monkey, NoticesAScreenWithNoWayOutAndADebt) {
     const Outcome outcome = launchOn("", [](drive::Session& game) {
         eng::Director::get().replaceScene(eng::Scene::create());
-        EXPECT_TRUE(drive::Monkey(game, 1).play(20'000).starts_with("a screen with no way out"));
+        EXPECT_TRUE(drive::Monkey(game, 1).findWayOut().starts_with("a screen with no way out"));
         GameWorld::shared()->m_nStufNum[3] = -1;
         EXPECT_TRUE(drive::Monkey(game, 1).play(1).starts_with("a negative currency"));
     });

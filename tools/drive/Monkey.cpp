@@ -52,8 +52,16 @@ bool isInDebt() {
 Monkey::Monkey(Session& game, std::uint32_t seed) : m_game(game), m_dice(seed), m_start(game.frame()) {}
 
 std::string Monkey::play(int frames) {
+    return playUntil([this, end = frame() + frames] { return frame() >= end; });
+}
+
+std::string Monkey::findWayOut() {
+    return playUntil([this] { return sticksAnswer() || m_game.shows("uiLodingLaye"); });
+}
+
+std::string Monkey::playUntil(const std::function<bool()>& done) {
     std::string broken;
-    for (const int end = frame() + frames; frame() < end && broken.empty();) {
+    while (broken.empty() && !done()) {
         makeMove();
         broken = brokenRule();
     }
@@ -198,7 +206,7 @@ int Monkey::frame() const {
 }
 
 std::string Monkey::brokenRule() {
-    if (auto layers = m_game.layers(); layers != m_layers) {
+    if (auto layers = m_game.layers(); layers != m_layers || sticksAnswer()) {
         m_layers = std::move(layers);
         m_layersSince = frame();
     }

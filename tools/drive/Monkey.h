@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -19,8 +20,12 @@ public:
 
     /// Gives the first rule that the game broke and where, or empty when it has lasted that many frames.
     [[nodiscard]] std::string play(int frames);
+    /// Plays on until a level answers its sticks or the loading screen shows. Wherever the game is stuck, it
+    /// stays stuck, so this finds a dead end that lay anywhere in the play before it.
+    [[nodiscard]] std::string findWayOut();
 
 private:
+    std::string playUntil(const std::function<bool()>& done);
     void makeMove();
     void tapButton();
     void tapTwoButtons();

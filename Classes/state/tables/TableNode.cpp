@@ -44,6 +44,9 @@ float TableNode::number() const {
     float value = 0;
     const auto [stop, error] = std::from_chars(digits.data(), end, value);
     if (error != std::errc() || stop != end || !std::isfinite(value)) fail("is not a number");
+    // The game turns these into ints, and adds and multiplies them.
+    constexpr float kLargest = 1e7;
+    if (std::abs(value) > kLargest) fail("is too large");
     return value;
 }
 
