@@ -6,13 +6,18 @@
 #include "core/Log.h"
 
 void XmlResolver::loadXml(const std::string& xmlFile, XmlResolverListener* listener) {
+    if (!tryLoadXml(xmlFile, listener)) eng::fatal("%s: has no root element", xmlFile.c_str());
+}
+
+bool XmlResolver::tryLoadXml(const std::string& xmlFile, XmlResolverListener* listener) {
     ENG_REQUIRE(listener, "no listener given");
     TiXmlDocument document;
     document.Parse(eng::files::read(xmlFile).value_or("").c_str(), nullptr, TIXML_ENCODING_UTF8);
-    if (!document.RootElement()) eng::fatal("%s: has no root element", xmlFile.c_str());
+    if (!document.RootElement()) return false;
     if (document.Error())
         eng::logError("%s:%d: %s", xmlFile.c_str(), document.ErrorRow(), document.ErrorDesc());
     resolveElements(document.RootElement(), listener);
+    return true;
 }
 
 void XmlResolver::resolveElements(const TiXmlElement* first, XmlResolverListener* listener) {

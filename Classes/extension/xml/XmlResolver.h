@@ -20,6 +20,8 @@ protected:
 class XmlResolver {
 public:
     void loadXml(const std::string& xmlFile, XmlResolverListener* listener);
+    // False, where loadXml stops the game, for a file that is unreadable or has no root element.
+    [[nodiscard]] bool tryLoadXml(const std::string& xmlFile, XmlResolverListener* listener);
     void resolveAttribute(const TiXmlElement* element, XmlResolverListener* listener);
 
 private:

@@ -3,6 +3,7 @@
 #include "actions/Actions.h"
 #include "extension/advance/NumberLabel.h"
 #include "extension/advance/RemoveSelfAndClean.h"
+#include "extension/advance/TouchDisableLayer.h"
 #include "extension/utils/MusicHelper.h"
 #include "state/GameWorld.h"
 
@@ -13,13 +14,16 @@ namespace {
 
 constexpr float kStepSeconds = 0.1f;
 
-void cascadeOpacity(eng::Node& node) {
+/// Everything in a closing dialog fades with it, and its buttons answer no second press.
+void startClosing(eng::Node& node) {
     node.setCascadeOpacity(true);
-    for (const auto& child : node.children()) cascadeOpacity(*child);
+    if (auto* modal = dynamic_cast<TouchDisableLayer*>(&node)) modal->removeAllDelegate();
+    if (auto* pressable = dynamic_cast<SpriteButton*>(&node)) pressable->setTouchEnabled(false);
+    for (const auto& child : node.children()) startClosing(*child);
 }
 
 void fadeOutThen(eng::Node* dialog, eng::ActionPtr last) {
-    cascadeOpacity(*dialog);
+    startClosing(*dialog);
     dialog->runAction(act::sequence(act::fadeOut(kStepSeconds), std::move(last)));
 }
 

@@ -1,45 +1,17 @@
-// The loading screen's level build. The costly steps fall on separate frames.
-#include "combat/EnemyHurtFSPool.h"
-#include "combat/EnemyManager.h"
+// What the loading screen adds to a level's build: the selected level and the menus' equipment.
 #include "combat/Hero.h"
-#include "combat/WeaponManager.h"
 #include "core/Log.h"
-#include "extension/utils/Depth.h"
-#include "level/GameEventManager.h"
-#include "level/PropManager.h"
-#include "level/QTMXTiledMap.h"
-#include "scene/Director.h"
-#include "scene/TileMap.h"
-#include "scene/Transition.h"
-#include "stage/GameScene.h"
-#include "stage/HudLayer.h"
 #include "stage/StageScene.h"
 #include "state/GameWorld.h"
 #include "state/uiData.h"
 #include "state/uiTools.h"
 #include "ui/common/MenuKit.h"
-#include "ui/ingame/LevelExit.h"
 #include "ui/ingame/uiLodingLaye.h"
 
 namespace {
 
-/// The frame on which each step runs.
-enum LevelBuildStep {
-    kSave = 4,
-    kEquip = 5,
-    kSheets = 9,
-    kStage = 10,
-    kMap = 20,
-    kEnemies = 40,
-    kMapSize = 60,
-    kGuns = 70,
-    kHud = 80,
-    kConnect = 95,
-    kBoxes = 99,
-    kStart = 100,
-};
-
-constexpr float kFadeSeconds = 0.4f;
+/// The frames of this loader's own steps, which come before those of every level.
+enum { kSave = 4, kEquip = 5 };
 
 // What the items of each equipment slot do, by their place in the slot's band.
 enum GearSlot { kArmourSlot = 1, kKnackSlot = 2, kAmmoSlot = 3 };
@@ -86,18 +58,6 @@ void equipFromMenus() {
     }
 }
 
-void buildMapObjects(QTMXTiledMap& map) {
-    map.initNpcArea();
-    map.initDoorArea();
-    map.initBoomArea();
-    map.initTieDoor();
-    map.initTrapArea();
-    map.initGateSwitchArea();
-    map.initSceneAnimation();
-    map.initTaskTargetArea();
-    map.initBiochemistry();
-}
-
 /// A level starts at the first revive price until a revive has been bought that day, and then at the second.
 void resetRevivePrice() {
     uiTools& menus = *uiTools::getInstance();
@@ -123,69 +83,17 @@ std::string uiLodingLaye::selectedMapFile() {
 }
 
 void uiLodingLaye::runLevelBuildStep() {
-    switch (m_nFrame) {
-        case kSave: menu::saveRecords(true); break;
-        case kEquip: equipFromMenus(); break;
-        case kSheets: GameWorld::shared()->releaseAndRetainFrameCache_UI2Game(); break;
-        case kStage:
-            // The stage chooses its start state by the level.
-            noteSelectedLevel();
-            m_pStageScene = StageScene::create();
-            EnemyHurtFSPool::shared();
-            m_pStageScene->setm_pPropManager(std::make_unique<PropManager>());
-            break;
-        case kMap: buildMap(); break;
-        case kEnemies:
-            m_pStageScene->setm_pEnemyManager(std::make_unique<EnemyManager>());
-            m_pStageScene->getm_pEnemyManager()->initEnemys();
-            GameEventManager::destroyInstance();
-            m_pStageScene->setm_pEventManger(GameEventManager::getInstance());
-            break;
-        case kMapSize: {
-            const eng::Size size = m_pStageScene->getm_pQTMXTiledMap()->getm_pTileMap()->size();
-            StageScene::m_FMapWidth = size.width;
-            StageScene::m_FMapHeight = size.height;
-            break;
-        }
-        case kGuns: GameWorld::shared()->paddingGunAttribute(); break;
-        case kHud: m_pHudLayer = HudLayer::create(); break;
-        case kConnect:
-            m_pHudLayer->setm_pDelegate(m_pStageScene);
-            m_pStageScene->setm_pHud(m_pHudLayer);
-            break;
-        case kBoxes:
-            m_pStageScene->getm_pQTMXTiledMap()->initMbox();
-            m_pStageScene->getm_pQTMXTiledMap()->initMapDrops();
-            break;
-        case kStart:
-            m_pStageScene->getm_pQTMXTiledMap()->getm_pTileMap()->layer("background")->setSmooth(true);
-            resetRevivePrice();
-            changeToGaming();
-            break;
-        default: break;
-    }
-}
+    if (m_nFrame == kSave) menu::saveRecords(true);
+    if (m_nFrame == kEquip) equipFromMenus();
+    // The stage chooses its start state by the level.
+    if (m_nFrame == kStage) noteSelectedLevel();
 
-void uiLodingLaye::buildMap() {
-    const auto map = QTMXTiledMap::create(selectedMapFile());
-    if (!map) {
-        // The map has logged what is wrong with it.
+    if (!runBuildStep(m_nFrame, selectedMapFile())) return stopBuilding();
+    if (m_nFrame == kFinish) {
+        resetRevivePrice();
         stopBuilding();
-        level_exit::toMenus();
-        m_pStageScene = nullptr;
-        return;
+        changeToGaming();
     }
-    m_pStageScene->setm_pQTMXTiledMap(map);
-    m_pStageScene->addChild(map, -1);
-    m_pStageScene->setm_pWeaponManager(std::make_unique<WeaponManager>());
-
-    const auto hero = Hero::create();
-    m_pStageScene->setm_pHero(hero);
-    initHeroPropties();
-    hero->setPosition(map->getm_pHeroPos());
-    map->addChild(hero, depth::at(hero->y()));
-    map->setm_pHero(hero);
-    buildMapObjects(*map);
 }
 
 void uiLodingLaye::initHeroPropties() {
@@ -200,13 +108,4 @@ void uiLodingLaye::initHeroPropties() {
         default: break;
     }
     if (const float* rate = entryOfItem(kBulletPriceRates, kAmmoSlot)) hero.m_fBulletPriceRate = *rate;
-}
-
-void uiLodingLaye::changeToGaming() {
-    stopBuilding();
-    const auto scene = GameScene::create();
-    scene->addChild(m_pStageScene, 0);
-    scene->addChild(m_pHudLayer, 1);
-    eng::Director::get().replaceScene(eng::Transition::fade(kFadeSeconds, scene));
-    GameWorld::shared()->m_nCurSceneId = CurSceneId::InLevel;
 }
