@@ -1,8 +1,6 @@
 #include "ui/armoury/ArmouryScreen.h"
 
 #include "actions/Actions.h"
-#include "extension/utils/MusicHelper.h"
-#include "state/uiTools.h"
 #include "ui/armoury/uiShopLayer.h"
 #include "ui/common/MenuKit.h"
 
@@ -61,6 +59,5 @@ void ArmouryScreen::menuBuyJin(eng::Widget*, eng::TouchPhase phase) {
 }
 
 void ArmouryScreen::menuSTouchCallback() {
-    if (std::exchange(uiTools::getInstance()->m_bScreenTouched, false))
-        MusicHelper::shared()->playEffect("raw/roll_page.mp3");
+    menu::playScrollSound();
 }

@@ -8,6 +8,9 @@
 /// The rules by which the armoury's weapons, 0 to 8, are bought, forged and upgraded.
 namespace arsenal {
 
+/// The two weapons before it are never announced as new.
+inline constexpr int kFirstEarnedWeapon = 2;
+
 /// One of the two materials of a step.
 struct MaterialNeed {
     StufName id;

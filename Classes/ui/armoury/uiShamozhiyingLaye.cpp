@@ -29,11 +29,8 @@ struct Source {
 std::optional<Source> sourceIn(int level, StufName material) {
     for (const bool doufu : {false, true}) {
         if (doufu && uiTools::getInstance()->m_nDoufuUnlock[level] != 1) continue;
-        for (const int reward : {0, 1}) {
-            if (levelPanelInfo(level, doufu).rewards[reward].picture ==
-                LevelReward::kFirstMaterial + material)
-                return Source{level, doufu, reward == 0};
-        }
+        const auto& [first, second] = levelDrops(level, doufu);
+        if (first == material || second == material) return Source{level, doufu, first == material};
     }
     return std::nullopt;
 }

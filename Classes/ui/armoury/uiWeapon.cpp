@@ -2,6 +2,7 @@
 
 #include "actions/Actions.h"
 #include "state/uiTools.h"
+#include "ui/armoury/Arsenal.h"
 #include "ui/common/MenuKit.h"
 #include "ui/home/uiHomeScene.h"
 #include "widgets/ScrollView.h"
@@ -12,7 +13,6 @@ namespace act = eng::act;
 
 constexpr int kCoverOpacity = 120;
 constexpr int kCardsInView = 6;
-constexpr int kFirstEarnedWeapon = 2;  // the two before it are never announced as new
 constexpr float kCardStagger = 0.05f;
 constexpr float kDescriptionTravel = 600;
 
@@ -151,5 +151,5 @@ void uiWeapon::markSelectedSeen() const {
 }
 
 void uiWeapon::markAllSeen() {
-    for (int weapon = kFirstEarnedWeapon; weapon < uiData::kWeaponCount; ++weapon) markSeen(weapon);
+    for (int weapon = arsenal::kFirstEarnedWeapon; weapon < uiData::kWeaponCount; ++weapon) markSeen(weapon);
 }

@@ -5,6 +5,7 @@
 #include "actions/Actions.h"
 #include "actions/Timeline.h"
 #include "core/Host.h"
+#include "core/Log.h"
 #include "extension/utils/MusicHelper.h"
 #include "scene/Label.h"
 #include "scene/Layer.h"
@@ -64,6 +65,11 @@ bool touchedDown(eng::TouchPhase phase) {
     if (phase != eng::TouchPhase::Began) return false;
     playClick();
     return true;
+}
+
+void playScrollSound() {
+    if (std::exchange(uiTools::getInstance()->m_bScreenTouched, false))
+        MusicHelper::shared()->playEffect("raw/roll_page.mp3");
 }
 
 void playOpenSound() {
@@ -131,6 +137,11 @@ void resetCurrencies() {
 void rollCurrencies(eng::TextNode* coins, eng::TextNode* diamonds) {
     roll(coins, uiTools::gameMoney, GameWorld::shared()->getCoinsValue(), kCoinsPerFrame);
     roll(diamonds, uiTools::gameBaoshi, GameWorld::shared()->getZuanValue(), kDiamondsPerFrame);
+}
+
+void showClock(eng::TextNode* minutes, eng::TextNode* seconds, const CountdownClock& clock) {
+    minutes->setText(eng::format("%02d", clock.m_nMinutes));
+    seconds->setText(eng::format("%02d", clock.m_nSeconds));
 }
 
 void countDailyTask(DAILYTASK task, eng::Node* screen) {

@@ -6,6 +6,8 @@
 #include "input/Touch.h"
 #include "state/GameTypes.h"
 
+struct CountdownClock;
+
 namespace eng {
 class Node;
 class TextNode;
@@ -29,6 +31,9 @@ void press(Screen* screen, void (Owner::*handler)(eng::Widget*, eng::TouchPhase)
     (screen->*handler)(sender, eng::TouchPhase::Began);
     (screen->*handler)(sender, eng::TouchPhase::Ended);
 }
+
+/// For a list that has scrolled: sounds once for each finger.
+void playScrollSound();
 
 // Popups.
 void playOpenSound();
@@ -66,6 +71,9 @@ void showPicture(eng::Node* node, std::string_view sceneFile, int picture);
 void resetCurrencies();
 /// Once a frame: shows them, then moves them one step toward the true amounts.
 void rollCurrencies(eng::TextNode* coins, eng::TextNode* diamonds);
+
+/// Shows the time left as two pairs of digits.
+void showClock(eng::TextNode* minutes, eng::TextNode* seconds, const CountdownClock& clock);
 
 /// Counts once toward a daily task, and shows the banner on `screen` if that completes one of today's.
 void countDailyTask(DAILYTASK task, eng::Node* screen);

@@ -15,6 +15,7 @@ using enum DialogTextID;
 using namespace DialogConfirmHandshake;
 
 constexpr int kShadeOpacity = 180;
+constexpr int kTextCount = 73;
 
 const TicketOffer* ticketOfferOf(DialogTextID id) {
     if (id == BuySmallTickets) return &kSmallTicketOffer;
@@ -61,7 +62,7 @@ bool uiDialogLayer::init() {
     m_view.bind("Button_queding0", this, &uiDialogLayer::menuOKCallback);
     m_view.bind("Button_yesAd", this, &uiDialogLayer::menuOKCallback)->setVisible(false);
     m_view.bind("Button_quxiao0", this, &uiDialogLayer::menuCancleCallback);
-    for (const auto& message : m_view.get("Messages")->children()) message->setVisible(false);
+    m_view.showFirst("wenzi", kTextCount, 0);
     return true;
 }
 

@@ -58,10 +58,11 @@ void uiTeachLayer::onTouchMoved(const eng::Touch& touch) {
 }
 
 void uiTeachLayer::onTouchEnded(const eng::Touch& touch) {
-    touchListener()->swallows = touch.id != m_nTappingFinger;
-    if (touch.id != m_nTappingFinger) return;
-    m_nTappingFinger = kNoFinger;
-    touchBeganReturnFunc();
+    const bool wasTapping = touch.id == m_nTappingFinger;
+    const bool accepted = wasTapping && isOnTarget(touch.location);
+    if (wasTapping) m_nTappingFinger = kNoFinger;
+    touchListener()->swallows = !accepted;
+    if (accepted) touchBeganReturnFunc();
 }
 
 void uiTeachLayer::onTouchCancelled(const eng::Touch& touch) {

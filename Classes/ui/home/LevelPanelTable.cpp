@@ -38,8 +38,30 @@ constexpr Row LevelPanelTable[kStoryLevelCount] = {
     {{{material(15, 5), material(16, 5)}, 10}, {{coins(10000), diamonds(100)}, 10}},  // 3-6
 };
 
+constexpr LevelDrops dropsOf(const LevelPanelInfo& info) {
+    LevelDrops drops;
+    for (std::size_t i = 0; i < drops.size(); ++i) {
+        if (const StufName id = info.rewards[i].picture - LevelReward::kFirstMaterial; id >= 0) drops[i] = id;
+    }
+    return drops;
+}
+
+// The story levels, then their doufu versions.
+constexpr auto LevelStufDropTable = [] {
+    std::array<LevelDrops, 2 * kStoryLevelCount> table;
+    for (int level = 0; level < kStoryLevelCount; ++level) {
+        table[level] = dropsOf(LevelPanelTable[level].story);
+        table[kStoryLevelCount + level] = dropsOf(LevelPanelTable[level].doufu);
+    }
+    return table;
+}();
+
 }  // namespace
 
 const LevelPanelInfo& levelPanelInfo(int level, bool doufu) {
     return doufu ? LevelPanelTable[level].doufu : LevelPanelTable[level].story;
+}
+
+const LevelDrops& levelDrops(int level, bool doufu) {
+    return LevelStufDropTable[doufu ? kStoryLevelCount + level : level];
 }

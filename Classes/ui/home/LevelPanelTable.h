@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "state/GameTypes.h"
 
@@ -20,3 +21,7 @@ struct LevelPanelInfo {
 
 /// For display only: what a level really grants is in its map.
 const LevelPanelInfo& levelPanelInfo(int level, bool doufu);
+
+/// The materials among a level's two rewards; nothing where the reward is coins or diamonds.
+using LevelDrops = std::array<std::optional<StufName>, 2>;
+const LevelDrops& levelDrops(int level, bool doufu);

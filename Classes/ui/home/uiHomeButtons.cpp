@@ -20,6 +20,7 @@ using enum HomeButton;
 constexpr HomeButton kHomeButtons[] = {Settings, AwardMode, EndlessMode, Equipment, Weapons,
                                        Shop,     Wheel,     Tasks,       Quit};
 constexpr float kNoticeDelay = 0.5f;
+constexpr int kGlowRingCount = 9;
 constexpr const char* kGlowScene = "Node_Dianjianniu.csb";
 
 // A mode that opens as the story goes on, in the order of opening.
@@ -66,6 +67,7 @@ void uiHome::buildButtons() {
     topFrame.bind("Button_1", this, &uiHome::menuBuyJin);
     topFrame.bind("Button_2", this, &uiHome::menuBuyBao);
 
+    m_view.showFirst("ProjectNode_guangquan", kGlowRingCount, 0);
     menu::playLooping(m_view.root(), "Node_Shangcheng.csb");
     const SceneView award = m_view.part("Button_home2");
     award.setNumber("wenzi3", uiTools::getInstance()->m_nAwardEntries);

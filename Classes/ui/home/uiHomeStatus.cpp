@@ -1,20 +1,20 @@
-#include "core/Log.h"
 #include "state/GameWorld.h"
 #include "state/uiData.h"
 #include "state/uiTools.h"
+#include "ui/armoury/Arsenal.h"
 #include "ui/common/MenuKit.h"
 #include "ui/common/Prices.h"
 #include "ui/home/uiHome.h"
+#include "ui/rewards/uimDayRenwuLaye.h"
 
 namespace {
 
-enum TaskTab : int { kDailyTab = 0, kOnlineTab = 1, kAchievementTab = 2 };
-
-constexpr int kFirstUnlockableWeapon = 2;
+using TaskTab = uimDayRenwuLaye::Tab;
+using enum TaskTab;
 
 // The highest unlocked weapon that the weapon screen has not shown yet, or 0.
 int newestUnseenWeapon() {
-    for (int weapon = uiData::kWeaponCount - 1; weapon >= kFirstUnlockableWeapon; --weapon) {
+    for (int weapon = uiData::kWeaponCount - 1; weapon >= arsenal::kFirstEarnedWeapon; --weapon) {
         if (uiData::weaponIsUnLock(weapon) && !uiTools::getInstance()->m_nWeaponViewed[weapon]) return weapon;
     }
     return 0;
@@ -38,13 +38,9 @@ void uiHome::buildStatus() {
 }
 
 void uiHome::myTimer0(float) {
-    const auto showClock = [](const ClockLabels& labels, const CountdownClock& clock) {
-        labels.minutes->setText(eng::format("%02d", clock.m_nMinutes));
-        labels.seconds->setText(eng::format("%02d", clock.m_nSeconds));
-    };
     const ClockState clocks = uiTools::getInstance()->clocks().snapshot();
-    showClock(m_wheelClock, clocks.m_wheelClock);
-    showClock(m_awardClock, clocks.m_awardClock);
+    menu::showClock(m_wheelClock.minutes, m_wheelClock.seconds, clocks.m_wheelClock);
+    menu::showClock(m_awardClock.minutes, m_awardClock.seconds, clocks.m_awardClock);
 
     menu::rollCurrencies(m_pCoins, m_pDiamonds);
     drawLevels();

@@ -3,7 +3,6 @@
 #include <iterator>
 
 #include "actions/Actions.h"
-#include "state/uiRecord.h"
 #include "state/uiTools.h"
 #include "ui/armoury/Arsenal.h"
 #include "ui/common/MenuKit.h"
@@ -110,7 +109,7 @@ void uidenglu::menuLingqu(eng::Widget* sender, eng::TouchPhase phase) {
 
     pay(LoginRewardTable[day]);
     m_view.get(kStampFamily, day)->setVisible(true);
-    uiRecord::writeRMS(false);
+    menu::saveRecords();
     if (menus->m_bLoginFromTitle) runAction(eng::act::after(kCloseDelay, [this] { uidengluxiaoshi(); }));
 }
 

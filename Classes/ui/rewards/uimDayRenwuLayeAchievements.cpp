@@ -1,7 +1,6 @@
 // The achievements: those that follow from the inventory, the list and the claim.
 #include <algorithm>
 
-#include "extension/utils/MusicHelper.h"
 #include "state/uiData.h"
 #include "state/uiTools.h"
 #include "ui/common/MenuKit.h"
@@ -146,9 +145,6 @@ void uimDayRenwuLaye::scrollToFirstReady() {
     m_view.get<eng::ScrollView>(kList)->setContentPosition({0, -kRowHeight * rowsBelowView});
 }
 
-// One page sound for each touch.
 void uimDayRenwuLaye::menuSTouchCallback() {
-    if (std::exchange(uiTools::getInstance()->m_bScreenTouched, false)) {
-        MusicHelper::shared()->playEffect("raw/roll_page.mp3");
-    }
+    menu::playScrollSound();
 }

@@ -1,5 +1,6 @@
 // The go-to (qianwang) buttons, which lead from a daily task to the place where it is done.
-#include <algorithm>
+#include <optional>
+#include <span>
 
 #include "state/uiTools.h"
 #include "ui/common/MenuKit.h"
@@ -27,11 +28,10 @@ constexpr TaskLevel kTaskLevels[] = {
     {RescueHostages, 3}, {RescueHostages, 10},
 };
 
-// The latest open level that suits the task, or else the newest of all.
-int levelFor(DAILYTASK task, int unlockedLevels) {
-    int level = std::max(unlockedLevels - 1, 0);
+std::optional<int> latestOpenLevelFor(DAILYTASK task, std::span<const int> unlocked) {
+    std::optional<int> level;
     for (const TaskLevel& row : kTaskLevels) {
-        if (row.task == task && row.level < unlockedLevels) level = row.level;
+        if (row.task == task && unlocked[row.level] == 1) level = row.level;
     }
     return level;
 }
@@ -63,10 +63,7 @@ void uimDayRenwuLaye::qianwang(DAILYTASK task) {
             removeFromParent();
             home->add(uizhanpan::create())->uiEefect();
             break;
-        case WinAwardRun:
-            uiwujingLayer::open(this, uiwujingLayer::Mode::Award);
-            menu::hideCover(this);
-            break;
+        case WinAwardRun: uiwujingLayer::open(this, uiwujingLayer::Mode::Award); break;
         case FinishEndlessRun: uiwujingLayer::open(this, uiwujingLayer::Mode::Endless); break;
         case WinDoufuLevel:
         case KillZombies:
@@ -85,7 +82,17 @@ void uimDayRenwuLaye::qianwang(DAILYTASK task) {
     home->levepMove();
 }
 
+// A level where the task can be done counts for more than the mode; without one, the newest level is offered.
 void uimDayRenwuLaye::openLevelPanel(DAILYTASK task) {
-    uiHomeScene::layerhome->goToLevel(levelFor(task, m_nUnlockedLevels), isPlayedInDoufuMode(task));
+    const uiTools* menus = uiTools::getInstance();
+    uiHome* home = uiHomeScene::layerhome;
+    const bool doufu = isPlayedInDoufuMode(task);
+    if (const auto doufuLevel = latestOpenLevelFor(task, menus->m_nDoufuUnlock); doufu && doufuLevel) {
+        home->goToLevel(*doufuLevel, true);
+    } else if (const auto storyLevel = latestOpenLevelFor(task, menus->m_nLevelUnlock)) {
+        home->goToLevel(*storyLevel, false);
+    } else {
+        home->goToLevel(m_nUnlockedLevels - 1, doufu);
+    }
     uiGuankaLaye::open(this);
 }

@@ -1,5 +1,4 @@
 // The rewards for time spent in the game. The timer thread runs their clocks; each is claimed once a day.
-#include "core/Log.h"
 #include "state/GameRecord.h"
 #include "state/uiRecord.h"
 #include "state/uiTools.h"
@@ -39,8 +38,7 @@ bool uimDayRenwuLaye::drawOnlineRows() {
         const OnlineRow& row = m_onlineRows[i];
         anyClaimable |= clocks.isOnlineClaimable(i);
         setClaimable(row.claim, clocks.isOnlineClaimable(i));
-        row.minutes->setText(eng::format("%02d", clocks.m_onlineClock[i].m_nMinutes));
-        row.seconds->setText(eng::format("%02d", clocks.m_onlineClock[i].m_nSeconds));
+        menu::showClock(row.minutes, row.seconds, clocks.m_onlineClock[i]);
 
         const bool usedUp = clocks.isOnlineUsedUp(i);
         row.stamp->setVisible(usedUp);

@@ -71,6 +71,17 @@ TEST_F(TeachOverlayTest, TipStillBlocksWhileAFingerRestsOnItsTarget) {
     EXPECT_EQ(accepted, 1);
 }
 
+TEST_F(TeachOverlayTest, TipIgnoresAFingerThatLiftsElsewhereWithoutAMove) {
+    uiTeachLayer* tip = addTip();
+    game.step(kOpeningFrames);
+    eng::Touch touch;
+    touch.location = touch.startLocation = kTarget;
+    tip->onTouchBegan(touch);
+    touch.location = kElsewhere;
+    tip->onTouchEnded(touch);
+    EXPECT_EQ(accepted, 0);
+}
+
 TEST_F(TeachOverlayTest, TipCanCloseAsTheFingerComesDown) {
     addTip()->setOutInBegan(true);
     game.step(kOpeningFrames);

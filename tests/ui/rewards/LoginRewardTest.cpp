@@ -1,5 +1,7 @@
 #include "RewardsTest.h"
+#include "state/GameRecord.h"
 #include "state/uiData.h"
+#include "state/uiRecord.h"
 #include "ui/rewards/uidenglu.h"
 
 namespace {
@@ -37,6 +39,20 @@ TEST_F(LoginReward, GivesEachDaysItemOnceAndDiamondsAfterThat) {
     EXPECT_EQ(claim(5), Purse{});
     EXPECT_EQ(menus.m_nEquipItem[EquipSlot::kFirstGear + 1], 4);
     EXPECT_EQ(claim(5), Purse{.diamonds = 40});
+}
+
+TEST_F(LoginReward, IsOnDiskTogetherWithItsClaim) {
+    goHome();
+    GameRecord::writeRMS();
+    claim(0);
+    const Purse paid = Purse::now();
+
+    world.setCoinsValue(0);
+    menus.m_nLoginClaimed[0] = 0;
+    GameRecord::readRMS();
+    uiRecord::readRMS();
+    EXPECT_EQ(Purse::now(), paid);
+    EXPECT_EQ(menus.m_nLoginClaimed[0], 1);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "RewardsTest.h"
 #include "state/uiData.h"
+#include "ui/common/MenuKit.h"
 #include "ui/rewards/uimDayRenwuLaye.h"
 #include "widgets/ScrollView.h"
 
@@ -74,10 +75,11 @@ TEST_F(TasksScreen, GoToOffersALevelThatSuitsTheTask) {
         bool doufu;
     } cases[] = {
         {2, PlantC4, 2, false},        {2, KillBoss, 2, false},  // the doufu mode is not open yet
-        {5, KillBoss, 4, true},                                  // nor is doufu level 1-6
-        {9, FinishLevels, 9, false},   {9, PlantC4, 4, false},   {9, DestroyTargets, 8, false},
-        {9, RescueHostages, 3, false}, {9, KillBoss, 5, true},   {9, CollectItems, 7, true},  // mode kept
-        {16, FinishLevels, 16, false}, {16, PlantC4, 16, false}, {16, WinDoufuLevel, 15, true},
+        {4, KillBoss, 2, true},        {4, PlantC4, 4, false},   // nor is doufu level 1-5
+        {5, KillBoss, 2, true},        {9, FinishLevels, 9, false},   {9, PlantC4, 4, false},
+        {9, DestroyTargets, 8, false}, {9, RescueHostages, 3, false}, {9, KillBoss, 5, true},
+        {9, CollectItems, 7, true},  // mode kept
+        {16, FinishLevels, 16, false}, {16, PlantC4, 16, false},      {16, WinDoufuLevel, 15, true},
     };
     goHome();
     for (const auto& [cleared, task, level, doufu] : cases) {
@@ -132,9 +134,11 @@ TEST_F(TasksScreen, GoToOpensTheOtherScreens) {
         game.step(20);
         EXPECT_EQ(game.layers(), layers);
         EXPECT_EQ(world.m_bAwardMode, task == WinAwardRun);
+        EXPECT_EQ(uiHomeScene::layerDayRenwu->childByTag(menu::kTagCover)->isVisible(),
+                  layers.back() == "uiwujingLayer");
         EXPECT_EQ(world.getEndlessMode(), task == FinishEndlessRun);
         for (const std::string& button : waysBack) press(button);
-        EXPECT_FALSE(map()->childByTag(100)->isVisible());
+        EXPECT_FALSE(map()->childByTag(menu::kTagCover)->isVisible());
     }
 }
 
