@@ -91,8 +91,9 @@ void SkillUpdateView::addCard(int skill) {
         ->runAction(act::forever(act::rotateBy(10, 360)));
     addPart(kMark, "an_jineng04.png", {263, -44.8f}, kTopLeft);
 
-    SpriteButton* button = older::button(this, "an_jineng.png", eng::Vec2(304, -71) + shift, kDetailDepth,
-                                         [this, skill](SpriteButton*) { (this->*kCards[skill].handler)(); });
+    SpriteButton* button =
+        older::button(this, "an_jineng.png", eng::Vec2(304, -71) + shift, kDetailDepth,
+                      [this, handler = kCards[skill].handler](SpriteButton*) { (this->*handler)(); });
     button->setZoomInOnHighlight(false);
     button->setTag(kButton + skill);
 }

@@ -103,7 +103,8 @@ bool UIStoreLayer::charge(int coins, int diamonds) {
 bool UIStoreLayer::onTouchBegan(const eng::Touch& touch) {
     for (int tab = 0; tab < kTabCount; ++tab) {
         if (!m_tabBackgrounds[tab]->boundingBox().contains(touch.location)) continue;
-        (this->*kTabs[tab].handler)();
+        const auto handler = kTabs[tab].handler;
+        (this->*handler)();
         return true;
     }
     return false;

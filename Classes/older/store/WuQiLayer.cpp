@@ -83,8 +83,9 @@ void WuQiLayer::addSlot(int slot) {
         &WuQiLayer::onOneBtnPressed, &WuQiLayer::onTwoBtnPressed, &WuQiLayer::onThreeBtnPressed,
         &WuQiLayer::onFourBtnPressed};
     place::sprite(this, kEmptySlotPicture, {235 + kSlotPitch * slot, -347.5f}, 2, kTopLeft);
-    m_slotButtons[slot] = older::button(this, kEmptySlotPicture, {slotX(slot), -378.5f}, 6,
-                                        [this, slot](SpriteButton*) { (this->*kHandlers[slot])(); });
+    m_slotButtons[slot] =
+        older::button(this, kEmptySlotPicture, {slotX(slot), -378.5f}, 6,
+                      [this, handler = kHandlers[slot]](SpriteButton*) { (this->*handler)(); });
 
     auto* glow = place::sprite(this, kEmptySlotPicture, {slotX(slot), -379.5f}, 4);
     glow->setBlend(kGlowBlend);
