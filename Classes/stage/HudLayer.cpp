@@ -8,6 +8,7 @@
 #include "extension/utils/Tools.h"
 #include "level/MissionManager.h"
 #include "level/QTMXTiledMap.h"
+#include "scene/Director.h"
 #include "stage/StageScene.h"
 #include "state/GameWorld.h"
 #include "state/uiTools.h"
@@ -31,6 +32,7 @@ StageScene& HudLayer::stage() {
 }
 
 bool HudLayer::init() {
+    m_sWinSize = eng::windowSize();
     m_pGameUIBatch = add(eng::Node::create());
     addMenuButtons();
     initUI();
@@ -47,7 +49,7 @@ void HudLayer::onEnter() {
     m_nLevelIndex = uiTools::getInstance()->m_nCurLevelIndex;
 }
 
-void HudLayer::onEnterFinished() {
+void HudLayer::onEnterTransitionDidFinish() {
     if (GameWorld::shared()->m_bAwardMode) {
         // The ready-go animation switches the touches on.
         showReadyGo();

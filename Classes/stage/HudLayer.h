@@ -55,7 +55,8 @@ public:
     // Life and frame (HudLayer.cpp).
     bool init();
     void onEnter() override;
-    void onEnterFinished() override;
+    void onEnterFinished() override { onEnterTransitionDidFinish(); }
+    void onEnterTransitionDidFinish();
     void onExit() override;
     void onPause();
     void onResume();
@@ -93,6 +94,8 @@ public:
     /// The hero starts a hold at a gate switch or a C4 spot: he stops and holds his fire.
     void onStandNoFireArea();
     void cancelTouchCallBack(eng::Node* node);
+    /// Does nothing: the hero reads the move stick himself.
+    void heroMove(eng::Vec2) {}
     /// True when a touch on a stick would now reach the sticks, or dismiss a lesson that points at one.
     bool acceptsSticks() const;
     /// True while that touch holds one of the sticks.
@@ -101,15 +104,25 @@ public:
     SimpleDPadDelegate* getm_pDelegate() const { return m_pDelegate; }
     void setm_pDelegate(SimpleDPadDelegate* delegate) { m_pDelegate = delegate; }
     EightDirection getm_eDir() const { return m_eDir; }
+    void setm_eDir(EightDirection direction) { m_eDir = direction; }
     float getm_fMoveRadians() const { return m_fMoveRadians; }
     void setm_fMoveRadians(float radians) { m_fMoveRadians = radians; }
     float getm_fMoveRadiansCos() const { return m_fMoveRadiansCos; }
+    void setm_fMoveRadiansCos(float value) { m_fMoveRadiansCos = value; }
     float getm_fMoveRadiansSin() const { return m_fMoveRadiansSin; }
+    void setm_fMoveRadiansSin(float value) { m_fMoveRadiansSin = value; }
     float getm_fShootRadians() const { return m_fShootRadians; }
+    void setm_fShootRadians(float value) { m_fShootRadians = value; }
     float getm_fShootRadiansCos() const { return m_fShootRadiansCos; }
+    void setm_fShootRadiansCos(float value) { m_fShootRadiansCos = value; }
     float getm_fShootRadiansSin() const { return m_fShootRadiansSin; }
+    void setm_fShootRadiansSin(float value) { m_fShootRadiansSin = value; }
     const std::vector<int>& getm_pDirTouch() const { return m_pDirTouch; }
+    void setm_pDirTouch(std::vector<int> touches) { m_pDirTouch = std::move(touches); }
     const std::vector<int>& getm_pFireTouch() const { return m_pFireTouch; }
+    void setm_pFireTouch(std::vector<int> touches) { m_pFireTouch = std::move(touches); }
+    long getm_lStartShootTime() const { return m_lStartShootTime; }
+    void setm_lStartShootTime(long time) { m_lStartShootTime = time; }
 
     // The mission panel (HudLayerMission.cpp).
     void taskShow();
@@ -187,6 +200,8 @@ public:
     void onm_pFourGunPressed();
     void replaceAGun(int key);
     void setGunZheDangPos(int key);
+    /// Does nothing: every gun's button has the one picture.
+    void giveGunBtnSprite() {}
     eng::RefPtr<SpriteButton> getBtnAsGunType(GunType gun) const;
     bool getm_bNextPressGunIsReplace() const { return m_bNextPressGunIsReplace; }
     void setm_bNextPressGunIsReplace(bool replace) { m_bNextPressGunIsReplace = replace; }
@@ -210,6 +225,9 @@ public:
     int m_nLevelZuanGot = 0;
 
 private:
+    /// What a drag of the fire finger reports: the point that it touches, or the stick's angle.
+    enum class FireStickKind { Point, Stick };
+
     /// The stage that this HUD belongs to. It exists before the HUD is built.
     static StageScene& stage();
     static bool aimsByHand();
@@ -261,6 +279,8 @@ private:
     void showPrizeModeTime();
     void setPrizeModeTime();
     void doTimeAction();
+    /// The flying diamond is at the centre of the screen, where it makes no sound.
+    void zuanshiMusicEffectCallBack() {}
 
     // HudLayerPopups.cpp
     bool allowsMenus() const;
@@ -275,6 +295,7 @@ private:
     void startTeachingState();
     void pressGunButton(int key);
 
+    eng::Size m_sWinSize;
     eng::Button* m_pAndBulletBtn = nullptr;
     eng::Button* m_pChangeGunBtn = nullptr;
     NumberLabel* m_pNBCurHP = nullptr;
@@ -313,11 +334,14 @@ private:
     std::vector<int> m_pFireTouch;
     EightDirection m_eDir{};
     float m_fMoveRadians = 0;
+    float m_fMoveDegrees = 0;  // the same angle, clockwise
     float m_fMoveRadiansCos = 0;
     float m_fMoveRadiansSin = 0;
     float m_fShootRadians = 0;
     float m_fShootRadiansCos = 0;
     float m_fShootRadiansSin = 0;
+    FireStickKind m_nFireStickKind = FireStickKind::Stick;
+    long m_lStartShootTime = 0;  // kept for callers; no rule reads it
 
     bool m_bNextPressGunIsReplace = false;
     GunType m_eWillReplaceGunType{};

@@ -5,7 +5,6 @@
 #include "extension/advance/NumberLabel.h"
 #include "extension/utils/MusicHelper.h"
 #include "level/QTMXTiledMap.h"
-#include "scene/Director.h"
 #include "stage/HudLayer.h"
 #include "stage/Placement.h"
 #include "stage/StageScene.h"
@@ -152,12 +151,12 @@ void HudLayer::showHasGotAZuanShi(eng::Vec2 mapPoint) {
         return act::spawn(act::ease(eng::Ease::ExpoIn, act::moveTo(seconds, to)),
                           act::scaleTo(seconds, scale));
     };
-    const eng::Size window = eng::windowSize();
     auto* diamond =
         place::sprite(this, "icon_zhuanshi.png",
                       stage().getm_pQTMXTiledMap()->getScreenPosFromMapPos(mapPoint), kDepthFlyingPicture);
     diamond->setScale(0.25f);
-    diamond->runAction(act::sequence(fly(0.5f, window.center(), 0.55f),
+    diamond->runAction(act::sequence(fly(0.5f, m_sWinSize.center(), 0.55f),
+                                     act::call([this] { zuanshiMusicEffectCallBack(); }),
                                      act::spawn(act::delay(1), act::scaleTo(0.5f, 1)),
-                                     fly(0.8f, {35, window.height - 25}, 0.22f), act::removeSelf()));
+                                     fly(0.8f, {35, m_sWinSize.height - 25}, 0.22f), act::removeSelf()));
 }

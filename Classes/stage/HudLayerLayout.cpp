@@ -5,7 +5,6 @@
 #include "extension/advance/NumberLabel.h"
 #include "extension/advance/SpriteButton.h"
 #include "level/QTMXTiledMap.h"
-#include "scene/Director.h"
 #include "stage/HudLayer.h"
 #include "stage/Placement.h"
 #include "stage/StageScene.h"
@@ -24,6 +23,7 @@ constexpr DigitAtlas kAmmoDigits{"pic/bulletnumber.png", 13, 19};
 constexpr DigitAtlas kSkillCountDigits{"extension/jinengd2i11_3.png", 12, 17};
 
 constexpr int kDepthNumbers = 4;
+constexpr int kShownSkillUses = 99;
 constexpr float kSmallDigits = 0.8f;
 constexpr float kNarrowDigits = 0.7f;
 
@@ -47,12 +47,12 @@ SkillButton* addSkill(eng::Node* hud, SillButtonID skill, const char* picture, e
     return button;
 }
 
-SpriteButton* addMenuButton(eng::Node* hud, const char* name, const char* picture, float x,
+SpriteButton* addMenuButton(eng::Node* hud, const char* name, const char* picture, eng::Vec2 position,
                             SpriteButton::Handler pressed) {
     auto* button = hud->add(SpriteButton::createWithPicture(picture, std::move(pressed)), 1);
     button->setName(name);
     button->setZoomInOnHighlight(true);
-    button->setPosition(x, eng::windowSize().height - 35);
+    button->setPosition(position);
     return button;
 }
 
@@ -90,9 +90,10 @@ eng::ActionPtr ripple() {
 }  // namespace
 
 void HudLayer::addMenuButtons() {
-    addMenuButton(this, "pause", "n_zanting.png", 771, [this](SpriteButton*) { onPauseGamePressed(); });
-    auto* store =
-        addMenuButton(this, "store", "an_gouwuche02.png", 711, [this](SpriteButton*) { onStorePressed(); });
+    const float y = m_sWinSize.height - 35;
+    addMenuButton(this, "pause", "n_zanting.png", {771, y}, [this](SpriteButton*) { onPauseGamePressed(); });
+    auto* store = addMenuButton(this, "store", "an_gouwuche02.png", {711, y},
+                                [this](SpriteButton*) { onStorePressed(); });
 
     m_ShopTishi = place::sprite(store, "uiButtonInGame/gantanhao.png", {5, 10});
     m_ShopTishi->setVisible(false);
@@ -111,7 +112,7 @@ void HudLayer::initUI() {
     addHp = addSkill(this, SillButtonID::Heal, "uiaddhp.png", {254, 448});
     // The first level hands out its skill in a lesson.
     if (world.m_nTeachingStep == TeachStep::kMove) world.equipSkill(0, SillButtonID::None);
-    for (int slot = 0; slot < std::ssize(m_pSkillButtons); ++slot) addSkillButton(slot);
+    for (int slot = 0; slot < std::ssize(kSkillButtonPositions); ++slot) addSkillButton(slot);
     m_pTouchMe = place::sprite(this, "uiButtonInGame/touchme.png", {-100, -100});
     addAmmunition();
 
@@ -170,11 +171,14 @@ void HudLayer::addSticks() {
 
 void HudLayer::addSkillButton(int slot) {
     const SillButtonID skill = GameWorld::shared()->getSkill(slot);
-    m_pSkillButtons[slot] = addSkill(this, skill, skillPicture(skill), kSkillButtonPositions[slot]);
+    SkillButton** const buttons[] = {&m_pFirstSkillButton, &m_pSecondSkillButton, &m_pThirdSkillButton};
+    *buttons[slot] = addSkill(this, skill, skillPicture(skill), kSkillButtonPositions[slot]);
 
-    m_pPropNums[slot] = place::makeNumber(kSkillCountDigits, {-3, -20}, eng::kAnchorCenter);
-    m_pPropNums[slot]->setValue(99, true);
-    m_pPropNums[slot]->setVisible(skill != SillButtonID::None);
+    const auto count = place::makeNumber(kSkillCountDigits, {-3, -20}, eng::kAnchorCenter);
+    count->setValue(kShownSkillUses, true);
+    count->setVisible(skill != SillButtonID::None);
+    eng::RefPtr<NumberLabel>* const counts[] = {&m_pFirstPropNum, &m_pSecondPropNum, &m_pThirdPropNum};
+    *counts[slot] = count;
 }
 
 void HudLayer::addAmmunition() {
@@ -184,6 +188,8 @@ void HudLayer::addAmmunition() {
     m_pChangeGunBtn = addGunButton(
         this, "changeGun", "uiButtonInGame/n_changegun.png", {620, 75}, 1,
         [this](eng::Widget* button, eng::TouchPhase phase) { onChangeGunButtonPressed(button, phase); });
+    m_pAndBulletBtn->setPressedScale(1.3f);
+    m_pChangeGunBtn->setPressedScale(1.35f);
     m_pChangeGunBtn->setEnabled(uiTools::getInstance()->m_nEquipIndex[EquipSlot::kSecondGun] !=
                                 EquipItem::kNone);
     m_pChangeGunBtn->setBright(m_pChangeGunBtn->isEnabled());
@@ -203,7 +209,8 @@ void HudLayer::addAmmunition() {
 void HudLayer::setControlsVisible(bool visible) {
     m_pGameUIBatch->setVisible(visible);
     m_pChangeGunBtn->setVisible(visible);
-    for (SkillButton* button : m_pSkillButtons) button->setVisible(visible);
+    for (SkillButton* button : {m_pFirstSkillButton, m_pSecondSkillButton, m_pThirdSkillButton})
+        button->setVisible(visible);
 }
 
 void HudLayer::initBleachModeLabel() {
@@ -220,7 +227,7 @@ void HudLayer::initClippingNode() {
     // Twice the screen's size, so that it covers the screen wherever its hole is.
     place::tagged(this, "uiButtonInGame/darkmodestencil.png", hero + map.heroPosToMapPos(hero), -1,
                   kTagDarkStencil)
-        ->stretchTo(eng::windowSize() * 2);
+        ->stretchTo(m_sWinSize * 2);
 }
 
 void HudLayer::setClippingPosition(eng::Vec2 point) {

@@ -63,7 +63,7 @@ void HudLayer::pressGunButton(int key) {
     if (m_bNextPressGunIsReplace) replaceAGun(key);
 
     GameWorld& world = *GameWorld::shared();
-    const GunType gun = world.getGun(key);
+    const GunType gun = world.getGunTypeOfID(key);
     if (toInt(gun) >= GameWorld::kGradedGunCount) return;
     world.m_nCurGunSlot = key;
     world.m_nCurGunType = gun;
@@ -73,7 +73,7 @@ void HudLayer::pressGunButton(int key) {
 
 void HudLayer::replaceAGun(int key) {
     GameWorld& world = *GameWorld::shared();
-    world.equipGun(key, m_eWillReplaceGunType);
+    world.m_gunSlots[key] = m_eWillReplaceGunType;
     world.paddingGunAttribute();
     if (eng::Node* dialog = world.getm_pBuyGunGiftReplaceGun()) dialog->removeFromParent();
     world.setm_pBuyGunGiftReplaceGun(nullptr);

@@ -62,7 +62,8 @@ bool HudLayer::holdsTouch(int touchId) const {
 }
 
 bool HudLayer::onTouchBegan(const eng::Touch& touch) {
-    if (stage().m_bCameraActing || !m_bSticksEnabled) return false;
+    if (stage().m_bCameraActing || !m_bSticksEnabled || m_nFireStickKind != FireStickKind::Stick)
+        return false;
     if (isOnStick(touch.location, kMoveStickCentre)) return takeMoveStick(touch);
     if (isOnStick(touch.location, kFireStickCentre)) return takeFireStick(touch);
     return false;
@@ -104,7 +105,12 @@ bool HudLayer::takeFireStick(const eng::Touch& touch) {
 void HudLayer::onTouchMoved(const eng::Touch& touch) {
     if (holds(m_pDirTouch, touch.id)) {
         steer(touch.location);
-    } else if (holds(m_pFireTouch, touch.id) && aimsByHand()) {
+        return;
+    }
+    if (!holds(m_pFireTouch, touch.id)) return;
+    if (m_nFireStickKind == FireStickKind::Point) {
+        m_pDelegate->isHoldingShooting(this, touch.location);
+    } else if (aimsByHand()) {
         setShootRadians(touch.location);
         setRightTouchSpritePos(touch.location, false);
         m_pDelegate->isHoldingShooting(this, m_fShootRadians);
@@ -176,6 +182,7 @@ void HudLayer::cancelTouchCallBack(eng::Node* node) {
 
 void HudLayer::updateDirectionForTouchLocation(eng::Vec2 point) {
     setMoveRadians(point);
+    m_fMoveDegrees = -eng::toDegrees(m_fMoveRadians);
     Hero& hero = *stage().getm_pHero();
     if (m_bIsShooting && aimsByHand()) {
         m_eDir = hero.getm_eDirection();
@@ -192,7 +199,7 @@ void HudLayer::setMoveRadians(eng::Vec2 point) {
 }
 
 void HudLayer::setShootRadians(eng::Vec2 point) {
-    m_fShootRadians = (point - kFireStickCentre).angle();
+    setm_fShootRadians((point - kFireStickCentre).angle());
     m_fShootRadiansCos = std::cos(m_fShootRadians);
     m_fShootRadiansSin = std::sin(m_fShootRadians);
 }

@@ -111,7 +111,7 @@ void HudLayer::showTeachSkill() {
 }
 
 void HudLayer::doSkillButtonOut() {
-    m_pSkillButtons[0]->removeFromParent();
+    m_pFirstSkillButton->removeFromParent();
     GameWorld::shared()->equipSkill(0, SillButtonID::Blast);
     addSkillButton(0);
 }
@@ -128,7 +128,7 @@ void HudLayer::showTouchMe() {
     if (m_pTouchMe->actionByTag(kTagPointerBlink)) return;
 
     int blastSlot = 0;
-    for (int slot = std::ssize(m_pSkillButtons) - 1; slot >= 0; --slot) {
+    for (int slot = std::ssize(kSkillButtonPositions) - 1; slot >= 0; --slot) {
         if (GameWorld::shared()->getSkill(slot) == SillButtonID::Blast) blastSlot = slot;
     }
     m_pTouchMe->setPosition(kSkillButtonPositions[blastSlot] + kPointerOffset);
@@ -148,7 +148,8 @@ void HudLayer::removePrompts(std::initializer_list<int> tags) {
 
 void HudLayer::startTeachingState() {
     const auto tell = [this](int dialogue, const GamingDialogLayer::Handler& afterwards) {
-        if (const auto overlay = GamingDialogLayer::create({}, afterwards, dialogue, false)) {
+        const auto onOpen = [] { stage().onEnterDialogHandlerNOCotext(); };
+        if (const auto overlay = GamingDialogLayer::create(onOpen, afterwards, dialogue, false)) {
             addChild(overlay, kDepthSceneDialogue);
         } else {
             afterwards();

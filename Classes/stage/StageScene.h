@@ -115,6 +115,8 @@ public:
     void doJiaHP();
     /// The bombardment around the hero.
     void doBoom();
+    /// Does nothing: a gold cup ("jinbei") is counted by the HUD.
+    void doJinBei() {}
     void addAutoSkill(DropGoodsType kind);
     void updateAutoSkillAI(float dt);
     void updateAutoSkillShow();
@@ -153,6 +155,9 @@ public:
     void showTextDialog(int id, bool pauseLevel);
     void onEnterDialogHandler() { pauseLevel(); }
     void onExitDialogHandler() { resumeLevel(); }
+    // The handlers of a dialogue that leaves the level running.
+    void onEnterDialogHandlerNOCotext() {}
+    void onExitDialogHandlerNOCotext() {}
 
     // The end of a level (StageSceneEnding.cpp).
     void do_GameFailed();
@@ -193,6 +198,9 @@ public:
 private:
     void updateBombRounds(float dt);
     void hurtEnemyFromBombCallBack();
+    static void fullScreenBombCallBack(eng::Node* glow) { glow->removeFromParent(); }
+    /// Does nothing: the bombs bring their own explosions.
+    void playBombEffect() {}
     void doBoomCallBack();
     void pushBackEnemiesAroundHero();
     void runShake(float seconds, float strengthX, float strengthY);
@@ -202,6 +210,9 @@ private:
     /// Hides the guide when there is no target.
     void pointGuideAt(std::optional<eng::Vec2> target);
     void guideToRescueArea();
+    /// How a lesson's frame begins and ends.
+    void tickHeroAndHud(float dt);
+    void tickPropsAndDepth(float dt);
     /// Ticks the map's zombie of that tag; true when that was its last frame.
     bool tickLessonZombie(int tag, float dt);
 

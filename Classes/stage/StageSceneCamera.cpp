@@ -39,7 +39,9 @@ void StageScene::doCameraActionCallBack() {
     const std::string session = m_mCameraEvent.get("sessionid").asString();
     if (!session.empty()) {
         // The camera flag already holds the level, so the dialogue need not pause it.
-        if (const auto dialogue = GamingDialogLayer::create({}, goOn, getSessionIDByName(session), true)) {
+        const auto onOpen = [this] { onEnterDialogHandlerNOCotext(); };
+        if (const auto dialogue =
+                GamingDialogLayer::create(onOpen, goOn, getSessionIDByName(session), true)) {
             m_pHud->addChild(dialogue, kDepthSceneDialogue);
             return;
         }
@@ -65,12 +67,12 @@ void StageScene::showDialogEndCallBack() {
 }
 
 void StageScene::showTextDialog(int id, bool pauseLevel) {
-    GamingDialogLayer::Handler onOpen;
-    GamingDialogLayer::Handler onClose;
-    if (pauseLevel) {
-        onOpen = [this] { onEnterDialogHandler(); };
-        onClose = [this] { onExitDialogHandler(); };
-    }
+    const auto onOpen = [this, pauseLevel] {
+        pauseLevel ? onEnterDialogHandler() : onEnterDialogHandlerNOCotext();
+    };
+    const auto onClose = [this, pauseLevel] {
+        pauseLevel ? onExitDialogHandler() : onExitDialogHandlerNOCotext();
+    };
     if (const auto dialogue = GamingDialogLayer::create(onOpen, onClose, id, false)) {
         m_pHud->addChild(dialogue, kDepthDialogue);
     }

@@ -33,6 +33,7 @@ constexpr int kBombRadius = 500;
 constexpr int kBombsPerRound = 8;
 constexpr float kBombRingStep = 90;
 constexpr float kBombFall = 300;
+constexpr float kBombFallSeconds = 0.3f;
 
 constexpr float kPushBackRadius = 80;
 constexpr int kPushBackFrames = 13;
@@ -107,7 +108,8 @@ void StageScene::doFullScreenBomb() {
     auto* glow = place::sprite(this, "fullScreen03.png", winSize.center(), depth::kOverlay);
     glow->stretchTo(winSize);
     glow->runAction(act::forever(act::sequence(act::scaleTo(0.5f, 1.04f), act::scaleTo(0.5f, 1))));
-    glow->runAction(act::sequence(act::delay(m_nBombRoundMax * m_fBombInterval), act::removeSelf()));
+    glow->runAction(act::sequence(act::delay(m_nBombRoundMax * m_fBombInterval),
+                                  act::callWithNode(fullScreenBombCallBack)));
     runAction(act::after(0.5f, [this] { hurtEnemyFromBombCallBack(); }));
 }
 
@@ -136,6 +138,7 @@ void StageScene::playOneFullBomb() {
             m_pHero->position() + eng::Vec2::fromAngle(i * 2 * eng::kPi / kBombsPerRound) * radius;
         m_pPropManager->createFullScreenBomb2(spot + eng::Vec2(0, kBombFall), spot);
     }
+    runAction(act::after(kBombFallSeconds, [this] { playBombEffect(); }));
 }
 
 void StageScene::doFullScreenFrozen() {

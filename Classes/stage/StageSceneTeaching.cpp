@@ -29,18 +29,28 @@ void showGunShield(HudLayer* hud, eng::Node* gunButton) {
 
 }  // namespace
 
-void StageScene::do_GameTeaching(float dt) {
+void StageScene::tickHeroAndHud(float dt) {
     updateBombRounds(dt);
     m_pHero->update(dt);
     m_pHud->update(dt);
-    m_pWeaponManager->update(dt);
+}
+
+void StageScene::tickPropsAndDepth(float dt) {
     m_pPropManager->update(dt);
     resetZOrder(m_pQTMXTiledMap, m_pHero);
 }
 
+void StageScene::do_GameTeaching(float dt) {
+    tickHeroAndHud(dt);
+    m_pWeaponManager->update(dt);
+    tickPropsAndDepth(dt);
+}
+
 void StageScene::do_GameTeachingMove(float dt) {
-    do_GameTeaching(dt);
+    tickHeroAndHud(dt);
     updateAutoSkillAI(dt);
+    m_pWeaponManager->update(dt);
+    tickPropsAndDepth(dt);
 }
 
 // "Danjia" is the magazine.
@@ -49,18 +59,24 @@ void StageScene::do_GameTeachingFillDanJia(float dt) {
 }
 
 void StageScene::do_GameTeachingKillAEnemy(float dt) {
-    do_GameTeachingMove(dt);
-    if (!tickLessonZombie(kTagLessonZombie, dt)) return;
-
-    m_pHud->removePrompts({kTagFireArrow, kTagFireText});
-    m_nGameState = StageState::TeachingReload;
-    showReloadPrompts(m_pHud);
+    tickHeroAndHud(dt);
+    if (tickLessonZombie(kTagLessonZombie, dt)) {
+        m_pHud->removePrompts({kTagFireArrow, kTagFireText});
+        m_nGameState = StageState::TeachingReload;
+        showReloadPrompts(m_pHud);
+    }
+    updateAutoSkillAI(dt);
+    m_pWeaponManager->update(dt);
+    tickPropsAndDepth(dt);
 }
 
 void StageScene::do_GameTeachingBombKill(float dt) {
-    do_GameTeachingMove(dt);
+    tickHeroAndHud(dt);
+    updateAutoSkillAI(dt);
+    m_pWeaponManager->update(dt);
     bool killed = false;
     for (int tag = kTagFirstBombZombie; tag <= kTagLastBombZombie; ++tag) killed |= tickLessonZombie(tag, dt);
+    tickPropsAndDepth(dt);
     updateNearestEnemyDir();
     if (!killed) return;
 

@@ -5,7 +5,6 @@
 namespace eng {
 namespace {
 
-constexpr float kPressedZoom = 0.95f;
 constexpr Color kPressedTint{205, 205, 205};
 constexpr Color kDisabledTint{135, 135, 140};
 
@@ -68,7 +67,7 @@ void Button::draw(Renderer& renderer, const DrawState& state) {
 
 void Button::drawSubtree(Renderer& renderer, const DrawState& state) {
     if (!m_zooms || !isPressed()) return Widget::drawSubtree(renderer, state);
-    const Affine zoom = Affine::scaling({kPressedZoom, kPressedZoom}, size().center());
+    const Affine zoom = Affine::scaling({m_pressedScale, m_pressedScale}, size().center());
     Widget::drawSubtree(renderer, {state.transform * zoom, state.color});
 }
 

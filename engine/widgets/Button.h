@@ -24,6 +24,8 @@ public:
     void setBright(bool bright) { m_bright = bright; }
     /// Whether a press also shrinks the button and its children a little (the default).
     void setZoomsWhenPressed(bool zooms) { m_zooms = zooms; }
+    /// How large it is drawn while it zooms; a little smaller unless set.
+    void setPressedScale(float scale) { m_pressedScale = scale; }
 
 protected:
     void draw(Renderer& renderer, const DrawState& state) override;
@@ -37,6 +39,7 @@ private:
     bool m_stretched = false;
     bool m_bright = true;
     bool m_zooms = true;
+    float m_pressedScale = 0.95f;
 };
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #include "combat/WeaponManager.h"
 #include "extension/advance/NumberLabel.h"
+#include "level/PropManager.h"
 #include "stage/StageTest.h"
 #include "state/uiData.h"
 
@@ -13,6 +14,13 @@ protected:
         playWithSticks();
     }
     static GunType gunInHand() { return live::weapons().getCurGunType(); }
+    /// Drops a trial gun ahead of the hero and walks him onto it.
+    [[nodiscard]] bool fetchTrialGun(PropKind drop, GunType gun) {
+        const eng::Vec2 spot = live::hero().position() + eng::Vec2(150, 0);
+        live::props().createGunDrops(drop, spot, spot);
+        run(1);
+        return gunInHand() != gun && walkUntil([gun] { return gunInHand() == gun; });
+    }
 };
 
 TEST_F(HudGuns, TheChangeButtonAlternatesOnlyBetweenTwoGuns) {
@@ -57,8 +65,7 @@ TEST_F(HudGuns, TheGatlingTrialLastsOneMagazineThatCannotBeToppedUp) {
     playWithGuns(toInt(GunType::MachineGun1), EquipItem::kNone);
     world().setCoinsValue(1000);
     const int trials = menus().m_nGatlingTrials;
-    live::hero().hitProps(PropKind::GatlingTrial, 0);
-    ASSERT_EQ(gunInHand(), GunType::Gatling);
+    ASSERT_TRUE(fetchTrialGun(PropKind::GatlingTrial, GunType::Gatling));
     EXPECT_EQ(menus().m_nGatlingTrials, trials - 1);
 
     holdFire();
@@ -66,6 +73,30 @@ TEST_F(HudGuns, TheGatlingTrialLastsOneMagazineThatCannotBeToppedUp) {
     ASSERT_TRUE(game.press("reload"));
     EXPECT_TRUE(runUntil([] { return gunInHand() == GunType::MachineGun1; }, 15));
     EXPECT_EQ(world().getCoinsValue(), 1000);
+}
+
+TEST_F(HudGuns, EachTrialGunIsWalkedOntoAndGivenUpByTheChangeButton) {
+    const std::pair<PropKind, GunType> trials[] = {{PropKind::MachineGunTrial, GunType::MachineGun2},
+                                                   {PropKind::ShotgunTrial, GunType::Shotgun2},
+                                                   {PropKind::SniperTrial, GunType::Sniper2},
+                                                   {PropKind::RocketTrial, GunType::RocketLauncher2}};
+    playWithGuns(toInt(GunType::MachineGun1), toInt(GunType::Shotgun1));
+    for (const auto& [drop, gun] : trials) {
+        EXPECT_TRUE(fetchTrialGun(drop, gun)) << toInt(gun);
+        ASSERT_TRUE(game.press("changeGun"));
+        EXPECT_NE(gunInHand(), gun);
+    }
+}
+
+TEST_F(HudGuns, TheOlderGunRowReachesTheThirdAndFourthSlots) {
+    playWithSticks();
+    live::hud().onm_pThirdGunPressed();
+    EXPECT_EQ(gunInHand(), GunType::MachineGun1) << "the slot is empty";
+
+    live::hud().setm_eWillReplaceGunType(GunType::Sniper1);
+    live::hud().setm_bNextPressGunIsReplace(true);
+    live::hud().onm_pFourGunPressed();
+    EXPECT_EQ(gunInHand(), GunType::Sniper1);
 }
 
 TEST_F(HudGuns, TheFirstGoldCupIsExplainedAndTheFifteenthGivesTheGatling) {

@@ -1,3 +1,4 @@
+#include "combat/SkillButton.h"
 #include "scene/Sprite.h"
 #include "stage/StageTest.h"
 
@@ -84,15 +85,37 @@ TEST_F(Skills, TheBlastKillsAroundTheHeroAndTheHealButtonFillsHisHealth) {
 
 TEST_F(Skills, TheFreezeHoldsEnemiesAndTheBombReachesFiveHundredPoints) {
     playWithSticks();
+    // The equipment screen sells neither skill, so their buttons are put up here.
+    for (const int slot : {0, 1}) {
+        const auto button = SkillButton::createSkillButton(
+            0, "11.png", "11.png", "11.png", slot == 0 ? SillButtonID::Freeze : SillButtonID::Bomb);
+        live::hud().add(button, 1)->setPosition(HudLayer::kSkillButtonPositions[slot]);
+    }
     const Enemy* far = spawn("normal_zombie", {1400, 200});
     const Enemy* near = spawn("normal_zombie", {600, 200});
-    live::stage().skillButtonPressed(SillButtonID::Freeze);
+    tapSkill(0);
     const eng::Vec2 frozenAt = far->position();
-    live::stage().skillButtonPressed(SillButtonID::Bomb);
+    tapSkill(1);
     run(0.6f);
     EXPECT_EQ(far->position(), frozenAt);
     EXPECT_EQ(far->getm_nHP(), far->m_nHPMAX);
     EXPECT_LT(near->getm_nHP(), near->m_nHPMAX);
+}
+
+TEST_F(Skills, WalkingIntoABoxGrantsItsBuff) {
+    const std::pair<const char*, PropKind> boxes[] = {{"add_hurt", PropKind::AttackBox},
+                                                      {"add_fangyu", PropKind::DefenceBox},
+                                                      {"add_movespeed", PropKind::SpeedBox}};
+    for (const auto& [goods, buff] : boxes) {
+        playWithSticks(
+            FixtureMap().add("drop_point", {FixtureMap::kHeroStart + eng::Vec2(250, 0), {}}, {{goods, 30}}));
+        live::stage().initDropPoint(1, 0);
+        run(2);
+        const auto hasBuff = [buff] { return live::stage().isHasAutoSkill(buff); };
+        EXPECT_FALSE(hasBuff()) << goods;
+        EXPECT_TRUE(walkUntil(hasBuff)) << goods;
+        EXPECT_TRUE(live::hud().getm_pAutoSkillIcons()[0]->isVisible()) << goods;
+    }
 }
 
 TEST_F(Skills, BuffsShowTheirIconsAndASecondBoxRenewsOne) {

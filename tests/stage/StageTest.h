@@ -35,6 +35,14 @@ protected:
 
     void holdMove(eng::Vec2 offset) { game.down(kMoveFinger, onMoveStick(offset)); }
     void holdFire() { game.down(kFireFinger, HudLayer::kFireStickCentre); }
+    /// Walks right on the move stick until `done` holds, and lets go.
+    template <class Done>
+    [[nodiscard]] bool walkUntil(Done done) {
+        holdMove({40, 0});
+        const bool reached = runUntil(done, 3);
+        game.up(kMoveFinger);
+        return reached;
+    }
     void tapAnywhere() { game.tap({400, 300}); }
 
     /// An enemy that has finished entering.

@@ -28,6 +28,7 @@ constexpr float kButtonWaitingX = 1007;
 constexpr float kContinueY = 36;
 constexpr float kRestartY = 83;
 constexpr int kButtonDepth = 100;
+constexpr float kPressedScale = 1.3f;
 constexpr float kRestartDelay = 0.2f;
 
 eng::ActionPtr slideIn() {
@@ -87,6 +88,7 @@ eng::Button* uiGameTipLayer::addButton(const char* name, const char* picture, fl
                                        ButtonHandler handler) {
     eng::Button* button = add(eng::Button::create(picture), kButtonDepth);
     button->setName(name);
+    button->setPressedScale(kPressedScale);
     button->setPosition(kButtonWaitingX, y);
     button->setTouchHandler(
         [this, handler](eng::Widget* sender, eng::TouchPhase phase) { (this->*handler)(sender, phase); });

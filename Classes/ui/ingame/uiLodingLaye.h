@@ -28,6 +28,8 @@ public:
     static void noteSelectedLevel();
     /// The opening effect; the loading screen has none.
     void uiEefect() {}
+    /// Does nothing: resources ("ziyuan") are loaded by the steps of the build.
+    void loadZiyuan() {}
 
 private:
     void myTimer();
