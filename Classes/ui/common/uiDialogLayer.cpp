@@ -1,5 +1,6 @@
 #include "ui/common/uiDialogLayer.h"
 
+#include "scene/Label.h"
 #include "state/GameWorld.h"
 #include "state/uiData.h"
 #include "state/uiTools.h"
@@ -107,7 +108,10 @@ void uiDialogLayer::arrangeButtons() {
 
     eng::Node* cancel = m_view.get("Button_quxiao0");
     cancel->setVisible(!isNotice);
-    if (isRefusal) cancel->setX(size().center().x);
+    if (isRefusal) {
+        cancel->setX(size().center().x);
+        m_view.get<eng::TextNode>("CancelCaption")->setText("Close");
+    }
 }
 
 void uiDialogLayer::menuOKCallback(eng::Widget*, eng::TouchPhase phase) {
