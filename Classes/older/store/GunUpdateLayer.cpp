@@ -66,6 +66,7 @@ bool GunUpdateLayer::init() {
         row.button->setAnchor(store::kTopLeft);
         row.diamond = place::sprite(this, "icon_zhuanshi.png", {390, plan.diamondY}, kPartDepth);
     }
+    setm_pBtnHurtUpdate(m_rows[kHurt].button);
     m_pGunName = place::sprite(this, "zi_sou01.png", {309, -32}, kPartDepth);
     initFourLinePointUI();
     updateFourLinePointUI();

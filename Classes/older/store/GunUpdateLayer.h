@@ -30,8 +30,8 @@ public:
     void onGunCapacityPressed() { upgrade(kCapacity); }
     void onLoadSpeedPressed() { upgrade(kLoadSpeed); }
 
-    SpriteButton* getm_pBtnHurtUpdate() const { return m_rows[kHurt].button; }
-    void setm_pBtnHurtUpdate(SpriteButton* button) { m_rows[kHurt].button = button; }
+    SpriteButton* getm_pBtnHurtUpdate() const { return m_pBtnHurtUpdate; }
+    void setm_pBtnHurtUpdate(SpriteButton* button) { m_pBtnHurtUpdate = button; }
 
 private:
     enum { kHurt, kShootSpeed, kCapacity, kLoadSpeed, kRowCount };
@@ -50,5 +50,6 @@ private:
     void upgrade(int row);
 
     std::array<Row, kRowCount> m_rows;
+    SpriteButton* m_pBtnHurtUpdate = nullptr;  // where the tutorial points
     eng::Sprite* m_pGunName = nullptr;
 };
