@@ -18,6 +18,7 @@
 #include "ui/armoury/uiShopLayer.h"
 #include "ui/common/MenuKit.h"
 #include "ui/common/uiDialogLayer.h"
+#include "ui/common/uiTeachLayer.h"
 #include "ui/ingame/LevelExit.h"
 #include "ui/ingame/uiFuhuoLaye.h"
 #include "ui/ingame/uiGameTipLayer.h"
@@ -36,6 +37,13 @@ constexpr int kFlashOpacityInTheDark = 100;
 }  // namespace
 
 bool HudLayer::allowsMenus() const {
+    // A finger that was down before a dialogue or a tip began still ends on its button. The popup would
+    // freeze that overlay, which would keep every touch from the popup.
+    const auto isOverlay = [](const auto& child) {
+        return dynamic_cast<GamingDialogLayer*>(child.get()) || dynamic_cast<uiTeachLayer*>(child.get());
+    };
+    if (std::ranges::any_of(children(), isOverlay)) return false;
+
     const StageState state = stage().getm_nGameState();
     return !m_bLevelEnding && (state < StageState::Teaching || state > StageState::TeachingBomb);
 }
@@ -60,12 +68,7 @@ void HudLayer::onPauseCloseCallback() {
 }
 
 void HudLayer::onStorePressed() {
-    // A finger that was down before a dialogue or a lesson began still ends on the button. The shop would
-    // open beneath that overlay and freeze it, and neither could be closed.
-    const bool inDialogue = std::ranges::any_of(children(), [](const auto& child) {
-        return dynamic_cast<GamingDialogLayer*>(child.get()) != nullptr;
-    });
-    if (!allowsMenus() || isPaused() || stage().isPaused() || inDialogue) return;
+    if (!allowsMenus() || isPaused()) return;
     menu::playClick();
     pauseLevel();
     const auto shop = uiShopLayer::create();

@@ -13,6 +13,25 @@ protected:
     }
 };
 
+TEST_F(Lessons, AFingerLeftOnThePauseButtonDoesNotFreezeATip) {
+    constexpr int kIdleFinger = 7;
+    FixtureMap map;
+    withOpening(map)
+        .add("teachgatearea", around({400, 200}), {{"name", "teachmovetarget"}})
+        .add("teachgatearea", around({600, 200}), {{"name", "teachgatearea1"}});
+    install(map);
+    world().m_nTeachingStep = TeachStep::kMove;
+    ASSERT_TRUE(game.enterLevel(shortcuts::Mode::Story));
+    const eng::Node* pause = game.findShown("pause");
+    game.down(kIdleFinger, pause->toWorld(pause->size().center()));
+
+    waitForTip();
+    game.up(kIdleFinger);
+    EXPECT_FALSE(game.shows("uiPauseLayer"));
+    holdMove({20, 0});
+    EXPECT_FALSE(live::stage().isPaused());
+}
+
 TEST_F(Lessons, TheFirstLevelTeachesWalkingFiringTheGateAndTheBlast) {
     FixtureMap map;
     withOpening(map)

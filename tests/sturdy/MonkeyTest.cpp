@@ -5,6 +5,7 @@
 #include "desktop/Folders.h"
 #include "scene/Director.h"
 #include "state/GameWorld.h"
+#include "state/uiTools.h"
 #include "sturdy/Launch.h"
 
 namespace {
@@ -34,7 +35,12 @@ void playWithRestarts(int levelsWon) {
             EXPECT_FALSE(outcome.logged("error: ")) << "seed " << seed << '\n' << outcome.log;
         }
         if (levelsWon > 0) continue;
-        EXPECT_TRUE(launchOn(saves.path(), winFirstLevel).finished()) << "seed " << seed;
+        const Outcome finish = launchOn(saves.path(), [](auto& game) {
+            // The monkey may have put on a gun whose bullets it cannot pay for.
+            uiTools::getInstance()->m_nEquipIndex[EquipSlot::kFirstGun] = toInt(GunType::MachineGun1);
+            winFirstLevel(game);
+        });
+        EXPECT_TRUE(finish.finished()) << "seed " << seed;
     }
 }
 

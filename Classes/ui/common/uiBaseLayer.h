@@ -9,5 +9,6 @@ public:
     static eng::RefPtr<uiBaseLayer> create() { return eng::make<uiBaseLayer>(); }
     bool init();
 
-    bool onTouchBegan(const eng::Touch&) override { return true; }
+    // A second finger can switch screens under an open popup, which must not block the new one unseen.
+    bool onTouchBegan(const eng::Touch&) override { return isAllParentVisible(); }
 };

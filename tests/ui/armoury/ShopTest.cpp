@@ -1,9 +1,26 @@
 #include "ArmouryTest.h"
+#include "ui/armoury/uiShopLayer.h"
+#include "ui/armoury/uiWeapon.h"
 #include "ui/common/MenuKit.h"
 
 namespace {
 
 using ShopTest = ArmouryTest;
+
+TEST_F(ShopTest, LeftOpenOnAHiddenScreenItBlocksNoOther) {
+    ASSERT_TRUE(game.open("uiWeapon"));
+    game.step(30);
+    const eng::Node* toEquipment = game.findShown("Button_Equip");
+    ASSERT_NE(toEquipment, nullptr);
+    game.down(1, toEquipment->toWorld(toEquipment->size().center()));
+    uiShopLayer::open(uiHomeScene::layerWuqi);
+    game.up(1);
+    game.step(30);
+    ASSERT_TRUE(game.shows("uiEquip"));
+
+    press("Button_Back");
+    EXPECT_TRUE(game.shows("uiHome"));
+}
 
 TEST_F(ShopTest, EachBundleNeedsItsWholePrice) {
     const struct {
