@@ -1,14 +1,10 @@
 #include "app/ScreenCatalogue.h"
 
-// An area whose table is not linked in simply has no screens.
-[[gnu::weak]] std::span<const ScreenEntry> olderMenuScreens();
-
 const std::vector<ScreenEntry>& ScreenCatalogue::all() {
     static const std::vector<ScreenEntry> entries = [] {
         std::vector<ScreenEntry> joined;
         for (auto* table : {homeScreens, stageScreens, inGameScreens, armouryScreens, rewardScreens,
                             olderMenuScreens, olderStoreScreens}) {
-            if (!table) continue;
             const auto screens = table();
             joined.insert(joined.end(), screens.begin(), screens.end());
         }

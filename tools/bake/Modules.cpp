@@ -5,6 +5,7 @@ namespace bake {
 // Each is defined in its module's folder.
 void planArt(Plan& plan);
 void planCast(Plan& plan);
+void planFiles(Plan& plan);
 void planFonts(Plan& plan);
 void planLevels(Plan& plan);
 void planParticles(Plan& plan);
@@ -18,6 +19,7 @@ std::vector<Module> allModules() {
     return {
         {Stage::Draw, planArt, {"art", "look", "rig"}},
         {Stage::Draw, planCast, {"rig"}},
+        {Stage::Draw, planFiles, {"files"}},
         {Stage::Draw, planFonts, {"fonts"}},
         {Stage::Draw, planLevels, {"levels"}},
         {Stage::Draw, planSounds, {"sounds"}},
