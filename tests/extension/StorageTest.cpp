@@ -83,9 +83,8 @@ TEST_F(StorageTest, TheOlderStoreAndTheResourceCopyWriteToTheSaveFolder) {
     store.close();
     EXPECT_EQ(bytesOfFile(savePath("old")), intBytes({-1}) + textBytes("hi"));
 
-    putFile(resourcePath("res"), "packed");
     DataEncryption().decodeData();
-    EXPECT_EQ(bytesOfFile(savePath("res")), "packed");
+    EXPECT_EQ(bytesOfFile(savePath("res")), "Quorvatide\n");
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ void openOver(eng::Node& scene) {
 
 eng::Node* onWall(eng::Node& scene) {
     older::loadSheets();
-    place::sprite(&scene, "uistore_bg.png", older::kCentre, -1);
+    place::sprite(&scene, "kit/backdrop.jpg", older::kCentre, -1);
     return &scene;
 }
 
@@ -76,6 +76,7 @@ void openSlide(eng::Node& scene) {
     for (int page = 0; page < GameWorld::kBigLevelCount; ++page) {
         const auto card = eng::Sprite::create("bgkuang_guanqia_S.png");
         place::sprite(card, eng::format("dg%d.png", page + 1), card->size().center() + eng::Vec2(0, 10), -1);
+        place::sprite(card, "zi_putong.png", card->size().center() + eng::Vec2(110, 70));
         card->setPosition((page + 0.5f) * kPage, older::kCentre.y);
         slide->addNode(card);
     }
