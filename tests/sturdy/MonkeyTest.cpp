@@ -5,7 +5,6 @@
 #include "desktop/Folders.h"
 #include "scene/Director.h"
 #include "state/GameWorld.h"
-#include "state/uiTools.h"
 #include "sturdy/Launch.h"
 
 namespace {
@@ -36,8 +35,8 @@ void playWithRestarts(int levelsWon) {
         }
         if (levelsWon > 0) continue;
         const Outcome finish = launchOn(saves.path(), [](auto& game) {
-            // The monkey may have put on a gun whose bullets it cannot pay for.
-            uiTools::getInstance()->m_nEquipIndex[EquipSlot::kFirstGun] = toInt(GunType::MachineGun1);
+            // A login reward may put on a gun whose bullets cost coins, and the bot never changes guns.
+            GameWorld::shared()->alterCoinsNum(100'000);
             winFirstLevel(game);
         });
         EXPECT_TRUE(finish.finished()) << "seed " << seed;
