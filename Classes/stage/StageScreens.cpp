@@ -1,3 +1,4 @@
+#include "actions/Actions.h"
 #include "app/ScreenCatalogue.h"
 #include "extension/utils/Depth.h"
 #include "level/LiveLevel.h"
@@ -17,6 +18,8 @@ void openShield(eng::Node&) {
                       {600, 120});
     live::hud().addChild(shield, depth::kOverlay);
     shield->addDarkness({150, 150}, {});
+    // No lesson is running that would take it away.
+    shield->runAction(eng::act::sequence(eng::act::delay(10), eng::act::removeSelf()));
 }
 
 constexpr ScreenEntry kScreens[] = {

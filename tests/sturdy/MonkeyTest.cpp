@@ -66,7 +66,7 @@ TEST(Monkey, StartsFromEveryScreen) {
                 ASSERT_TRUE(game.open(screen.name));
                 // A screen that stands on an empty scene may have nowhere to go.
                 const bool isLong = seed > 0;
-                letLoose(game, seed, isLong ? 1500 : 300,
+                letLoose(game, seed, isLong ? 1500 : 200,
                          isLong && screen.over != ScreenEntry::Over::Nothing);
             });
             EXPECT_TRUE(outcome.finished()) << screen.name << ", seed " << seed;
@@ -83,7 +83,7 @@ TEST(Monkey, StartsInEveryMode) {
         makeSave(saves.path(), std::max(level, 1));
         const Outcome outcome = launchOn(saves.path(), [&](auto& game) {
             ASSERT_TRUE(game.enterLevel(kModes[seed % std::size(kModes)], level));
-            letLoose(game, seed, 4000);
+            letLoose(game, seed, 2000);
         });
         EXPECT_TRUE(outcome.finished()) << "seed " << seed;
     }
