@@ -22,7 +22,8 @@ std::string resourceFolder() {
     if (std::string chosen = environment("QUORVATIDE_RESOURCES"); !chosen.empty()) return chosen;
     std::error_code ignored;
     const fs::path prefix = fs::read_symlink("/proc/self/exe", ignored).parent_path().parent_path();
-    const fs::path installed = prefix / "share/quorvatide";
+    // Not share/quorvatide: under the prefix ~/.local, that is the save folder.
+    const fs::path installed = prefix / "share/games/quorvatide";
     return fs::is_directory(installed, ignored) ? installed : prefix / "resources";
 }
 
