@@ -16,6 +16,8 @@ bool startVideo(std::string& error) {
 #ifdef __GLIBC__
     // Pictures come and go by the megabyte. Left to itself the allocator would learn to keep that memory.
     mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    // A software renderer frees its working memory after every frame and wants it back for the next.
+    mallopt(M_TRIM_THRESHOLD, 16 << 20);
 #endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
     error = SDL_GetError();
