@@ -3,6 +3,7 @@
 
 #include "combat/Hero.h"
 #include "level/LiveLevel.h"
+#include "older/store/EquipGunDialog.h"
 #include "older/store/GunPictures.h"
 #include "older/store/SelectGunItem.h"
 #include "older/store/SelectGunScrollView.h"
@@ -219,6 +220,42 @@ TEST_F(OlderStore, TheBagMovesSwapsReplacesAndUnloads) {
         chooseInBag(each.slot, each.point);
         EXPECT_EQ(slots(), each.after) << each.point.x;
     }
+}
+
+TEST_F(OlderStore, TheBagGlidesSidewaysWithinItsEndsAndStillTakesATap) {
+    for (int item = 1; item < older_guns::kCardCount; ++item) own({older_guns::gunOfCard(item)});
+    visitUntaught();
+    tap({266, 33});
+    eng::Node* row = nullptr;
+    for (const auto& part : world.getm_pUIStoreLayer()->getm_pWuqiLayer()->children()) {
+        for (const auto& child : part->children()) {
+            if (dynamic_cast<EquipGunDialogScrollView*>(child.get())) row = child.get();
+        }
+    }
+    ASSERT_NE(row, nullptr);
+
+    constexpr float kFarEnd = -1136;  // nineteen slots
+    const struct {
+        float by, rest;
+    } cases[] = {{200, 0}, {-200, -1000}, {-200, kFarEnd}, {200, kFarEnd + 1000}, {-200, kFarEnd}};
+    for (const auto& each : cases) {
+        game.drag({400, 152}, {400 + each.by, 152}, 4);
+        game.step(40);
+        ASSERT_TRUE(game.shows("EquipGunDialog"));
+        EXPECT_NEAR(row->x(), each.rest, 0.1);
+    }
+
+    tap(bagSlot(older_guns::kCardCount) + eng::Vec2(kFarEnd, 0));
+    EXPECT_EQ(slots()[0], RocketLauncher1);
+    EXPECT_FALSE(game.shows("EquipGunDialog"));
+}
+
+TEST_F(OlderStore, AnUnknownHeroStateLeavesTheButtonsPicture) {
+    world.m_nPlayInfo[0] = -1000000;
+    world.m_nPlayInfo[1] = 1000000;
+    visitUntaught();
+    tap(kHeroesTab);
+    EXPECT_NE(game.findShown("an_ycz.png"), nullptr);
 }
 
 TEST_F(OlderStore, TheColumnGlidesAfterADragAndStopsAtItsEnds) {

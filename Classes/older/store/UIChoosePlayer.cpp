@@ -20,6 +20,12 @@ int& secondHero() {
     return GameWorld::shared()->m_nPlayInfo[1];
 }
 
+// An unknown state leaves the picture as it is.
+void showState(SpriteButton& button, int state) {
+    if (state >= 0 && state < std::ssize(kButtonPictures))
+        button.setNormalFrame(eng::frames::picture(kButtonPictures[state]));
+}
+
 }  // namespace
 
 bool UIChoosePlayer::init() {
@@ -35,9 +41,8 @@ bool UIChoosePlayer::init() {
 }
 
 void UIChoosePlayer::updateLayer() {
-    if (firstHero() != HeroState::kLocked)
-        m_pFirstHeroButton->setNormalFrame(eng::frames::picture(kButtonPictures[firstHero()]));
-    m_pSecondHeroButton->setNormalFrame(eng::frames::picture(kButtonPictures[secondHero()]));
+    if (firstHero() != HeroState::kLocked) showState(*m_pFirstHeroButton, firstHero());
+    showState(*m_pSecondHeroButton, secondHero());
 }
 
 void UIChoosePlayer::onBtnBg1Pressed() {
