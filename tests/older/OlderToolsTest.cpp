@@ -61,6 +61,10 @@ TEST_F(OlderTools, TheFigureWalksATileIn32Frames) {
     EXPECT_EQ(bed->figurePosition(), start + eng::Vec2(-32, 16)) << "a diagonal step does not move it";
     step(100);
     EXPECT_EQ(bed->convertto2d(bed->figurePosition().x, bed->figurePosition().y), tile - eng::Vec2(1, 1));
+
+    bed->walk({{.col = 4, .row = 4}, {.col = 5, .row = 4}, {.col = 5, .row = 5}});
+    step(100);
+    EXPECT_EQ(bed->figurePosition(), start) << "the two other directions lead back";
 }
 
 struct Transcript final : EBAHandle {

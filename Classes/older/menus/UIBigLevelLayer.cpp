@@ -29,11 +29,9 @@ eng::RefPtr<eng::Node> makeCard(int index) {
     const auto card = eng::Sprite::create("bgkuang_guanqia_S.png");
     card->setTag(index);
     const eng::Vec2 centre = card->size().center();
-    auto* picture =
-        place::sprite(card, eng::format("dg%d.png", index % kChapters + 1), centre + eng::Vec2(0, 10), -1);
+    place::sprite(card, eng::format("dg%d.png", index % kChapters + 1), centre + eng::Vec2(0, 10), -1);
     if (!isUnlocked(index)) {
         card->setColor(kLockedTint);
-        picture->setColor(kLockedTint);
         place::sprite(card, "suo_L.png", centre, 10);
     }
     place::sprite(card, kDifficultyNames[index / kChapters], centre + eng::Vec2(110, 70), 11);

@@ -13,13 +13,19 @@ constexpr int kFramesPerTile = 32;
 constexpr float kTileWidth = 64;
 constexpr float kFigureHeightOnScreen = 112;
 
-/// The figure's move in each frame between two tiles. It does not take diagonal steps.
-eng::Vec2 strideBetween(const AstarItem& from, const AstarItem& to) {
-    constexpr eng::Vec2 kNextColumn{1, -0.5f};
-    constexpr eng::Vec2 kNextRow{-1, -0.5f};
-    if (from.row == to.row && from.col != to.col) return from.col < to.col ? kNextColumn : -kNextColumn;
-    if (from.col == to.col && from.row != to.row) return from.row < to.row ? kNextRow : -kNextRow;
-    return {};
+using Direction = MapScene::Direction;
+
+/// The figure's move in each frame, by direction.
+constexpr eng::Vec2 kStrides[] = {{1, -0.5f}, {-1, 0.5f}, {1, 0.5f}, {-1, -0.5f},
+                                  {1, 0},     {-1, 0},    {0, 0.5f}, {0, -0.5f}};
+
+/// None for a diagonal step, which the figure sits out.
+Direction directionBetween(const AstarItem& from, const AstarItem& to) {
+    if (from.row == to.row && from.col != to.col)
+        return from.col < to.col ? Direction::NextColumn : Direction::PreviousColumn;
+    if (from.col == to.col && from.row != to.row)
+        return from.row < to.row ? Direction::NextRow : Direction::PreviousRow;
+    return Direction::None;
 }
 
 }  // namespace
@@ -46,11 +52,14 @@ void MapScene::walk(Astar::Path path) {
 
 void MapScene::update(float) {
     if (m_nPathIndex > 0) {
-        m_pFigure->setPosition(figurePosition() +
-                               strideBetween(m_vPath[m_nPathIndex - 1], m_vPath[m_nPathIndex]));
+        if (m_nStepFrames == 0)
+            m_eDirection = directionBetween(m_vPath[m_nPathIndex - 1], m_vPath[m_nPathIndex]);
+        if (m_eDirection != Direction::None)
+            m_pFigure->setPosition(figurePosition() + kStrides[static_cast<int>(m_eDirection)]);
         if (++m_nStepFrames == kFramesPerTile) {
             m_nStepFrames = 0;
             if (++m_nPathIndex == std::ssize(m_vPath)) m_nPathIndex = -1;
+            m_eDirection = Direction::None;
         }
     }
     followFigure();

@@ -10,6 +10,20 @@ class TileMap;
 /// A test bed for paths: a figure that walks an isometric map tile by tile, and is kept in view.
 class MapScene : public eng::Layer {
 public:
+    /// The ways the figure can move. A path leads it only along columns and rows; the last four are the
+    /// screen's axes.
+    enum class Direction {
+        None = -1,
+        NextColumn,
+        PreviousColumn,
+        PreviousRow,
+        NextRow,
+        Right,
+        Left,
+        Up,
+        Down
+    };
+
     /// The one built last.
     static inline eng::WeakPtr<MapScene> mapScene;
 
@@ -33,6 +47,7 @@ private:
     Astar::Path m_vPath;
     int m_nPathIndex = -1;  ///< the tile being walked to; not above 0 while the figure stands
     int m_nStepFrames = 0;
+    Direction m_eDirection = Direction::None;
     Astar m_finder;
     eng::TileMap* m_pMap = nullptr;
     eng::Node* m_pFigure = nullptr;
