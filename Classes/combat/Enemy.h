@@ -145,6 +145,10 @@ public:
     void setm_nSleepWalkingCount(int value) { m_nSleepWalkingCount = value; }
     int getm_nHP() const { return m_nHP; }
     void setm_nHP(int value) { m_nHP = value; }
+    float getm_fRageTime() const { return m_fRageTime; }
+    void setm_fRageTime(float seconds) { m_fRageTime = seconds; }
+    int getm_nRageStep() const { return m_nRageStep; }
+    const eng::Node* getm_pRageMark() const { return m_pRageMark; }
 
 protected:
     /// The boxes of the frame now shown, in map coordinates.
