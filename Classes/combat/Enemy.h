@@ -78,6 +78,8 @@ public:
     /// Drops the loot and dies, or breaks, whatever the HP; boss 6 loses one of its two lives.
     /// Does nothing to one that is dying already.
     void kill();
+    /// A big blast's kill: the same, except that boss 6 dies at once in either form, and while it changes.
+    void killOutright();
     void randomCreateProp() { createProp(); }
     void createProp();
 
