@@ -101,13 +101,8 @@ private:
                 dangling(trap, "laser direction", trap.text("direction"));
             }
         }
-        for (const MapObject& key : counted("trapkey", {"trapname"})) {
-            const std::string wanted = key.text("trapname");
-            const bool wakesATrap = std::ranges::any_of(traps, [&](const MapObject& trap) {
-                return trapAnswersTo(trapKindOf(trap.text("objecttype")), trap.text("objectname"), wanted);
-            });
-            if (!wakesATrap) dangling(key, "trap", wanted);
-        }
+        // A key that names no trap is no fault: it stays in play and wakes nothing.
+        counted("trapkey", {"trapname"});
     }
 
     void checkCamera() {

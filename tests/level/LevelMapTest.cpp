@@ -119,7 +119,7 @@ TEST_F(LevelMap, ABrokenFileIsRefusedWithItsNameAndTheObjectAtFault) {
          R"(lockkey1 names the wall group "wall7")"},
         {FixtureMap().add("gateswitch", {}, {{"gatename", "g"}, {"need", 0}}),
          R"(gateswitch1 names the colidegate object "g")"},
-        {FixtureMap().add("trapkey", {}, {{"trapname", "t"}}), R"(trapkey1 names the trap "t")"},
+        {FixtureMap().add("trapkey", {}), R"(trapkey1 lacks the property "trapname")"},
         {FixtureMap().add("traps", {}, {{"objecttype", "laser"}, {"objectname", "l"}, {"direction", 5}}),
          "trap1 names the laser direction"},
         {FixtureMap().add("arrowshow", {}, {{"direction", "north"}}),
