@@ -13,6 +13,7 @@
 #include "state/GameRecord.h"
 #include "state/GameTask.h"
 #include "state/GameWorld.h"
+#include "state/SaveRecords.h"
 #include "state/uiRecord.h"
 #include "state/uiTools.h"
 #include "ui/home/uiMain.h"
@@ -25,16 +26,12 @@ constexpr float kFrameInterval = 1.0f / 60;
 constexpr int kTimerMicroseconds = 1'000'000;
 
 void loadRecords() {
-    if (RecordStore::isExis(GameRecord::kName)) {
-        GameRecord::readRMS();
-    } else {
-        GameRecord::writeRMS();
-    }
-    if (RecordStore::isExis(uiRecord::kName)) {
-        uiRecord::readRMS();
-    } else {
-        uiRecord::writeRMS(false);
-    }
+    RecordStore::finishInterruptedSave();
+    const bool hasMain = RecordStore::isExis(GameRecord::kName);
+    if (hasMain) GameRecord::readRMS();
+    const bool hasSecond = RecordStore::isExis(uiRecord::kName);
+    if (hasSecond) uiRecord::readRMS();
+    if (!hasMain || !hasSecond) records::save();
     // The main record was lost. Its tutorial would point at a map and an armoury that have long moved on.
     int& step = GameWorld::shared()->m_nTeachingStep;
     if (step == TeachStep::kEquip && uiTools::getInstance()->unlockedLevelCount() > 1)
@@ -54,10 +51,7 @@ GameApp::~GameApp() {
     QelAnimationCache::purgeAll();
     DataEncryption().deleteData();
     // Without a launch the records were never read, and saving would put a fresh game over them.
-    if (m_bLaunched) {
-        GameRecord::writeRMS();
-        uiRecord::writeRMS(false);
-    }
+    if (m_bLaunched) records::save();
     GameWorld::purgeShared();
 }
 

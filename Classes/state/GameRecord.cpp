@@ -75,8 +75,14 @@ void repair(GameProgress& loaded, const GameProgress& start) {
 }  // namespace
 
 void GameRecord::writeRMS() {
-    const GameProgress& progress = *GameWorld::shared();
-    RecordStore::save(kName, [&](FILE* file) { GameRecordLayout(RecordWriter(file), progress); });
+    const RecordStore::Entry record = entry();
+    RecordStore::save(record.name, record.write);
+}
+
+RecordStore::Entry GameRecord::entry() {
+    return {kName, [progress = GameProgress(*GameWorld::shared())](FILE* file) {
+                GameRecordLayout(RecordWriter(file), progress);
+            }};
 }
 
 void GameRecord::readRMS() {

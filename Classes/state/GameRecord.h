@@ -1,5 +1,7 @@
 #pragma once
 
+#include "extension/io/RecordStore.h"
+
 // Reads and writes the main save record, which holds GameWorld's progress.
 class GameRecord {
 public:
@@ -7,4 +9,6 @@ public:
 
     static void writeRMS();
     static void readRMS();
+    // The record as it stands now, for a save of both records.
+    static RecordStore::Entry entry();
 };

@@ -2,14 +2,20 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 
 #include "core/Files.h"
 #include "core/Log.h"
 
 namespace {
+
+// The records of one save that are due to replace the old ones, a file name a line.
+constexpr const char* kCommitList = "records.commit";
 
 bool exists(const std::string& path) {
     return access(path.c_str(), F_OK) == 0;
@@ -40,6 +46,28 @@ std::optional<std::string> bytesOf(const RecordStore::Fields& write) {
     return std::string(buffer, size);
 }
 
+std::string temporaryOf(const std::string& path) {
+    return path + ".tmp";
+}
+
+void reach(const std::string& moment) {
+    if (RecordStore::s_probe) RecordStore::s_probe(moment);
+}
+
+// The list is ours, but a name in it must not lead the renames out of the save folder.
+bool isRecordFile(std::string_view file) {
+    const auto isNameCharacter = [](unsigned char c) { return std::isalnum(c) || c == '_'; };
+    return file.size() > 3 && file.ends_with("_db") && std::ranges::all_of(file, isNameCharacter);
+}
+
+// True when the record is in place: renamed now, or before.
+bool moveIntoPlace(const std::string& path) {
+    const std::string temporary = temporaryOf(path);
+    if (!exists(temporary) || std::rename(temporary.c_str(), path.c_str()) == 0) return true;
+    eng::logError("%s: cannot be replaced: %s", path.c_str(), std::strerror(errno));
+    return false;
+}
+
 }  // namespace
 
 std::string RecordStore::pathOf(const std::string& name) {
@@ -57,14 +85,73 @@ RecordFile RecordStore::openRecordStore(const std::string& name, RMS_Operator op
 }
 
 bool RecordStore::save(const std::string& name, const Fields& write) {
-    const std::string path = pathOf(name);
-    // A record that could not be opened at launch was never loaded, and replacing it would destroy it unseen.
-    if (exists(path) && access(path.c_str(), R_OK) != 0) setAside(path);
+    const Entry record{name, write};
+    return saveTogether({&record, 1});
+}
 
-    const auto bytes = bytesOf(write);
-    const bool saved = bytes && eng::files::writeAtomically(path, *bytes);
-    eng::log(saved ? "file isOK" : "file isNULL");
+bool RecordStore::saveTogether(std::span<const Entry> records) {
+    const std::string folder = eng::files::writableFolder();
+    bool ready = true;
+    std::string list;
+    for (const Entry& record : records) {
+        const std::string path = pathOf(record.name);
+        // A record that could not be opened at launch was never loaded, and replacing it would destroy it
+        // unseen.
+        if (exists(path) && access(path.c_str(), R_OK) != 0) setAside(path);
+        const auto bytes = bytesOf(record.write);
+        if (!bytes || !eng::files::writeSynced(temporaryOf(path), *bytes)) {
+            eng::logError("%s: cannot write: %s", path.c_str(),
+                          bytes ? std::strerror(errno) : "a field does not fit in memory");
+            ready = false;
+        }
+        list += record.name + "_db\n";
+    }
+    reach("written");
+    // One file is replaced in one step by its rename alone.
+    const bool due =
+        ready && (records.size() == 1 || eng::files::writeAtomically(folder + kCommitList, list));
+    if (!due) {
+        for (const Entry& record : records) {
+            ::unlink(temporaryOf(pathOf(record.name)).c_str());
+            eng::log("file isNULL");
+        }
+        return false;
+    }
+    reach("listed");
+
+    bool saved = true;
+    for (const Entry& record : records) {
+        saved = moveIntoPlace(pathOf(record.name)) && saved;
+        reach("renamed " + record.name);
+    }
+    eng::files::syncFolder(folder);
+    if (saved && records.size() > 1) {
+        ::unlink((folder + kCommitList).c_str());
+        eng::files::syncFolder(folder);
+    }
+    for (size_t i = 0; i < records.size(); ++i) eng::log(saved ? "file isOK" : "file isNULL");
     return saved;
+}
+
+void RecordStore::finishInterruptedSave() {
+    const std::string folder = eng::files::writableFolder();
+    const std::string listPath = folder + kCommitList;
+    std::ifstream listFile(listPath);
+    if (!listFile) return;
+    bool finished = true;
+    for (std::string file; std::getline(listFile, file);) {
+        if (!isRecordFile(file)) {
+            eng::logError("%s: a line names no record", listPath.c_str());
+        } else {
+            finished = moveIntoPlace(folder + file) && finished;
+        }
+    }
+    listFile.close();
+    eng::files::syncFolder(folder);
+    if (!finished) return;
+    ::unlink(listPath.c_str());
+    eng::files::syncFolder(folder);
+    eng::log("%s: the save that a stop cut short is finished", listPath.c_str());
 }
 
 bool RecordStore::load(const std::string& name, const Fields& read) {
