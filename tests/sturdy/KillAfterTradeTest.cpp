@@ -120,6 +120,15 @@ const Trade kTrades[] = {
          tapShown(game, "ProjectNode_w_buy");
          confirm(game);
      }},
+    {"buy in the tutorial", false,
+     [](drive::Session& game) {
+         openWeapons(game, kShotgun);
+         GameWorld::shared()->m_nTeachingStep = TeachStep::kResults;
+     },
+     [](drive::Session& game) {
+         tapShown(game, "ProjectNode_w_buy");
+         confirm(game);
+     }},
     {"max upgrade", false, [](drive::Session& game) { openWeapons(game, kHeldWeapon); },
      [](drive::Session& game) {
          tapShown(game, "ProjectNode_w_upmax");
