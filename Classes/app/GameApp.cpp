@@ -14,6 +14,7 @@
 #include "state/GameTask.h"
 #include "state/GameWorld.h"
 #include "state/RecordPair.h"
+#include "state/SaveRecords.h"
 #include "state/uiRecord.h"
 #include "state/uiTools.h"
 #include "ui/common/Notice.h"
@@ -49,10 +50,7 @@ GameApp::~GameApp() {
     RecordStore::onSaveFailing({});
     menu::clearNotices();
     // Without a launch the records were never read, and saving would put a fresh game over them.
-    if (m_bLaunched) {
-        GameRecord::writeRMS();
-        uiRecord::writeRMS(false);
-    }
+    if (m_bLaunched) records::save();
     GameWorld::purgeShared();
 }
 

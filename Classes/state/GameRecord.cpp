@@ -63,9 +63,10 @@ std::string problemOf(const GameProgress& p) {
     for (size_t key = 0; key < kSavedGunSlots; ++key)
         check.require(isGunOrNone(p.m_gunSlots[key]), eng::format("gun slot %zu", key), "holds no gun");
     check.inRange("the materials", p.m_nStufNum, 0, INT_MAX);
-    for (const DailyTaskRecord& task : p.m_dailyTasks) {
-        check.inRange(eng::format("daily task %d", task.m_nId), task.m_nNum, 0, task.m_nTarget);
-        check.inRange(eng::format("daily task %d's flag", task.m_nId), task.m_nGot, 0, 1);
+    for (int task = 0; task < kDailyTaskCount; ++task) {
+        check.inRange(eng::format("daily task %d", task), p.m_dailyTasks[task].m_nNum, 0,
+                      kDailyTaskTargets[task]);
+        check.inRange(eng::format("daily task %d's flag", task), p.m_dailyTasks[task].m_nGot, 0, 1);
     }
     check.inRange("the skill slots", p.m_skillSlots, SillButtonID::Bomb, SillButtonID::None);
     check.inRange("the gun grades", p.m_nGunAttrGrade, 0, INT_MAX);
@@ -87,8 +88,14 @@ std::string parse(std::string_view bytes, GameProgress& into) {
 }  // namespace
 
 void GameRecord::writeRMS() {
-    const GameProgress& progress = *GameWorld::shared();
-    RecordStore::save(kName, [&](FILE* file) { GameRecordLayout(RecordWriter(file), progress); });
+    const RecordStore::Entry record = entry();
+    RecordStore::save(record.name, record.write);
+}
+
+RecordStore::Entry GameRecord::entry() {
+    return {kName, [progress = GameProgress(*GameWorld::shared())](FILE* file) {
+                GameRecordLayout(RecordWriter(file), progress);
+            }};
 }
 
 RecordState GameRecord::readRMS() {

@@ -18,4 +18,6 @@ public:
     static std::string check(std::string_view bytes);
     // Loads bytes that check() found sound.
     static void load(std::string_view bytes);
+    // The record as it stands now, for a save of both records.
+    static RecordStore::Entry entry();
 };

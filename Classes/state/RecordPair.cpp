@@ -5,12 +5,14 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/Files.h"
 #include "core/Log.h"
 #include "extension/io/RecordFields.h"
 #include "extension/io/RecordStore.h"
 #include "state/GameRecord.h"
+#include "state/SaveRecords.h"
 #include "state/uiRecord.h"
 
 namespace {
@@ -77,6 +79,7 @@ struct Found {
 }  // namespace
 
 RecordPair::Start RecordPair::load() {
+    RecordStore::finishInterruptedSave();
     const Found main(GameRecord::kName, &GameRecord::check);
     const Found menus(uiRecord::kName, &uiRecord::check);
     g_start = {};
@@ -93,27 +96,21 @@ RecordPair::Start RecordPair::load() {
             if (record->sound() && *record->bytes != copy)
                 RecordStore::setAside(record->name, "replaced", "the last good pair takes its place");
         }
+        std::vector<RecordStore::Entry> restored{RecordStore::entryOf(GameRecord::kName, good->main)};
         GameRecord::load(good->main);
-        RecordStore::put(GameRecord::kName, good->main);
         if (good->hasMenus) {
             uiRecord::load(good->menus);
-            RecordStore::put(uiRecord::kName, good->menus);
+            restored.push_back(RecordStore::entryOf(uiRecord::kName, good->menus));
         }
+        RecordStore::saveTogether(restored);
         eng::logError("%s: both records are restored from it", lastGoodPath().c_str());
         g_start.restored = true;
         return g_start;
     }
 
-    if (main.sound()) {
-        GameRecord::load(*main.bytes);
-    } else {
-        GameRecord::writeRMS();
-    }
-    if (menus.sound()) {
-        uiRecord::load(*menus.bytes);
-    } else {
-        uiRecord::writeRMS(false);
-    }
+    if (main.sound()) GameRecord::load(*main.bytes);
+    if (menus.sound()) uiRecord::load(*menus.bytes);
+    if (!main.sound() || !menus.sound()) records::save();
     if (!g_start.setAside && main.sound())
         keepLastGood({.main = *main.bytes, .hasMenus = menus.sound(), .menus = menus.bytes.value_or("")});
     return g_start;

@@ -108,9 +108,18 @@ std::string parse(std::string_view bytes, Contents& into) {
 }  // namespace
 
 void uiRecord::writeRMS(bool force) {
-    if (!force && GameWorld::shared()->m_nTeachingStep < TeachStep::kDone) return;
-    const Contents contents = currentContents();
-    RecordStore::save(kName, [&](FILE* file) { uiRecordLayout(RecordWriter(file), contents); });
+    if (!isDue(force)) return;
+    const RecordStore::Entry record = entry();
+    RecordStore::save(record.name, record.write);
+}
+
+bool uiRecord::isDue(bool force) {
+    return force || GameWorld::shared()->m_nTeachingStep >= TeachStep::kDone;
+}
+
+RecordStore::Entry uiRecord::entry() {
+    return {kName,
+            [contents = currentContents()](FILE* file) { uiRecordLayout(RecordWriter(file), contents); }};
 }
 
 RecordState uiRecord::readRMS() {

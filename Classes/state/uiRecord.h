@@ -19,4 +19,8 @@ public:
     static std::string check(std::string_view bytes);
     // Loads bytes that check() found sound.
     static void load(std::string_view bytes);
+    // Whether a save point writes this record: not until the tutorial is over, unless forced.
+    static bool isDue(bool force);
+    // The record as it stands now, for a save of both records.
+    static RecordStore::Entry entry();
 };

@@ -14,11 +14,11 @@
 #include "state/GameRecord.h"
 #include "state/GameWorld.h"
 #include "state/RecordPair.h"
+#include "state/SaveRecords.h"
 #include "state/uiRecord.h"
 #include "state/uiTools.h"
 #include "sturdy/Launch.h"
 #include "support/ScratchTest.h"
-#include "ui/common/MenuKit.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ TEST_F(SaveSafety, AKillAtAnyMomentLeavesBothRecordsLoadable) {
                 usleep(seed * 997 % 12'000);
                 kill(getpid(), SIGKILL);
             }).detach();
-            for (;;) menu::saveRecords(true);
+            for (;;) records::save(records::Second::Always);
         });
         ASSERT_TRUE(WIFSIGNALED(outcome.status) && WTERMSIG(outcome.status) == SIGKILL) << outcome.log;
         ASSERT_EQ(outcome.log, "");

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -25,10 +26,25 @@ public:
     // Opens the file itself; for writing, that empties it. Null when it cannot be opened.
     static RecordFile openRecordStore(const std::string& name, RMS_Operator op);
 
+    struct Entry {
+        std::string name;
+        Fields write;
+    };
+
     // Replaces the record in one step: whatever goes wrong, the file is either the old record or the new.
     static bool save(const std::string& name, const Fields& write);
-    // The same, for bytes that were read and checked before.
-    static bool put(const std::string& name, std::string_view bytes);
+    // Replaces the records as one step. Each goes to a synced temporary file first; once all of them are
+    // there, the list "records.commit" marks them as due and they are renamed. A kill before the list leaves
+    // every old record, and one after it is finished by the next start.
+    static bool saveTogether(std::span<const Entry> records);
+    // At launch, before any record is read: renames what an interrupted save left due.
+    static void finishInterruptedSave();
+
+    // Called at each moment of a save that a kill may fall into, by name. Tests stop the game there.
+    static inline std::function<void(std::string_view moment)> s_probe;
+
+    // An entry that writes bytes read and checked before.
+    static Entry entryOf(const std::string& name, std::string bytes);
 
     // What `write` writes, in memory; nothing when a field could not be written.
     static std::optional<std::string> bytesOf(const Fields& write);

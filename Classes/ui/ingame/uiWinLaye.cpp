@@ -1,11 +1,11 @@
 // What the results do to the game state, and the buttons. uiWinLayeView.cpp has their looks.
 #include "ui/ingame/uiWinLaye.h"
+#include "state/SaveRecords.h"
 
 #include <algorithm>
 
 #include "combat/Hero.h"
 #include "level/LiveLevel.h"
-#include "state/GameRecord.h"
 #include "state/GameWorld.h"
 #include "state/uiData.h"
 #include "state/uiTools.h"
@@ -129,7 +129,7 @@ void uiWinLaye::wubeiSuccess() {
 
 void uiWinLaye::menuNextCallback(eng::Widget*, eng::TouchPhase phase) {
     if (!menu::clicked(phase)) return;
-    GameRecord::writeRMS();
+    records::save();
     if (m_onClose) {
         m_onClose();
     } else {

@@ -1,6 +1,6 @@
 #include "core/Files.h"
+#include "state/SaveRecords.h"
 #include "support/HomeTest.h"
-#include "ui/common/MenuKit.h"
 #include "ui/common/Notice.h"
 
 namespace {
@@ -14,7 +14,7 @@ protected:
     // Saves both records, into a folder that is there or one that has vanished.
     void save(bool folderThere) {
         eng::files::setWritableFolder(folderThere ? saves : saves + "vanished/");
-        menu::saveRecords(true);
+        records::saveTrade();
         game.step(30);
     }
     [[nodiscard]] bool waitForTheNoticeToGo() {
