@@ -10,6 +10,7 @@
 #include "scene/Director.h"
 #include "state/GameRecord.h"
 #include "state/GameWorld.h"
+#include "state/RecordPair.h"
 #include "state/uiData.h"
 #include "state/uiRecord.h"
 #include "state/uiTools.h"
@@ -308,7 +309,8 @@ TEST_F(TradeTest, AKillWhileSavingLeavesBothRecordsOldOrBothNew) {
         std::vector<std::string> left;
         for (const auto& file : fs::directory_iterator(saves.path())) left.push_back(file.path().filename());
         std::ranges::sort(left);
-        EXPECT_EQ(left, (std::vector<std::string>{"derur_db", "quorvatide_db"})) << "killed at " << moment;
+        EXPECT_EQ(left, (std::vector<std::string>{"derur_db", RecordPair::kLastGoodFile, "quorvatide_db"}))
+            << "killed at " << moment;
     }
 }
 
