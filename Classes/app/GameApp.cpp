@@ -48,7 +48,7 @@ GameApp::~GameApp() {
     QelAnimationCache::purgeAll();
     DataEncryption().deleteData();
     RecordStore::onSaveFailing({});
-    menu::clearNotices();
+    menu::clearSaveFailed();
     // Without a launch the records were never read, and saving would put a fresh game over them.
     if (m_bLaunched) records::save();
     GameWorld::purgeShared();
@@ -68,7 +68,7 @@ bool GameApp::onLaunchFinished() {
     eng::random::seed(static_cast<std::uint32_t>(now.seconds + now.microseconds));
 
     GameWorld::shared();
-    RecordStore::onSaveFailing([] { menu::showNotice(menu::Notice::SaveFailed); });
+    RecordStore::onSaveFailing(menu::showSaveFailed);
     loadRecords();
     m_bLaunched = true;
     uiTools* menus = uiTools::getInstance();

@@ -1,19 +1,19 @@
 #pragma once
 
-// Short notices at the top of the screen, over whatever screen or level is on show. They take no touches
-// and go by themselves, one after another.
+namespace eng {
+class Node;
+}
+
 namespace menu {
 
-enum class Notice {
-    SaveFailed,       // a save could not be written
-    RecordsRestored,  // a damaged record was set aside, and the last good pair loaded
-    RecordsLost,      // a damaged record was set aside, and nothing could take its place
-};
+/// Tells the player, over whatever screen or level is on show, that a save could not be written. The notice
+/// slides in at the top, takes no touches and goes by itself; while it shows, another call does nothing.
+void showSaveFailed();
+/// Takes it off the screen at once.
+void clearSaveFailed();
 
-/// Shows the notice, or queues it behind the one on show. One that is already on show or waiting is not
-/// queued again.
-void showNotice(Notice notice);
-/// Takes every notice off the screen and out of the queue.
-void clearNotices();
+/// The title screen's panel that says a damaged record was set aside, and whether the last good pair took
+/// its place. It pops in after the screen's entrance and stays as long as the screen.
+void addRecordsNotice(eng::Node* screen, bool restored);
 
 }  // namespace menu

@@ -56,7 +56,7 @@ bool uiMain::init() {
     m_foreground.hide("ProjectNode_kaishi");
 
     if (const RecordPair::Start start = RecordPair::takeStart(); start.setAside)
-        menu::showNotice(start.restored ? menu::Notice::RecordsRestored : menu::Notice::RecordsLost);
+        menu::addRecordsNotice(this, start.restored);
 
     menus.m_nToday = uiTools::getcurrTimeDay();
     if (menus.m_nToday != menus.m_nLastResetDay) resetForNewDay(menus);
