@@ -65,6 +65,16 @@ std::string problemOf(const Contents& loaded) {
     check.inRange("the open levels", m.m_nLevelUnlock, 0, 1);
     check.require(m.m_nLevelUnlock[0] == 1, "the first level", "is locked");
     check.inRange("the levels shown open", m.m_nLevelUnlockShown, 0, 1);
+    const auto flags = [&](const char* field, const auto& values) { check.inRange(field, values, 0, 1); };
+    flags("the owned items", m.m_nOwnedItem);
+    flags("the forged weapons", m.m_nWeaponForged);
+    flags("the weapons seen", m.m_nWeaponViewed);
+    flags("the shop rows owned", m.m_nShopRowOwned);
+    flags("the features shown", m.m_nFeatureShown);
+    flags("the daily rewards claimed", m.m_nDailyTaskClaimed);
+    flags("the login rewards claimed", m.m_nLoginClaimed);
+    flags("the second gun slot", m.m_nGunSlot2Open);
+    flags("the skill slots open", m.m_nSkillSlotOpen);
     check.inRange("the open Tofu levels", m.m_nDoufuUnlock, 0, 1);
     check.inRange("the level grades", m.m_nLevelGrade, MenuProgress::kNotCleared, kWorstGradePicture);
     check.inRange("the Tofu grades", m.m_nDoufuGrade, MenuProgress::kNotCleared, kWorstGradePicture);

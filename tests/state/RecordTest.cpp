@@ -250,6 +250,7 @@ TEST_F(RecordTest, ValuesTheGameNeverWritesAreRefusedByName) {
         {false, {260, intBytes({7})}, "equipment slot 1's place is 7"},
         {false, {296 - 40 - 4 * 10 + 4, intBytes({0})}, "equipment slot 1 holds item 0"},
         {false, {632, intBytes({60})}, "the wheel clock's minutes is 60"},
+        {false, {296 + 4 * 27, intBytes({2})}, "the owned items[27] is 2"},
         {false, {672, "\x41"}, "byte 672: a flag of 0x41"},
         {false, {1213, intBytes({6})}, "the login day is 6"},
         {false, {1077, intBytes({3})}, "an achievement's state is 3"},
