@@ -7,7 +7,9 @@
 #include <sstream>
 
 #include "extension/io/RecordStore.h"
+#include "level/LiveLevel.h"
 #include "scene/Director.h"
+#include "stage/HudLayer.h"
 #include "state/GameRecord.h"
 #include "state/GameWorld.h"
 #include "state/RecordPair.h"
@@ -214,6 +216,12 @@ const Trade kTrades[] = {
          openTasks(game, "Button_103");
      },
      [](drive::Session& game) { tapNamed(game, "lingqu01"); }},
+    {"level results", false,
+     [](drive::Session& game) { ASSERT_TRUE(game.enterLevel(shortcuts::Mode::Story, 1)); },
+     [](drive::Session& game) {
+         live::hud().showGamewinDialog();
+         game.step(30);
+     }},
     {"login", false, [](drive::Session& game) { untilShown(game, "uidenglu"); },
      [](drive::Session& game) { pressShown(game, "denglubutton0"); }},
     {"login in the tutorial", true, [](drive::Session& game) { untilShown(game, "uidenglu"); },

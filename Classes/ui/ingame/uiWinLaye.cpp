@@ -84,6 +84,8 @@ void uiWinLaye::onEnter() {
     menu::addShade(this, kShadeOpacity, -1);
     menu::popIn(this, [this] { nextUI(); });
     if (m_eOccasion != Occasion::Sweep) countDailyTasks();
+    // The payout is on the screen now, and a crash must not take it back.
+    records::saveTrade();
 }
 
 void uiWinLaye::countDailyTasks() const {
@@ -123,6 +125,7 @@ void uiWinLaye::wubeiSuccess() {
     const LevelPayout bonus = m_payout.fiveFoldBonus();
     bonus.pay();
     for (int line = 0; line < LevelPayout::kLineCount; ++line) m_payout.amounts[line] += bonus.amounts[line];
+    records::saveTrade();
     disableFiveFold();
     showFigures();
 }
