@@ -1,5 +1,7 @@
 #include "state/RecordPair.h"
 
+#include <unistd.h>
+
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -71,7 +73,11 @@ struct Found {
 
     Found(const char* recordName, std::string (*check)(std::string_view)) : name(recordName) {
         bytes = RecordStore::read(name);
-        if (bytes) problem = check(*bytes);
+        if (bytes) {
+            problem = check(*bytes);
+        } else if (access(RecordStore::pathOf(name).c_str(), F_OK) == 0) {
+            problem = "it cannot be read";
+        }
     }
     bool sound() const { return bytes && problem.empty(); }
 };
@@ -103,7 +109,7 @@ RecordPair::Start RecordPair::load() {
             restored.push_back(RecordStore::entryOf(uiRecord::kName, good->menus));
         }
         RecordStore::saveTogether(restored);
-        eng::logError("%s: both records are restored from it", lastGoodPath().c_str());
+        eng::logError("%s: the records are restored from it", lastGoodPath().c_str());
         g_start.restored = true;
         return g_start;
     }

@@ -110,6 +110,19 @@ TEST_F(RecordPairTest, WithoutASoundCopyTheDamagedRecordStartsAfresh) {
     }
 }
 
+TEST_F(RecordPairTest, ARecordThatCannotBeReadCountsAsDamaged) {
+    saveAndLaunch(500, 3);
+    const std::string menu = record(uiRecord::kName);
+    fs::remove(menu);
+    fs::create_directory(menu);
+    forgetAll();
+
+    EXPECT_TRUE(RecordPair::load().restored);
+    EXPECT_TRUE(fs::is_directory(menu + ".damaged1"));
+    EXPECT_EQ(menus->unlockedLevelCount(), 3);
+    EXPECT_TRUE(fs::is_regular_file(menu));
+}
+
 TEST_F(RecordPairTest, ACopyFromTheTutorialBringsNoSecondRecord) {
     world->setCoinsValue(40);
     GameRecord::writeRMS();
