@@ -48,7 +48,6 @@ GameApp::~GameApp() {
     QelAnimationCache::purgeAll();
     DataEncryption().deleteData();
     RecordStore::onSaveFailing({});
-    menu::clearSaveFailed();
     // Without a launch the records were never read, and saving would put a fresh game over them.
     if (m_bLaunched) records::save();
     GameWorld::purgeShared();

@@ -35,10 +35,6 @@ void showSaveFailed() {
                       act::easeIn(act::moveTo(kSlideSeconds, {0, kTravel}), 2), act::removeSelf()));
 }
 
-void clearSaveFailed() {
-    eng::Director::get().overlay().removeChildByTag(kTagSaveFailed);
-}
-
 void addRecordsNotice(eng::Node* screen, bool restored) {
     const SceneView view = SceneView::load(screen, kSceneFile);
     eng::Node* panel = view.get(restored ? "RecordsRestored" : "RecordsLost");
