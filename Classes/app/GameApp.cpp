@@ -13,8 +13,11 @@
 #include "state/GameRecord.h"
 #include "state/GameTask.h"
 #include "state/GameWorld.h"
+#include "state/RecordPair.h"
+#include "state/SaveRecords.h"
 #include "state/uiRecord.h"
 #include "state/uiTools.h"
+#include "ui/common/Notice.h"
 #include "ui/home/uiMain.h"
 
 namespace {
@@ -25,16 +28,7 @@ constexpr float kFrameInterval = 1.0f / 60;
 constexpr int kTimerMicroseconds = 1'000'000;
 
 void loadRecords() {
-    if (RecordStore::isExis(GameRecord::kName)) {
-        GameRecord::readRMS();
-    } else {
-        GameRecord::writeRMS();
-    }
-    if (RecordStore::isExis(uiRecord::kName)) {
-        uiRecord::readRMS();
-    } else {
-        uiRecord::writeRMS(false);
-    }
+    RecordPair::load();
     // The main record was lost. Its tutorial would point at a map and an armoury that have long moved on.
     int& step = GameWorld::shared()->m_nTeachingStep;
     if (step == TeachStep::kEquip && uiTools::getInstance()->unlockedLevelCount() > 1)
@@ -53,11 +47,9 @@ GameApp::~GameApp() {
     GameTask::purgeShared();
     QelAnimationCache::purgeAll();
     DataEncryption().deleteData();
+    RecordStore::onSaveFailing({});
     // Without a launch the records were never read, and saving would put a fresh game over them.
-    if (m_bLaunched) {
-        GameRecord::writeRMS();
-        uiRecord::writeRMS(false);
-    }
+    if (m_bLaunched) records::save();
     GameWorld::purgeShared();
 }
 
@@ -75,6 +67,7 @@ bool GameApp::onLaunchFinished() {
     eng::random::seed(static_cast<std::uint32_t>(now.seconds + now.microseconds));
 
     GameWorld::shared();
+    RecordStore::onSaveFailing(menu::showSaveFailed);
     loadRecords();
     m_bLaunched = true;
     uiTools* menus = uiTools::getInstance();

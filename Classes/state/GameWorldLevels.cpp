@@ -3,9 +3,8 @@
 #include <string>
 
 #include "scene/Sprite.h"
-#include "state/GameRecord.h"
 #include "state/GameWorld.h"
-#include "state/uiRecord.h"
+#include "state/SaveRecords.h"
 #include "state/uiTools.h"
 
 namespace {
@@ -85,8 +84,7 @@ void GameWorld::doGameWin() {
             menus->setChengjiuTaskNum(kChapterAchievements[level / kLevelsPerChapter], 1);
         menus->m_nCurLevelIndex = std::min(next, kLastAutoSelectedLevel);
     }
-    GameRecord::writeRMS();
-    uiRecord::writeRMS(false);
+    records::save();
 }
 
 bool GameWorld::isDifficultLevelUnClock(int difficulty) const {

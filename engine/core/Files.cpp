@@ -47,14 +47,6 @@ bool writeAll(int file, std::string_view bytes) {
     return true;
 }
 
-/// Makes a rename in the folder survive a power cut.
-void syncFolder(const std::string& folder) {
-    const int handle = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (handle < 0) return;
-    ::fsync(handle);
-    ::close(handle);
-}
-
 }  // namespace
 
 void setResourceRoot(std::string_view folder) {
@@ -115,13 +107,29 @@ void setWritableFolder(std::string_view folder) {
     g_writable = asFolder(folder);
 }
 
-bool writeAtomically(const std::string& fullPath, std::string_view bytes) {
-    const std::string temporary = fullPath + ".tmp";
-    const int file = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+void syncFolder(std::string_view folder) {
+    const std::string path = folder.empty() ? "." : std::string(folder);
+    const int handle = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) return;
+    ::fsync(handle);
+    ::close(handle);
+}
+
+bool writeSynced(const std::string& fullPath, std::string_view bytes) {
+    const int file = ::open(fullPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     bool written = file >= 0 && writeAll(file, bytes) && ::fsync(file) == 0;
     if (file >= 0 && ::close(file) != 0) written = false;
-    if (written && std::rename(temporary.c_str(), fullPath.c_str()) == 0) {
-        syncFolder(std::string(folderOf(fullPath)));
+    if (written) return true;
+    const int error = errno;
+    ::unlink(fullPath.c_str());
+    errno = error;
+    return false;
+}
+
+bool writeAtomically(const std::string& fullPath, std::string_view bytes) {
+    const std::string temporary = fullPath + ".tmp";
+    if (writeSynced(temporary, bytes) && std::rename(temporary.c_str(), fullPath.c_str()) == 0) {
+        syncFolder(folderOf(fullPath));
         return true;
     }
     logError("%s: cannot write: %s", fullPath.c_str(), std::strerror(errno));

@@ -31,5 +31,9 @@ void setWritableFolder(std::string_view folder);
 /// Replaces a file through a synced temporary one, so that a failure or a kill leaves the old file whole.
 /// A failure is logged.
 [[nodiscard]] bool writeAtomically(const std::string& fullPath, std::string_view bytes);
+/// Writes a whole file and waits until it is on the disk. A failure leaves no file, and errno says why.
+[[nodiscard]] bool writeSynced(const std::string& fullPath, std::string_view bytes);
+/// Makes the renames and removals in a folder survive a power cut.
+void syncFolder(std::string_view folder);
 
 }  // namespace eng::files

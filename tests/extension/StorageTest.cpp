@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "core/Log.h"
 #include "core/UserDefaults.h"
 #include "extension/advance/UserRecord.h"
@@ -47,6 +49,35 @@ TEST_F(StorageTest, FieldsPastTheEndReadAsNothing) {
     EXPECT_EQ(IOHelper::readUTF8String(file.get()), "abc");
     EXPECT_EQ(IOHelper::readInt(file.get()), 0);
     EXPECT_FALSE(IOHelper::readBool(file.get()));
+}
+
+// A save of several records that a stop cut short, after it had listed them as due.
+TEST_F(StorageTest, AnInterruptedSaveIsFinishedWithinTheSaveFolder) {
+    std::filesystem::create_directory(savePath("sub"));
+    for (const auto& [file, bytes] : {std::pair("a_db", "old a"),
+                                      {"a_db.tmp", "new a"},
+                                      {"b_db", "new b"},
+                                      {"sub/c_db.tmp", "elsewhere"},
+                                      {"d_db.tmp", "unlisted"}}) {
+        putFile(savePath(file), bytes);
+    }
+    putFile(savePath("records.commit"), "a_db\nb_db\nsub/c_db\n");
+    std::string log;
+    eng::setLogListener([&](std::string_view line) { log += line; });
+    RecordStore::finishInterruptedSave();
+    eng::setLogListener({});
+
+    EXPECT_EQ(bytesOfFile(savePath("a_db")), "new a");
+    EXPECT_EQ(bytesOfFile(savePath("b_db")), "new b");
+    EXPECT_FALSE(std::filesystem::exists(savePath("a_db.tmp")));
+    EXPECT_FALSE(std::filesystem::exists(savePath("records.commit")));
+    EXPECT_FALSE(std::filesystem::exists(savePath("sub/c_db")));
+    EXPECT_FALSE(std::filesystem::exists(savePath("d_db")));
+    EXPECT_THAT(log, testing::HasSubstr("records.commit: a line names no record"));
+
+    // Without the list the records stand as they are.
+    RecordStore::finishInterruptedSave();
+    EXPECT_FALSE(std::filesystem::exists(savePath("d_db")));
 }
 
 TEST_F(StorageTest, TheUserRecordNoticesAChangedValue) {

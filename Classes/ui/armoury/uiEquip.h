@@ -42,8 +42,9 @@ public:
     // Buying, equipping (zhuangbei) and unlocking (uiEquipItems.cpp). A card's buttons have the item as tag.
     void menuBuyCallback(eng::Widget* sender, eng::TouchPhase phase);
     void menuZhuangbeiCallback(eng::Widget* sender, eng::TouchPhase phase);
-    /// Puts gear into its own slot, and a gun or a skill into the selected one.
-    void checkHeroInfo(int item);
+    /// Puts gear into its own slot, and a gun or a skill into the selected one. False when a gun or a skill
+    /// cannot go there, or is there already.
+    bool checkHeroInfo(int item);
     /// Derives from the slots' items the indices that the level loader reads.
     static void initheroEquip();
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "actions/Actions.h"
-#include "state/uiRecord.h"
+#include "state/SaveRecords.h"
 #include "state/uiTools.h"
 #include "ui/armoury/Arsenal.h"
 #include "ui/armoury/uiEquip.h"
@@ -66,21 +66,22 @@ void uiEquip::initheroEquip() {
 
 void uiEquip::menuZhuangbeiCallback(eng::Widget* sender, eng::TouchPhase phase) {
     if (!isSlotOpen(m_nSelectSlot) || !menu::clicked(phase)) return;
-    checkHeroInfo(sender->tag());
+    if (checkHeroInfo(sender->tag())) records::save();
     updateEquipInfo();
     pulseHighlights();
 }
 
-void uiEquip::checkHeroInfo(int item) {
+bool uiEquip::checkHeroInfo(int item) {
     if (item < EquipItem::kFirstGun) {
         menus().checkHeroInfo(item);
     } else {
         // A card that is still sliding out can be pressed with another page's slot selected.
-        if (!kSlotItemBands[m_nSelectSlot].contains(item) || !isOnOffer(item) || isEquipped(item)) return;
+        if (!kSlotItemBands[m_nSelectSlot].contains(item) || !isOnOffer(item) || isEquipped(item))
+            return false;
         menus().m_nEquipItem[m_nSelectSlot] = item;
     }
     initheroEquip();
-    uiRecord::writeRMS(false);
+    return true;
 }
 
 void uiEquip::pulseHighlights() {
@@ -110,6 +111,7 @@ bool uiEquip::buyGear(int item) {
     if (!arsenal::payDiamonds(offer->diamonds)) return refuse(DialogTextID::NotEnoughDiamonds);
     menus().m_nOwnedItem[item] = 1;
     checkHeroInfo(item);
+    records::saveTrade();
     updateEquipInfo();
     return true;
 }
@@ -121,8 +123,8 @@ bool uiEquip::buyGun(int item) {
     if (!arsenal::payDiamonds(*price)) return refuse(DialogTextID::NotEnoughDiamonds);
     arsenal::grant(weapon, uiData::getCurWeaponLevel(weapon));
     checkHeroInfo(item);
+    records::saveTrade();
     updateEquipInfo();
-    uiRecord::writeRMS(false);
     return true;
 }
 
@@ -141,8 +143,8 @@ bool uiEquip::unlockSlot(int slot) {
         if (!arsenal::payDiamonds(kThirdSkillSlotDiamonds)) return refuse(DialogTextID::NotEnoughDiamonds);
     }
     menus().m_nSkillSlotOpen[slot - kSecondSkillSlot] = 1;
+    records::saveTrade();
     updateEquipInfo();
-    uiRecord::writeRMS(false);
     return true;
 }
 

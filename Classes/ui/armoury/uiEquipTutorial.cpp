@@ -1,6 +1,7 @@
 #include "actions/Actions.h"
 #include "scene/Sprite.h"
 #include "state/GameWorld.h"
+#include "state/SaveRecords.h"
 #include "ui/armoury/uiEquip.h"
 #include "ui/common/MenuKit.h"
 #include "ui/common/uiTeachForceTouch.h"
@@ -135,7 +136,7 @@ void uiEquip::onBackPressed() {
     menu::press(this, &uiEquip::menuBackCallback);
     onTeachEndShow();
     // Shutting down would save the step but not the items, and the lesson is never given again.
-    menu::saveRecords(true);
+    records::save(records::Second::Always);
 }
 
 // ---- The second lesson
@@ -157,7 +158,7 @@ void uiEquip::doEquipSecSkill() {
 void uiEquip::doEquipSecSkillCallBack() {
     equipItem(kTopSpeed);
     onTeachEndShow();
-    menu::saveRecords(true);
+    records::save(records::Second::Always);
     doWeaponBtTeach();
 }
 

@@ -1,4 +1,5 @@
 #include "ui/armoury/uiShamozhiyingLaye.h"
+#include "state/SaveRecords.h"
 
 #include <algorithm>
 
@@ -118,6 +119,7 @@ void uiShamozhiyingLaye::menuBuyCailiao(eng::Widget*, eng::TouchPhase phase) {
     GameWorld* world = GameWorld::shared();
     world->alterCoinsNum(missing.coinBlocks() * Shortfall::kCoinsPerBlock);
     for (const arsenal::MaterialNeed& need : missing.materials) world->alertStufNum(need.id, need.missing());
+    records::saveTrade();
 }
 
 void uiShamozhiyingLaye::collect(int material, eng::TouchPhase phase) {

@@ -1,6 +1,5 @@
 #include "extension/utils/MusicHelper.h"
-#include "state/GameRecord.h"
-#include "state/uiRecord.h"
+#include "state/SaveRecords.h"
 #include "state/uiTools.h"
 #include "ui/armoury/Arsenal.h"
 #include "ui/armoury/uiSelectGunLayer.h"
@@ -32,7 +31,6 @@ bool uiWeapon::upgrade() {
     if (!checkIsUp(true)) return false;
     uiData::upWeaponLevel(m_nCurWeapon);
     celebrate("shengjichengogng", "Node_Shenjicg.csb");
-    GameRecord::writeRMS();
     return true;
 }
 
@@ -48,16 +46,18 @@ void uiWeapon::celebrate(const char* effect, const char* sceneFile) {
 
 void uiWeapon::menuEquipDuanzaoCallback(eng::Widget*, eng::TouchPhase phase) {
     if (!menu::clicked(phase)) return;
-    if (!forge()) openMaterials();
+    const bool paid = forge();
+    if (!paid) openMaterials();
     markAllSeen();
-    uiRecord::writeRMS(false);
+    records::save(paid ? records::Second::Always : records::Second::AfterTutorial);
 }
 
 void uiWeapon::menuUpCallback(eng::Widget*, eng::TouchPhase phase) {
     if (!menu::clicked(phase)) return;
-    if (!upgrade()) openMaterials();
+    const bool paid = upgrade();
+    if (!paid) openMaterials();
     markAllSeen();
-    uiRecord::writeRMS(false);
+    records::save(paid ? records::Second::Always : records::Second::AfterTutorial);
 }
 
 void uiWeapon::openMaterials() {
@@ -68,7 +68,7 @@ void uiWeapon::openMaterials() {
 
 void uiWeapon::serveCompletedMaterials() {
     if (!std::exchange(uiTools::getInstance()->m_bMaterialsChanged, false)) return;
-    if (uiData::weanponIsBuy(m_nCurWeapon) ? upgrade() : forge()) uiRecord::writeRMS(false);
+    if (uiData::weanponIsBuy(m_nCurWeapon) ? upgrade() : forge()) records::saveTrade();
 }
 
 // ---- Purchases for diamonds, after a question
@@ -102,9 +102,9 @@ bool uiWeapon::buy() {
     if (!price) return true;
     if (!arsenal::payDiamonds(*price)) return false;
     arsenal::grant(m_nCurWeapon, uiData::getCurWeaponLevel(m_nCurWeapon));
+    records::saveTrade();
     updateView();
     openSlotChoice();
-    uiRecord::writeRMS(false);
     return true;
 }
 
@@ -112,8 +112,8 @@ bool uiWeapon::upgradeToTop() {
     if (!arsenal::payDiamonds(maxUpgradePrice(m_nCurWeapon))) return false;
     arsenal::grant(m_nCurWeapon, uiData::kTopLevel);
     uiTools::getInstance()->checkHeroInfo(EquipItem::kFirstGun + m_nCurWeapon);
+    records::saveTrade();
     updateView();
-    uiRecord::writeRMS(false);
     return true;
 }
 

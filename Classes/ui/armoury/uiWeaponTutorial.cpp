@@ -33,10 +33,11 @@ void uiWeapon::doWeaponTeachIndexCallBack() {
                                  [this] { doWeaponTeachUpCallBack(); });
 }
 
+// The upgrade saves both records, and the lesson is over in them: a lesson given again would find the gun
+// upgraded already.
 void uiWeapon::doWeaponTeachUpCallBack() {
-    menu::press(this, &uiWeapon::menuUpCallback);
     ++GameWorld::shared()->m_nTeachingStep;
-    menu::saveRecords(true);
+    menu::press(this, &uiWeapon::menuUpCallback);
 }
 
 // Tips that the tutorial does not start.

@@ -9,9 +9,7 @@
 #include "extension/utils/MusicHelper.h"
 #include "scene/Label.h"
 #include "scene/Layer.h"
-#include "state/GameRecord.h"
 #include "state/GameWorld.h"
-#include "state/uiRecord.h"
 #include "state/uiTools.h"
 
 namespace menu {
@@ -155,11 +153,6 @@ void showFullAd(const char* placement) {
 
 void quit() {
     eng::host::call("onQuit");
-}
-
-void saveRecords(bool force) {
-    GameRecord::writeRMS();
-    uiRecord::writeRMS(force);
 }
 
 }  // namespace menu

@@ -81,7 +81,5 @@ void countDailyTask(DAILYTASK task, eng::Node* screen);
 // The host and the save records.
 void showFullAd(const char* placement);
 void quit();
-/// Writes both records; during the tutorial the second only when forced.
-void saveRecords(bool force = false);
 
 }  // namespace menu

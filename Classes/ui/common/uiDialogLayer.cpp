@@ -1,4 +1,5 @@
 #include "ui/common/uiDialogLayer.h"
+#include "state/SaveRecords.h"
 
 #include "scene/Label.h"
 #include "state/GameWorld.h"
@@ -27,7 +28,7 @@ const TicketOffer* ticketOfferOf(DialogTextID id) {
 void grantTickets(const TicketOffer& offer) {
     GameWorld::shared()->alterZuanShiNum(-offer.diamonds);
     uiTools::getInstance()->setsaodangquanNum(offer.tickets);
-    menu::saveRecords();
+    records::saveTrade();
     menu::showFullAd("passlevel");
 }
 

@@ -1,4 +1,5 @@
 #include "ui/ingame/uiLoadingToWin.h"
+#include "state/SaveRecords.h"
 
 #include "core/Log.h"
 #include "level/QTMXTiledMap.h"
@@ -39,7 +40,7 @@ void uiLoadingToWin::update(float) {
     m_pProgress->setPercent(++m_nFrame);
     switch (m_nFrame) {
         case kReadAward: readAward(); break;
-        case kSave: menu::saveRecords(); break;
+        case kSave: records::saveTrade(); break;
         case kShowResults: showWinDialog(); break;
         default: break;
     }

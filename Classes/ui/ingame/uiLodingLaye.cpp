@@ -1,4 +1,5 @@
 #include "ui/ingame/uiLodingLaye.h"
+#include "state/SaveRecords.h"
 
 #include "core/Log.h"
 #include "core/Random.h"
@@ -80,7 +81,7 @@ void uiLodingLaye::stopBuilding() {
 
 void uiLodingLaye::runMenuBuildStep() {
     switch (m_nFrame) {
-        case kSave: menu::saveRecords(true); break;
+        case kSave: records::save(records::Second::Always); break;
         case kWeaponScreen: uiHomeScene::layerWuqi = uiWeapon::create(); break;
         case kHomeMap: uiHomeScene::layerhome = uiHome::create(); break;
         case kEquipmentScreen: uiHomeScene::layerZhangbei = uiEquip::create(); break;

@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "stage/StageScene.h"
 #include "state/GameWorld.h"
+#include "state/SaveRecords.h"
 #include "state/uiData.h"
 #include "state/uiTools.h"
 #include "ui/common/MenuKit.h"
@@ -83,7 +84,7 @@ std::string uiLodingLaye::selectedMapFile() {
 }
 
 void uiLodingLaye::runLevelBuildStep() {
-    if (m_nFrame == kSave) menu::saveRecords(true);
+    if (m_nFrame == kSave) records::save(records::Second::Always);
     if (m_nFrame == kEquip) equipFromMenus();
     // The stage chooses its start state by the level.
     if (m_nFrame == kStage) noteSelectedLevel();

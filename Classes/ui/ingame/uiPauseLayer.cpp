@@ -4,12 +4,12 @@
 #include "audio/Audio.h"
 #include "level/LiveLevel.h"
 #include "state/GameWorld.h"
-#include "state/uiRecord.h"
+#include "state/SaveRecords.h"
 #include "ui/common/MenuKit.h"
 #include "ui/ingame/LevelExit.h"
 
 bool uiPauseLayer::init() {
-    uiRecord::writeRMS(false);
+    records::save();
     if (!initOptions("Scene_Youxizanting2.csb")) return false;
     m_view.bind(kCloseButton, this, &uiPauseLayer::menuBackCallback);
     m_view.bind(kLeaveButton, this, &uiPauseLayer::menuCloseCallback);

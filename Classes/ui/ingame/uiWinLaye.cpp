@@ -1,12 +1,12 @@
 // What the results do to the game state, and the buttons. uiWinLayeView.cpp has their looks.
 #include "ui/ingame/uiWinLaye.h"
+#include "state/SaveRecords.h"
 
 #include <algorithm>
 
 #include "actions/Timeline.h"
 #include "combat/Hero.h"
 #include "level/LiveLevel.h"
-#include "state/GameRecord.h"
 #include "state/GameWorld.h"
 #include "state/uiData.h"
 #include "state/uiTools.h"
@@ -85,6 +85,8 @@ void uiWinLaye::onEnter() {
     menu::addShade(this, kShadeOpacity, -1);
     menu::popIn(this, [this] { nextUI(); });
     if (m_eOccasion != Occasion::Sweep) countDailyTasks();
+    // The payout is on the screen now, and a crash must not take it back.
+    records::saveTrade();
 }
 
 void uiWinLaye::countDailyTasks() const {
@@ -125,13 +127,14 @@ void uiWinLaye::wubeiSuccess() {
     bonus.pay();
     for (int line = 0; line < LevelPayout::kLineCount; ++line) m_payout.amounts[line] += bonus.amounts[line];
     m_pFiveFoldTimeline->play(true);
+    records::saveTrade();
     disableFiveFold();
     showFigures();
 }
 
 void uiWinLaye::menuNextCallback(eng::Widget*, eng::TouchPhase phase) {
     if (!menu::clicked(phase)) return;
-    GameRecord::writeRMS();
+    records::save();
     if (m_onClose) {
         m_onClose();
     } else {

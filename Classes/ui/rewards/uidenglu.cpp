@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "actions/Actions.h"
+#include "state/SaveRecords.h"
 #include "state/uiTools.h"
 #include "ui/armoury/Arsenal.h"
 #include "ui/common/MenuKit.h"
@@ -109,7 +110,7 @@ void uidenglu::menuLingqu(eng::Widget* sender, eng::TouchPhase phase) {
 
     pay(LoginRewardTable[day]);
     m_view.get(kStampFamily, day)->setVisible(true);
-    menu::saveRecords();
+    records::saveTrade();
     if (menus->m_bLoginFromTitle) runAction(eng::act::after(kCloseDelay, [this] { uidengluxiaoshi(); }));
 }
 

@@ -1,6 +1,7 @@
 // The achievements: those that follow from the inventory, the list and the claim.
 #include <algorithm>
 
+#include "state/SaveRecords.h"
 #include "state/uiData.h"
 #include "state/uiTools.h"
 #include "ui/common/MenuKit.h"
@@ -97,6 +98,7 @@ void uimDayRenwuLaye::getChengjiuJiangli(CHENGJIUTASK achievement) {
     if (state != ChengjiuTaskRecord::kReached) return;
     state = ChengjiuTaskRecord::kClaimed;
     ChengjiuRewardTable[toInt(achievement)].pay();
+    records::saveTrade();
 }
 
 void uimDayRenwuLaye::menulingqu1(eng::Widget* sender, eng::TouchPhase phase) {

@@ -3,6 +3,7 @@
 
 #include "core/Random.h"
 #include "state/GameWorld.h"
+#include "state/SaveRecords.h"
 #include "state/uiTools.h"
 #include "ui/common/MenuKit.h"
 #include "ui/rewards/uimDayRenwuLaye.h"
@@ -120,6 +121,7 @@ void uimDayRenwuLaye::getDayRenwuJiangli(DAILYTASK task) {
     if (!isClaimable(task)) return;
     uiTools::getInstance()->m_nDailyTaskClaimed[toInt(task)] = 1;
     rewardOf(task).pay();
+    records::saveTrade();
 }
 
 void uimDayRenwuLaye::menulingqu0(eng::Widget* sender, eng::TouchPhase phase) {

@@ -1,6 +1,5 @@
 // The rewards for time spent in the game. The timer thread runs their clocks; each is claimed once a day.
-#include "state/GameRecord.h"
-#include "state/uiRecord.h"
+#include "state/SaveRecords.h"
 #include "state/uiTools.h"
 #include "ui/common/MenuKit.h"
 #include "ui/rewards/uimDayRenwuLaye.h"
@@ -60,6 +59,5 @@ void uimDayRenwuLaye::menulingqu2(eng::Widget* sender, eng::TouchPhase phase) {
         reward.pay();
         flyIcon(reward.kind, kCounters[index]);
     }
-    uiRecord::writeRMS(false);
-    GameRecord::writeRMS();
+    records::saveTrade();
 }

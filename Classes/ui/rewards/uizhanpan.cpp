@@ -1,10 +1,10 @@
 #include "ui/rewards/uizhanpan.h"
+#include "state/SaveRecords.h"
 
 #include "actions/Actions.h"
 #include "core/Log.h"
 #include "core/Random.h"
 #include "scene/Sprite.h"
-#include "state/uiRecord.h"
 #include "state/uiTools.h"
 #include "ui/armoury/Arsenal.h"
 #include "ui/common/MenuKit.h"
@@ -69,8 +69,8 @@ void uizhanpan::showPrizes() {
 void uizhanpan::menuZhuan(eng::Widget*, eng::TouchPhase phase) {
     if (!menu::clicked(phase) || m_bBusy || !arsenal::payDiamonds(nextSpinPrice())) return;
     ++uiTools::getInstance()->m_nWheelSpins;
-    uiRecord::writeRMS(false);
     menu::countDailyTask(DAILYTASK::SpinWheel, this);
+    records::saveTrade();
     startSpin();
 }
 
@@ -115,6 +115,7 @@ void uizhanpan::myTime() {
 void uizhanpan::myTime1() {
     m_bBusy = false;
     wheel::rewardOf(zhuanpan[m_nSector]).pay();
+    records::saveTrade();
     showPrizes();
 }
 
