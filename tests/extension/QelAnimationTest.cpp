@@ -172,7 +172,7 @@ TEST_F(QelAnimationTest, LoadsWithoutAWritableFolderAndWithoutTrustingCounts) {
     EXPECT_EQ(player()->getSpriteCount(), 2);
 
     putFile(resourcePath("anim/liar.dat"), binaryForm().replace(19, 4, intBytes({INT_MAX})));
-    EXPECT_LE(player("liar.dat")->getSpriteCount(), 3);
+    EXPECT_DEATH(player("liar.dat"), "anim/liar.dat: is cut short");
 }
 
 TEST_F(QelAnimationTest, AnAnimationWithoutFramesShowsABlankOneAndEnds) {
@@ -183,16 +183,16 @@ TEST_F(QelAnimationTest, AnAnimationWithoutFramesShowsABlankOneAndEnds) {
     EXPECT_THAT(eventsOver(10), ElementsAre("done"));
 }
 
-TEST_F(QelAnimationTest, AFileCutInsideAFrameStopsTheProgramWithItsName) {
+// An actor drawn from part of its file would be invisible or half drawn, and its boxes empty.
+TEST_F(QelAnimationTest, AFileThatIsCutLostOrWithoutItsPicturesStopsTheProgramWithItsName) {
     putFile(resourcePath("anim/cut.dat"), binaryForm().substr(0, binaryForm().find("idle") + 8));
-    EXPECT_DEATH(player("cut.dat"), "anim/cut.dat: a frame of \"idle\" lasts 0 units");
-}
-
-TEST_F(QelAnimationTest, AMissingFileIsReportedAndPlaysBlank) {
-    const QelSpriteNode* node = player("absent.dat");
-    step(20);
-    EXPECT_EQ(eng::missingCount(), 1);
-    EXPECT_EQ(node->getCurrentFrame()->getRectGreen(), eng::Rect());
+    EXPECT_DEATH(player("cut.dat"), "anim/cut.dat: is cut short");
+    EXPECT_DEATH(player("absent.dat"), "anim/absent.dat: the animation file is missing");
+    std::string stray = kXmlForm;
+    putFile(resourcePath("anim/stray.xml"), stray.replace(stray.find("dummy_arm"), 9, "dummy_leg"));
+    EXPECT_DEATH(
+        player("stray.xml"),
+        R"(anim/stray.xml: "idle" shows the picture "dummy_leg", which anim/dummy.plist does not hold)");
 }
 
 }  // namespace

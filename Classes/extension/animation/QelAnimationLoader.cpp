@@ -94,7 +94,7 @@ void QelAnimationLoader::readBinary(const std::string& path) {
     IOHelper::readUTF8String(file.get());  // a header that says nothing
     m_record.name = IOHelper::readUTF8String(file.get());
     m_record.sprites = readList(file.get(), readSprite);
-    if (std::feof(file.get())) eng::logError("%s: is cut short", path.c_str());
+    if (std::feof(file.get())) eng::fatal("%s: is cut short", path.c_str());
 }
 
 void QelAnimationLoader::readXml(const std::string& path) {

@@ -58,6 +58,13 @@ void AnimationSet::add(Animation animation) {
     if (std::ranges::min(animation.frames, {}, &Frame::duration).duration < 1)
         fail("has a frame that lasts no time");
     if (std::ranges::count(m_animations, animation.name, &Animation::name) > 0) fail("is made twice");
+    // The game stops on a piece that its sheet lacks, rather than show an actor without it.
+    for (const Frame& frame : animation.frames) {
+        for (const Piece& piece : frame.pieces) {
+            if (!m_pictures.contains(piece.name))
+                fail(("shows the picture \"" + piece.name + "\", which its sheet does not hold").c_str());
+        }
+    }
     m_animations.push_back(std::move(animation));
 }
 
