@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <cstring>
 #include <filesystem>
 
 #include "core/Log.h"
@@ -183,16 +184,28 @@ TEST_F(QelAnimationTest, AnAnimationWithoutFramesShowsABlankOneAndEnds) {
     EXPECT_THAT(eventsOver(10), ElementsAre("done"));
 }
 
-// An actor drawn from part of its file would be invisible or half drawn, and its boxes empty.
-TEST_F(QelAnimationTest, AFileThatIsCutLostOrWithoutItsPicturesStopsTheProgramWithItsName) {
+// An actor drawn from part of its file, or from damaged numbers, would be invisible, unhittable or frozen.
+TEST_F(QelAnimationTest, AFileThatIsCutLostOrDamagedStopsTheProgramWithItsName) {
     putFile(resourcePath("anim/cut.dat"), binaryForm().substr(0, binaryForm().find("idle") + 8));
     EXPECT_DEATH(player("cut.dat"), "anim/cut.dat: is cut short");
     EXPECT_DEATH(player("absent.dat"), "anim/absent.dat: the animation file is missing");
-    std::string stray = kXmlForm;
-    putFile(resourcePath("anim/stray.xml"), stray.replace(stray.find("dummy_arm"), 9, "dummy_leg"));
-    EXPECT_DEATH(
-        player("stray.xml"),
-        R"(anim/stray.xml: "idle" shows the picture "dummy_leg", which anim/dummy.plist does not hold)");
+    const struct {
+        const char *find, *replacement, *message;
+    } damages[] = {
+        {"dummy_arm", "dummy_leg",
+         R"("idle" shows the picture "dummy_leg", which anim/dummy.plist does not hold)"},
+        {R"(y="-40")", R"(y="-400000")",
+         R"(a frame of "idle" has a piece at -400000 points, which cannot be)"},
+        {R"(width="30")", R"(width="-30")", R"(a frame of "idle" has a box of side -30 points)"},
+        {R"(x="-5")", R"(x="2147483647")", R"(a frame of "idle" has a box at 2.14748e\+09 points)"},
+        {R"(duration="3")", R"(duration="10001")", R"(a frame of "swing" lasts 10001 units)"},
+    };
+    for (const auto& [find, replacement, message] : damages) {
+        std::string damaged = kXmlForm;
+        putFile(resourcePath("anim/damaged.xml"),
+                damaged.replace(damaged.find(find), std::strlen(find), replacement));
+        EXPECT_DEATH(player("damaged.xml"), std::string("anim/damaged.xml: ") + message);
+    }
 }
 
 }  // namespace
