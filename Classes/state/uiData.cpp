@@ -126,8 +126,8 @@ void uiData::requireWholeCatalogue() const {
         for (const Bound& bound : kBounds) {
             const double value = bound.field ? row.*bound.field : row.*bound.realField;
             if (value >= 0 && value <= bound.most) continue;
-            eng::fatal("%s: %s has %g in \"%s\", outside 0 to %g", kWeaponFile, row.m_sText0.c_str(), value,
-                       bound.column, bound.most);
+            eng::fatal("%s: %s has %.15g in \"%s\", outside 0 to %.15g", kWeaponFile, row.m_sText0.c_str(),
+                       value, bound.column, bound.most);
         }
         for (const std::string& material : {row.m_sStuf1, row.m_sStuf2}) {
             const StufName id = getStufIDByName(material);

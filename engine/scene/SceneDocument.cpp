@@ -26,16 +26,17 @@ std::string outOfBounds(const Value& value, const std::string& key) {
     return {};
 }
 
-/// Names a node by the names on its way from the root, "Panel/Button_kaishi"; one without a name by its type.
-void checkNode(const std::string& file, const Value& node, const std::string& way) {
+/// Names a node by the names on its way below the root, "Panel/Button_kaishi"; one without a name by its
+/// type.
+void checkNode(const std::string& file, const Value& node, const std::string& way, bool isRoot = false) {
     const std::string name = node["name"].asString();
     const std::string type = node["type"].isNull() ? "node" : node["type"].asString();
     const std::string self = name.empty() ? "(" + type + ")" : name;
-    const std::string here = way.empty() ? (name.empty() ? "" : name) : way + "/" + self;
+    const std::string here = isRoot ? name : way.empty() ? self : way + "/" + self;
     for (const auto& [key, value] : node.asMap()) {
         if (key == "children") continue;
         if (const std::string found = outOfBounds(value, key); !found.empty())
-            fatal("%s: %s has the %s, beyond %g either way", file.c_str(),
+            fatal("%s: %s has the %s, beyond %.15g either way", file.c_str(),
                   here.empty() ? "the root" : here.c_str(), found.c_str(), kLargestNumber);
     }
     for (const Value& child : node["children"].asList()) checkNode(file, child, here);
@@ -45,12 +46,12 @@ void checkTimeline(const std::string& file, const Value& timeline) {
     for (const auto& [key, value] : timeline.asMap()) {
         if (key == "tracks") continue;
         if (const std::string found = outOfBounds(value, key); !found.empty())
-            fatal("%s: the timeline has the %s, beyond %g either way", file.c_str(), found.c_str(),
+            fatal("%s: the timeline has the %s, beyond %.15g either way", file.c_str(), found.c_str(),
                   kLargestNumber);
     }
     for (const auto& [name, frames] : timeline["animations"].asMap()) {
         if (const std::string found = outOfBounds(frames, "animation \"" + name + "\""); !found.empty())
-            fatal("%s: the timeline has the %s, beyond %g either way", file.c_str(), found.c_str(),
+            fatal("%s: the timeline has the %s, beyond %.15g either way", file.c_str(), found.c_str(),
                   kLargestNumber);
     }
     for (const Value& track : timeline["tracks"].asList()) {
@@ -58,7 +59,7 @@ void checkTimeline(const std::string& file, const Value& timeline) {
             for (const char* field : {"frame", "value"}) {
                 const std::string found = outOfBounds(key[field], field);
                 if (found.empty()) continue;
-                fatal("%s: the track of \"%s\" %s has the %s, beyond %g either way", file.c_str(),
+                fatal("%s: the track of \"%s\" %s has the %s, beyond %.15g either way", file.c_str(),
                       track["node"].asString().c_str(), track["property"].asString().c_str(), found.c_str(),
                       kLargestNumber);
             }
@@ -71,7 +72,7 @@ Value readDocument(const std::string& file) {
     Value document = files::readJson(file);
     if (document["root"].type() != Value::Type::Map)
         fatal("%s: the scene file is malformed or has no root", file.c_str());
-    checkNode(file, document["root"], "");
+    checkNode(file, document["root"], "", true);
     checkTimeline(file, document["timeline"]);
     return document;
 }

@@ -20,22 +20,22 @@ TEST_F(ShippedFilesTest, ATableOrSceneThatTheGameWouldRefuseIsNotWritten) {
         const char *file, *text, *error;
     } cases[] = {
         {"w.table", "table json_weapon.json\n%s  - gun_0 Gun L1 Iron 1 1 Wire 1 1 -500 0 2 14 40 5 6",
-         R"(json_weapon.json: gun_0 has -500 in "coins", outside 0 to 1e+07)"},
+         R"(json_weapon.json: gun_0 has -500 in "coins", outside 0 to 10000000)"},
         {"w.table", "table json_weapon.json\n%s  - gun_0 Gun L1 Iron 1 1 Wire -3 1 500 0 2 14 40 5 6",
-         R"(json_weapon.json: gun_0 has -3 in "num2", outside 0 to 1e+07)"},
+         R"(json_weapon.json: gun_0 has -3 in "num2", outside 0 to 10000000)"},
         {"w.table", "table json_weapon.json\n%s  - gun_0 Gun L1 Iron 1 1 Wire 1 1 500 0 11 14 40 5 6",
          R"(json_weapon.json: gun_0 has 11 in "stars", outside 0 to 10)"},
         {"g.table", "table plist/weaponSystem.plist\n  gun money=-1000",
-         R"(plist/weaponSystem.plist: /gun/money has -1000 in "money", outside 0 to 1e+07)"},
+         R"(plist/weaponSystem.plist: /gun/money has -1000 in "money", outside 0 to 10000000)"},
         {"g.table", "table plist/skillUpdate.plist\n  skill_0\n    coins 600 -1200",
          R"(plist/skillUpdate.plist: /skill_0/coins has -1200 in "coins")"},
         {"g.table", "table plist/enemyInfo.plist\n  boy hp=1e300",
          "enemyInfo.plist: /boy/hp has 1e+300 in \"hp\""},
         {"s.scene", "scene S.csb\n  node Top\n    node Go size=1e300,40",
          "s.scene:3: S.csb: \"Go\" has the size 1e+300, beyond 100000 either way"},
-        {"s.scene", "scene S.csb\n  node - 1e7 0", "s.scene:2: S.csb: a node has the position 1e+07"},
+        {"s.scene", "scene S.csb\n  node - 1e7 0", "s.scene:2: S.csb: a node has the position 10000000"},
         {"s.scene", "scene S.csb\n  node Go\n    animate opacity 0:0 9e9:255",
-         "s.scene:3: S.csb: the track of \"Go\" has the frame 9e+09"},
+         "s.scene:3: S.csb: the track of \"Go\" has the frame 9000000000"},
     };
     for (const auto& [file, text, error] : cases) {
         source(file, bake::format(text, kHeader));

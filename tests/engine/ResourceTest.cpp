@@ -128,6 +128,7 @@ TEST_F(ResourceTest, ABrokenSceneStopsTheProgramWithItsNameAndTheNodes) {
         {R"({"root": {"name": "Top", "children": [{"type": "sprite", "size": [1e300, 4]}]}})",
          R"(s.csb: Top/\(sprite\) has the size 1e\+300, beyond 100000 either way)"},
         {R"({"root": {"opacity": -2147483648}})", "s.csb: the root has the opacity -2147483648"},
+        {R"({"root": {"children": [{"scale": [1, 1e6]}]}})", R"(s.csb: \(node\) has the scale 1000000)"},
         {R"({"root": {}, "timeline": {"tracks": [{"node": "Star", "property": "scale",
             "keys": [{"frame": 0, "value": [0, 1e30]}]}]}})",
          R"(the track of "Star" scale has the value 1e\+30)"},

@@ -197,7 +197,7 @@ TEST_F(QelAnimationTest, AFileThatIsCutLostOrDamagedStopsTheProgramWithItsName) 
         {R"(y="-40")", R"(y="-400000")",
          R"(a frame of "idle" has a piece at -400000 points, which cannot be)"},
         {R"(width="30")", R"(width="-30")", R"(a frame of "idle" has a box of side -30 points)"},
-        {R"(x="-5")", R"(x="2147483647")", R"(a frame of "idle" has a box at 2.14748e\+09 points)"},
+        {R"(x="-5")", R"(x="2147483647")", R"(a frame of "idle" has a box at 2147483648 points)"},
         {R"(duration="3")", R"(duration="10001")", R"(a frame of "swing" lasts 10001 units)"},
     };
     for (const auto& [find, replacement, message] : damages) {

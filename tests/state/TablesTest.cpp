@@ -65,7 +65,7 @@ TEST_F(TablesTest, ABrokenTableStopsTheStartAndSaysWhere) {
         {"json_weapon.json", ",80000,0,", ",-80000,0,",
          "json_weapon.json: jiateling_0 has -80000 in \"coins\""},
         {"json_weapon.json", ",7,18,140,", ",7,18,1e300,",
-         "jiateling_0 has 2.14748e\\+09 in \"clip\", outside 0"},
+         "jiateling_0 has 2147483647 in \"clip\", outside 0"},
         {"json_weapon.json", ",10,4,\"Carbon", ",10,-4,\"Carbon", "jiateling_0 has -4 in \"price1\""},
         {"plist/weaponSystem.plist", "<key>money</key><integer>1000<", "<key>money</key><integer>-1000<",
          "weaponSystem.plist: /jiqiang_1/money must not be negative"},

@@ -164,7 +164,7 @@ const Breakage kBreakages[] = {
      [](std::string table) -> std::optional<std::string> {
          return replaced(table, ",80000,0,", ",-80000,0,");
      },
-     R"(fatal: json_weapon.json: jiateling_0 has -80000 in "coins", outside 0 to 1e+07)", true, toArmoury},
+     R"(fatal: json_weapon.json: jiateling_0 has -80000 in "coins", outside 0 to 10000000)", true, toArmoury},
     {"plist/weaponSystem.plist",
      [](std::string table) -> std::optional<std::string> {
          return replaced(table, "<key>money</key><integer>1000<", "<key>money</key><integer>-1000<");

@@ -112,7 +112,7 @@ void QelAnimationLoader::requireSoundFrames() const {
     const auto within = [](float value) { return std::abs(value) <= kFarthest; };
     for (const SpriteCache& sprite : m_record.sprites) {
         const auto refuse = [&](const char* what, double number, const char* unit = "points") {
-            eng::fatal("%s: a frame of \"%s\" %s %g %s, which cannot be played", m_record.xmlName.c_str(),
+            eng::fatal("%s: a frame of \"%s\" %s %.15g %s, which cannot be played", m_record.xmlName.c_str(),
                        sprite.name.c_str(), what, number, unit);
         };
         for (const FrameCache& frame : sprite.frames) {

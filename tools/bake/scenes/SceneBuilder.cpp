@@ -67,7 +67,7 @@ std::vector<double> SceneBuilder::bounded(std::vector<double> numbers, const std
                                           const Line& line) const {
     for (const double number : numbers) {
         if (std::abs(number) <= kLargestNumber) continue;
-        line.fail(format("%s: %s has the %s %g, beyond %g either way", m_file.c_str(), m_node.c_str(),
+        line.fail(format("%s: %s has the %s %.15g, beyond %.15g either way", m_file.c_str(), m_node.c_str(),
                          key.c_str(), number, kLargestNumber));
     }
     return numbers;

@@ -90,8 +90,8 @@ void checkNumbers(const std::string& file, const Data& value, const std::string&
         const double least = bound == std::end(kBounds) ? -kLargest : 0;
         const double most = bound == std::end(kBounds) ? kLargest : bound->most;
         if (number < least || number > most) {
-            throw std::runtime_error(format("%s: %s has %g in \"%s\", outside %g to %g", file.c_str(),
-                                            object.c_str(), number, key.c_str(), least, most));
+            throw std::runtime_error(format("%s: %s has %.15g in \"%s\", outside %.15g to %.15g",
+                                            file.c_str(), object.c_str(), number, key.c_str(), least, most));
         }
     }
     for (size_t i = 0; i < value.items().size(); ++i) {
