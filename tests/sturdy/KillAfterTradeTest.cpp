@@ -314,8 +314,10 @@ TEST_F(TradeTest, AKillWhileSavingLeavesBothRecordsOldOrBothNew) {
         startAfresh();
         killAt(claim, moment);
         EXPECT_EQ(relaunched(), kept ? noted("after") : untouched) << "killed at " << moment;
+        // Nothing of the save is left half done; the folder's lock file stays, as the host keeps it.
         std::vector<std::string> left;
-        for (const auto& file : fs::directory_iterator(saves.path())) left.push_back(file.path().filename());
+        for (const auto& file : fs::directory_iterator(saves.path()))
+            if (file.path().filename() != "lock") left.push_back(file.path().filename());
         std::ranges::sort(left);
         EXPECT_EQ(left, (std::vector<std::string>{"derur_db", RecordPair::kLastGoodFile, "quorvatide_db"}))
             << "killed at " << moment;
