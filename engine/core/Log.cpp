@@ -4,11 +4,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <set>
+#include <utility>
 
 namespace eng {
 namespace {
 
 std::function<void(std::string_view)> g_listener;
+std::function<void(const std::string&)> g_fatalHandler;
 std::set<std::string> g_missing;
 
 std::string formatList(const char* pattern, va_list arguments) {
@@ -79,11 +81,19 @@ void logError(const char* pattern, ...) {
 void fatal(const char* pattern, ...) {
     va_list arguments;
     va_start(arguments, pattern);
-    write("fatal: ", pattern, arguments);
+    const std::string reason = formatList(pattern, arguments);
     va_end(arguments);
+    if (g_listener) g_listener(reason);
+    std::fprintf(stderr, "fatal: %s\n", reason.c_str());
     std::fflush(nullptr);
+    // A handler that fails in turn must not call itself again.
+    if (const auto handler = std::exchange(g_fatalHandler, nullptr)) handler(reason);
     // No destructors: they would save a state that is known to be broken.
     std::_Exit(EXIT_FAILURE);
+}
+
+void setFatalHandler(std::function<void(const std::string&)> handler) {
+    g_fatalHandler = std::move(handler);
 }
 
 void setLogListener(std::function<void(std::string_view)> listener) {

@@ -19,6 +19,10 @@ std::string quoted(std::string_view bytes);
 /// Says why, and ends the process with exit code 1.
 [[noreturn, gnu::format(printf, 1, 2)]] void fatal(const char* pattern, ...);
 
+/// Also hands the reason of a fatal stop to `handler` just before the process ends, so that a host can show
+/// it to a player who has no terminal. An empty one ends that.
+void setFatalHandler(std::function<void(const std::string& reason)> handler);
+
 /// Also hands every line, shown or not, to `listener`; an empty one ends that.
 void setLogListener(std::function<void(std::string_view line)> listener);
 

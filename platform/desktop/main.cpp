@@ -50,6 +50,11 @@ int play(const ScreenEntry* screen) {
         eng::logError("cannot open a window: %s", error.c_str());
         return EXIT_FAILURE;
     }
+    // A broken resource stops the game with its name: show it to a player who started the game from a menu.
+    eng::setFatalHandler([](const std::string& reason) {
+        const std::string text = "The game cannot go on:\n" + reason;
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitle, text.c_str(), nullptr);
+    });
     if (!eng::audio::open()) std::fputs("no sound device: the game runs silent\n", stderr);
     eng::host::setBridge(answerGame);
 

@@ -194,6 +194,17 @@ TEST(Assertions, OneStopsAndTheOtherGoesOn) {
     EXPECT_FALSE(ENG_EXPECT(1 > 2, "only logged"));
     EXPECT_EXIT(ENG_REQUIRE(1 > 2, "broken"), testing::ExitedWithCode(1),
                 "ResourceTest.cpp:[0-9]+: 1 > 2: broken");
+    // The host hears the reason once, even when showing it fails in turn.
+    EXPECT_EXIT(
+        {
+            setFatalHandler([](const std::string& reason) {
+                std::fprintf(stderr, "shown: %s\n", reason.c_str());
+                fatal("the box failed");
+            });
+            fatal("%s: is cut short", "fonts/text.ttf");
+        },
+        testing::ExitedWithCode(1),
+        "fatal: fonts/text.ttf: is cut short\nshown: fonts/text.ttf: is cut short\nfatal: the box failed");
 }
 
 }  // namespace
