@@ -179,13 +179,6 @@ const Trade kTrades[] = {
          pressShown(game, "buttongoumai4");
          pressShown(game, "Button_yesAd");
      }},
-    {"wheel spin", false,
-     [](drive::Session& game) {
-         uiTools::getInstance()->m_nWheelSpins = 1;  // the second spin of the day has a price
-         goHome(game);
-         pressShown(game, "Button_home8");
-     },
-     [](drive::Session& game) { tapNamed(game, "Button_zhuanpan"); }},
     {"wheel prize", false,
      [](drive::Session& game) {
          goHome(game);
@@ -240,6 +233,7 @@ protected:
 
     // The played save is made in a test, which a launch needs.
     void startFrom(bool fresh) {
+        for (const auto& file : fs::directory_iterator(saves.path())) fs::remove_all(file);
         if (fresh) return;
         if (!s_played) {
             s_played = std::make_unique<desktop::TemporaryFolder>();
@@ -302,15 +296,10 @@ TEST_F(TradeTest, AKillWhileSavingLeavesBothRecordsOldOrBothNew) {
         bool kept;
     } moments[] = {
         {"written", false}, {"listed", true}, {"renamed quorvatide", true}, {"renamed derur", true}};
-    const auto startAfresh = [&] {
-        fs::remove_all(saves.path());
-        fs::create_directory(saves.path());
-        startFrom(false);
-    };
-    startAfresh();
+    startFrom(false);
     const std::string untouched = relaunched();
     for (const auto& [moment, kept] : moments) {
-        startAfresh();
+        startFrom(false);
         killAt(claim, moment);
         EXPECT_EQ(relaunched(), kept ? noted("after") : untouched) << "killed at " << moment;
         std::vector<std::string> left;
@@ -318,6 +307,32 @@ TEST_F(TradeTest, AKillWhileSavingLeavesBothRecordsOldOrBothNew) {
         std::ranges::sort(left);
         EXPECT_EQ(left, (std::vector<std::string>{"derur_db", "quorvatide_db"})) << "killed at " << moment;
     }
+}
+
+// A spin pays its price at once and its prize some seconds later, when the wheel has stopped.
+TEST_F(TradeTest, AKillWhileTheWheelTurnsKeepsThePriceAndThePrize) {
+    const auto spin = [&](bool untilPaid) {
+        return launchOn(saves.path(), [&](drive::Session& game) {
+            shortcuts::skipTutorial();
+            uiTools::getInstance()->m_nWheelSpins = 1;  // the second spin of the day has a price
+            goHome(game);
+            pressShown(game, "Button_home8");
+            note("before", holdings());
+            tapNamed(game, "Button_zhuanpan");
+            if (!untilPaid) killed();
+            game.step(420);
+            note("paid", holdings());
+            dropDead();
+        });
+    };
+    startFrom(false);
+    ASSERT_TRUE(spin(true).finished());
+    const std::string paid = noted("paid");
+    ASSERT_NE(paid, noted("before"));
+
+    startFrom(false);
+    ASSERT_TRUE(WIFSIGNALED(spin(false).status));
+    EXPECT_EQ(relaunched(), paid) << "before the spin:\n" << noted("before");
 }
 
 // The first day's login reward may be claimed on the title screen, before the tutorial has begun.
