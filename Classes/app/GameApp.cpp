@@ -13,9 +13,11 @@
 #include "state/GameRecord.h"
 #include "state/GameTask.h"
 #include "state/GameWorld.h"
+#include "state/RecordPair.h"
 #include "state/SaveRecords.h"
 #include "state/uiRecord.h"
 #include "state/uiTools.h"
+#include "ui/common/Notice.h"
 #include "ui/home/uiMain.h"
 
 namespace {
@@ -26,12 +28,7 @@ constexpr float kFrameInterval = 1.0f / 60;
 constexpr int kTimerMicroseconds = 1'000'000;
 
 void loadRecords() {
-    RecordStore::finishInterruptedSave();
-    const bool hasMain = RecordStore::isExis(GameRecord::kName);
-    if (hasMain) GameRecord::readRMS();
-    const bool hasSecond = RecordStore::isExis(uiRecord::kName);
-    if (hasSecond) uiRecord::readRMS();
-    if (!hasMain || !hasSecond) records::save();
+    RecordPair::load();
     // The main record was lost. Its tutorial would point at a map and an armoury that have long moved on.
     int& step = GameWorld::shared()->m_nTeachingStep;
     if (step == TeachStep::kEquip && uiTools::getInstance()->unlockedLevelCount() > 1)
@@ -50,6 +47,7 @@ GameApp::~GameApp() {
     GameTask::purgeShared();
     QelAnimationCache::purgeAll();
     DataEncryption().deleteData();
+    RecordStore::onSaveFailing({});
     // Without a launch the records were never read, and saving would put a fresh game over them.
     if (m_bLaunched) records::save();
     GameWorld::purgeShared();
@@ -69,6 +67,7 @@ bool GameApp::onLaunchFinished() {
     eng::random::seed(static_cast<std::uint32_t>(now.seconds + now.microseconds));
 
     GameWorld::shared();
+    RecordStore::onSaveFailing(menu::showSaveFailed);
     loadRecords();
     m_bLaunched = true;
     uiTools* menus = uiTools::getInstance();

@@ -222,9 +222,12 @@ void Enemy::stayFrozen() {
 void Enemy::detectSpeed(float dt) {
     if (m_nRageStep <= kRageStepCount) {
         const RageStep& step = kRageSteps[m_nRageStep - 1];
-        if (m_fRageTime > step.afterSeconds && !isDying()) {
+        // Only the mark's first appearance waits for a living enemy; once shown, it goes on growing
+        // behind a death that has hidden it.
+        const bool first = m_nRageStep == 1;
+        if (m_fRageTime > step.afterSeconds && !(first && m_eCurActionState == State::Die)) {
             m_pRageTimeline->playAnimation(step.animation, true);
-            m_pRageMark->setVisible(true);
+            if (first) m_pRageMark->setVisible(true);
             ++m_nRageStep;
         }
     }

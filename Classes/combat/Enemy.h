@@ -78,6 +78,8 @@ public:
     /// Drops the loot and dies, or breaks, whatever the HP; boss 6 loses one of its two lives.
     /// Does nothing to one that is dying already.
     void kill();
+    /// A big blast's kill: the same, except that boss 6 dies at once in either form, and while it changes.
+    void killOutright();
     void randomCreateProp() { createProp(); }
     void createProp();
 
@@ -145,6 +147,10 @@ public:
     void setm_nSleepWalkingCount(int value) { m_nSleepWalkingCount = value; }
     int getm_nHP() const { return m_nHP; }
     void setm_nHP(int value) { m_nHP = value; }
+    float getm_fRageTime() const { return m_fRageTime; }
+    void setm_fRageTime(float seconds) { m_fRageTime = seconds; }
+    int getm_nRageStep() const { return m_nRageStep; }
+    const eng::Node* getm_pRageMark() const { return m_pRageMark; }
 
 protected:
     /// The boxes of the frame now shown, in map coordinates.

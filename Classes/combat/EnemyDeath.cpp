@@ -61,8 +61,15 @@ void Enemy::kill() {
         force(State::Boss6FirstDeath);
         return;
     }
+    killOutright();
+}
+
+void Enemy::killOutright() {
+    // A death under way has dropped its loot and counted its kill already.
+    if (isDying()) return;
     showHPBar(false);
     randomCreateProp();
+    // An object breaks rather than dies, so that the wall it stands for opens.
     force(isBreakable(type()) ? State::ObjectBreak : State::Die);
 }
 

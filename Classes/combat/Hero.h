@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "extension/animation/ActionSprite.h"
 #include "extension/animation/KeyFrameEventProtocol.h"
 #include "extension/animation/QelAnimation.h"
@@ -43,6 +45,12 @@ public:
     void update(float dt) override;
     void changeAction(ActionState_Hero state, EightDirection direction, bool force);
     static EightDirection getDir_From_To_Point(float radians);
+    /// The sector of an angle in degrees clockwise from the right (90 is down), or nothing on one of the
+    /// eight bounds between two diagonal sectors: the four axis sectors take both their bounds, the
+    /// twelve diagonal ones neither. The move stick keeps its last facing there.
+    static std::optional<EightDirection> facingOfClockwiseDegrees(float degrees);
+    /// Radians to the clockwise degrees of that table.
+    static float clockwiseDegrees(float radians);
     /// Also turns the facing angle that way.
     EightDirection getDir_From_To_Point(eng::Vec2 from, eng::Vec2 to);
     void changeHeroPos(float dt);

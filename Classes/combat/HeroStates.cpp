@@ -22,17 +22,32 @@ constexpr float kMapBorder = 20;
 constexpr float kSpeedBuffFactor = 1.3F;
 constexpr eng::Vec2 kMoveLessonTarget{1080, 455};
 
-// Counter-clockwise from the right, 22.5 degrees apart.
-constexpr EightDirection kFacings[] = {
-    EightDirection::Right,     EightDirection::RightUpRight,
-    EightDirection::UpRight,   EightDirection::UpUpRight,
-    EightDirection::Up,        EightDirection::UpUpLeft,
-    EightDirection::UpLeft,    EightDirection::LeftUpLeft,
-    EightDirection::Left,      EightDirection::LeftDownLeft,
-    EightDirection::DownLeft,  EightDirection::DownDownLeft,
-    EightDirection::Down,      EightDirection::DownDownRight,
-    EightDirection::DownRight, EightDirection::RightDownRight,
+// The sixteen facings, clockwise from the right in degrees. An axis sector spans its centre ± 11.25
+// with both bounds; a diagonal one lies strictly between its bounds. Left wraps round ±180.
+struct FacingSector {
+    float from, to;
+    EightDirection facing;
+    bool takesBounds;
 };
+constexpr FacingSector kFacingSectors[] = {
+    {-11.25F, 11.25F, EightDirection::Right, true},
+    {11.25F, 33.75F, EightDirection::RightDownRight, false},
+    {33.75F, 56.25F, EightDirection::DownRight, false},
+    {56.25F, 78.75F, EightDirection::DownDownRight, false},
+    {78.75F, 101.25F, EightDirection::Down, true},
+    {101.25F, 123.75F, EightDirection::DownDownLeft, false},
+    {123.75F, 146.25F, EightDirection::DownLeft, false},
+    {146.25F, 168.75F, EightDirection::LeftDownLeft, false},
+    {-168.75F, -146.25F, EightDirection::LeftUpLeft, false},
+    {-146.25F, -123.75F, EightDirection::UpLeft, false},
+    {-123.75F, -101.25F, EightDirection::UpUpLeft, false},
+    {-101.25F, -78.75F, EightDirection::Up, true},
+    {-78.75F, -56.25F, EightDirection::UpUpRight, false},
+    {-56.25F, -33.75F, EightDirection::UpRight, false},
+    {-33.75F, -11.25F, EightDirection::RightUpRight, false},
+};
+constexpr float kLeftFrom = 168.75F;
+constexpr float kDegreesPerRadian = 57.29578F;
 
 State stateOfSticks(bool firing) {
     if (HudLayer::m_bIsHeld) return firing ? State::WalkFire : State::Walk;
@@ -139,10 +154,25 @@ void Hero::aimAtNearestEnemy() {
     m_fRadians = m_fAimRadians = aim;
 }
 
+float Hero::clockwiseDegrees(float radians) {
+    return std::remainder(-(radians * kDegreesPerRadian), 360.0F);
+}
+
+std::optional<EightDirection> Hero::facingOfClockwiseDegrees(float d) {
+    if (d >= kLeftFrom || d <= -kLeftFrom) return EightDirection::Left;
+    for (const FacingSector& sector : kFacingSectors) {
+        const bool inside =
+            sector.takesBounds ? sector.from <= d && d <= sector.to : sector.from < d && d < sector.to;
+        if (inside) return sector.facing;
+    }
+    return std::nullopt;
+}
+
 EightDirection Hero::getDir_From_To_Point(float radians) {
-    constexpr long kCount = std::size(kFacings);
-    const long sector = std::lround(radians / battle::kFullTurn * kCount) % kCount;
-    return kFacings[(sector + kCount) % kCount];
+    // The hero has no last facing to keep: a bound between two diagonals goes to the one nearer the right.
+    const float d = clockwiseDegrees(radians);
+    if (const auto facing = facingOfClockwiseDegrees(d)) return *facing;
+    return facingOfClockwiseDegrees(std::nextafter(d, 0.0F)).value_or(EightDirection::Right);
 }
 
 EightDirection Hero::getDir_From_To_Point(eng::Vec2 from, eng::Vec2 to) {

@@ -51,6 +51,10 @@ void SkillButton::skillClickCallBack() {
     live::hud().stopShowTouchMe();
 }
 
+bool SkillButton::isReady() const {
+    return m_pButton->getEnable();
+}
+
 void SkillButton::startCoolDown(float seconds) {
     using namespace eng::act;
     m_pButton->setEnable(false);
@@ -61,5 +65,6 @@ void SkillButton::startCoolDown(float seconds) {
 
 void SkillButton::skillCoolDownCallBack() {
     m_pCoolDownBar->setVisible(false);
-    m_pButton->setEnable(true);
+    // A locked slot stays disabled: it neither zooms nor answers when held.
+    m_pButton->setEnable(m_nID != SillButtonID::None);
 }

@@ -23,6 +23,8 @@ public:
     void skillClickCallBack();
     void skillCoolDownCallBack();
 
+    /// False while the button cools down, and always for a locked slot.
+    bool isReady() const;
     SillButtonID getm_nID() const { return m_nID; }
     void setm_nID(SillButtonID value) { m_nID = value; }
 

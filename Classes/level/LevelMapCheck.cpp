@@ -14,6 +14,9 @@ namespace {
 
 using Keys = std::initializer_list<const char*>;
 
+// Each enemy of a wave is built into its pool as the level loads: a count beyond this is a broken file.
+constexpr int kMostOfOneEntry = 500;
+
 std::string quoted(const std::string& name) {
     return '"' + name + '"';
 }
@@ -101,13 +104,8 @@ private:
                 dangling(trap, "laser direction", trap.text("direction"));
             }
         }
-        for (const MapObject& key : counted("trapkey", {"trapname"})) {
-            const std::string wanted = key.text("trapname");
-            const bool wakesATrap = std::ranges::any_of(traps, [&](const MapObject& trap) {
-                return trapAnswersTo(trapKindOf(trap.text("objecttype")), trap.text("objectname"), wanted);
-            });
-            if (!wakesATrap) dangling(key, "trap", wanted);
-        }
+        // A key that names no trap is no fault: it stays in play and wakes nothing.
+        counted("trapkey", {"trapname"});
     }
 
     void checkCamera() {
@@ -170,7 +168,13 @@ private:
 
     void checkWave(const std::string& group) {
         if (m_file.all(group).empty()) fault("the wave " + quoted(group) + " is empty");
-        counted(group, "entry_time", {"delay", "hold", "monster", "num", "time"});
+        for (const MapObject& entry :
+             counted(group, "entry_time", {"delay", "hold", "monster", "num", "time"})) {
+            const int count = entry.integer("num");
+            if (count >= 0 && count <= kMostOfOneEntry) continue;
+            fault(entry.name() + " of " + group + " sends " + std::to_string(count) + " enemies, not 0 to " +
+                  std::to_string(kMostOfOneEntry));
+        }
     }
 
     // The objects of a group that is numbered from 1 to its size. Those that lack a key are left out, so that

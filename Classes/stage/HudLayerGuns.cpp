@@ -4,6 +4,7 @@
 #include "actions/Actions.h"
 #include "combat/Hero.h"
 #include "combat/WeaponManager.h"
+#include "core/Log.h"
 #include "extension/advance/NumberLabel.h"
 #include "extension/utils/MusicHelper.h"
 #include "stage/HudLayer.h"
@@ -48,15 +49,26 @@ bool isTrialKey(int key) {
     return key >= GunSlot::kButtonCount;
 }
 
-const char* trialPicture(GunType gun) {
+constexpr const char* kGatlingTrialPicture = "uiButtonInGame/jiatelin_try.png";
+constexpr const char* kRocketTrialPicture = "uiButtonInGame/huojiantong_try.png";
+
+// The rocket trial starts as the first rocket launcher and ends as the second, the gun its key holds.
+const char* trialPicture(GunType gun, bool ending) {
     switch (gun) {
+        case GunType::Gatling: return kGatlingTrialPicture;
         case GunType::MachineGun2:
         case GunType::Sniper2: return "uiButtonInGame/leishe_try.png";
         case GunType::Shotgun2: return "uiButtonInGame/changguan_try.png";
         case GunType::RocketLauncher1:
-        case GunType::RocketLauncher2: return "uiButtonInGame/huojiantong_try.png";
-        default: return "uiButtonInGame/jiatelin_try.png";
+            if (!ending) return kRocketTrialPicture;
+            break;
+        case GunType::RocketLauncher2:
+            if (ending) return kRocketTrialPicture;
+            break;
+        default: break;
     }
+    ENG_REQUIRE(!ending, "a trial can only end with a gun that a trial key holds");
+    return kGatlingTrialPicture;
 }
 
 }  // namespace
@@ -171,12 +183,13 @@ void HudLayer::doHitPropJiatelin() {
 
 void HudLayer::showGunTry(GunType gun) {
     if (uiData::weanponIsBuy(toInt(gun))) return;
-    addTrialBanner("uiButtonInGame/trystart.png", trialPicture(gun), {156, 16})->setScaleY(kFoldedBanner);
+    addTrialBanner("uiButtonInGame/trystart.png", trialPicture(gun, false), {156, 16})
+        ->setScaleY(kFoldedBanner);
 }
 
 void HudLayer::gunTryEnd(GunType gun) {
     if (uiData::weanponIsBuy(toInt(gun))) return;
-    addTrialBanner("uiButtonInGame/tryover.png", trialPicture(gun), {114, 39});
+    addTrialBanner("uiButtonInGame/tryover.png", trialPicture(gun, true), {114, 39});
 }
 
 eng::Sprite* HudLayer::addTrialBanner(const char* caption, const char* gunPicture, eng::Vec2 gunPosition) {

@@ -182,14 +182,15 @@ void HudLayer::cancelTouchCallBack(eng::Node* node) {
 
 void HudLayer::updateDirectionForTouchLocation(eng::Vec2 point) {
     setMoveRadians(point);
-    m_fMoveDegrees = -eng::toDegrees(m_fMoveRadians);
+    m_fMoveDegrees = Hero::clockwiseDegrees(m_fMoveRadians);
     Hero& hero = *stage().getm_pHero();
     if (m_bIsShooting && aimsByHand()) {
         m_eDir = hero.getm_eDirection();
         return;
     }
     hero.setm_fRadians(m_fMoveRadians);
-    m_eDir = Hero::getDir_From_To_Point(m_fMoveRadians);
+    // On a bound between two diagonal sectors the stick keeps the facing it had.
+    m_eDir = Hero::facingOfClockwiseDegrees(m_fMoveDegrees).value_or(m_eDir);
 }
 
 void HudLayer::setMoveRadians(eng::Vec2 point) {

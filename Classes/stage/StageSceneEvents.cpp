@@ -68,7 +68,7 @@ void StageScene::do_Tip(const std::string& direction, const eng::Rect& area) {
 void StageScene::do_strongBoom(const eng::Rect& area, bool hurtHero) {
     // A death can spawn more enemies, so the walk is over a copy.
     for (const auto& enemy : EnemyManager::EnemyList(m_pEnemyManager->getm_pEnemys())) {
-        if (area.contains(enemy->position())) enemy->kill();
+        if (area.contains(enemy->position())) enemy->killOutright();
     }
     blowUp(m_pQTMXTiledMap->getm_pTieDoor(), area);
     blowUp(m_pQTMXTiledMap->getm_pBiochemistry(), area);

@@ -20,6 +20,10 @@ struct DailyTaskRecord {
     int m_nGot = 0;  // 1 once the target was reached today
 };
 
+// The targets of the daily tasks, by DAILYTASK.
+inline constexpr int kDailyTaskTargets[kDailyTaskCount] = {1, 3,   3, 1,   1,  500, 1, 3,  5,
+                                                           8, 100, 3, 100, 20, 30,  5, 20, 5};
+
 // One of the five tasks that the older menus draw each day.
 struct TodayTask {
     enum State : int { kReached = 0, kActive = 1, kClaimed = 2 };

@@ -6,6 +6,8 @@
 #include "core/Log.h"
 #include "extension/io/RecordFields.h"
 #include "extension/io/RecordStore.h"
+#include "extension/utils/Tools.h"
+#include "extension/utils/base64.h"
 #include "state/GameTask.h"
 #include "state/GameWorld.h"
 
@@ -15,7 +17,7 @@ constexpr size_t kSavedGunSlots = 6;
 
 // The record's fields in file order. There is no header or version: players' files depend on this order.
 template <class Stream, class Progress>
-void GameRecordLayout(Stream io, Progress& p) {
+void GameRecordLayout(Stream&& io, Progress& p) {
     io(p.m_nCurGunType, p.m_nCurGunSlot, p.m_nFirstDay, p.m_bSpareFlag1, p.m_bHasRecord);
     io(p.m_sCoins, p.m_sZuanShi);
     io(p.m_nEndlessRecord, p.m_nTeachingStep, p.m_nJinBeiNum, p.m_nLevelWinGrade, p.m_bJinBeiGot);
@@ -37,39 +39,50 @@ void GameRecordLayout(Stream io, Progress& p) {
     }
 }
 
-void keepValidGun(GunType& gun, GunType start) {
-    if (!isGun(gun) && gun != GunType::None) gun = start;
+bool isGunOrNone(GunType gun) {
+    return isGun(gun) || gun == GunType::None;
 }
 
-void keepValidGuns(std::vector<GunType>& guns, const std::vector<GunType>& start) {
-    const bool dropped = std::erase_if(guns, [](GunType gun) { return !isGun(gun); }) > 0;
-    if (dropped && guns.empty()) guns = start;
+// Money is stored as Base64 of "%d"; anything that does not go back to the same text was not written so.
+bool isStoredAmount(const std::string& text) {
+    return base64_encode(std::to_string(Tools::str2num(base64_decode(text)))) == text;
 }
 
-bool isValid(const TodayTask& task) {
-    return task.m_nType >= 0 && task.m_nType < kTodayTaskTypeCount;
-}
-
-// Values that the game uses as indices or counts must be in range, whatever the file says.
-void repair(GameProgress& loaded, const GameProgress& start) {
-    keepValidGun(loaded.m_nCurGunType, start.m_nCurGunType);
-    keepInRange(loaded.m_nCurGunSlot, start.m_nCurGunSlot, 0, GunSlot::kCount - 1);
+// The values that the game itself can write. Anything else means the file was damaged.
+std::string problemOf(const GameProgress& p) {
+    FieldCheck check;
+    check.require(isGunOrNone(p.m_nCurGunType), "the gun in hand", "is no gun");
+    check.inRange("the gun slot in hand", p.m_nCurGunSlot, 0, GunSlot::kCount - 1);
+    for (const auto& [field, text] :
+         {std::pair("the coins", &p.m_sCoins), std::pair("the diamonds", &p.m_sZuanShi)})
+        check.require(isStoredAmount(*text), field,
+                      eng::format("text %s is not Base64 of a whole number", eng::quoted(*text).c_str()));
+    check.inRange("the tutorial step", p.m_nTeachingStep, 0, INT_MAX);
+    check.inRange("the gold cups", p.m_nJinBeiNum, 0, INT_MAX);
+    check.inRange("the win grade", p.m_nLevelWinGrade, 0, kWorstGrade);
     for (size_t key = 0; key < kSavedGunSlots; ++key)
-        keepValidGun(loaded.m_gunSlots[key], start.m_gunSlots[key]);
-    keepValidGuns(loaded.m_vBoughtGuns, start.m_vBoughtGuns);
-    keepValidGuns(loaded.m_vUnlockedGuns, start.m_vUnlockedGuns);
-    keepInRange(loaded.m_nGunAttrGrade, start.m_nGunAttrGrade, 0, INT_MAX - 1);
-    keepInRange(loaded.m_skillSlots, start.m_skillSlots, SillButtonID::Bomb, SillButtonID::None);
-    keepInRange(loaded.m_nSkillGrade, start.m_nSkillGrade, 1, INT_MAX - 1);
-    keepInRange(loaded.m_nPlayInfo, start.m_nPlayInfo, HeroState::kLocked, HeroState::kChosen);
-    keepInRange(loaded.m_nStufNum, start.m_nStufNum, 0, INT_MAX);
-    keepInRange(loaded.m_nLevelWinGrade, start.m_nLevelWinGrade, 0, kWorstGrade);
-    keepInRange(loaded.m_nJinBeiNum, start.m_nJinBeiNum, 0, INT_MAX - 1);
-    keepInRange(loaded.m_nTeachingStep, start.m_nTeachingStep, 0, INT_MAX - 1);
-    for (auto& task : loaded.m_dailyTasks) keepInRange(task.m_nNum, 0, 0, task.m_nTarget);
-    // The five today tasks are one draw of five different rows.
-    if (!std::ranges::all_of(loaded.m_todayTasks, isValid))
-        std::ranges::copy(start.m_todayTasks, loaded.m_todayTasks);
+        check.require(isGunOrNone(p.m_gunSlots[key]), eng::format("gun slot %zu", key), "holds no gun");
+    check.inRange("the materials", p.m_nStufNum, 0, INT_MAX);
+    for (int task = 0; task < kDailyTaskCount; ++task) {
+        check.inRange(eng::format("daily task %d", task), p.m_dailyTasks[task].m_nNum, 0,
+                      kDailyTaskTargets[task]);
+        check.inRange(eng::format("daily task %d's flag", task), p.m_dailyTasks[task].m_nGot, 0, 1);
+    }
+    check.inRange("the skill slots", p.m_skillSlots, SillButtonID::Bomb, SillButtonID::None);
+    check.inRange("the gun grades", p.m_nGunAttrGrade, 0, INT_MAX);
+    for (const auto* guns : {&p.m_vBoughtGuns, &p.m_vUnlockedGuns})
+        check.require(std::ranges::all_of(*guns, isGun), "a gun list", "holds a value that is no gun");
+    check.inRange("the skill grades", p.m_nSkillGrade, 1, INT_MAX);
+    check.inRange("the heroes", p.m_nPlayInfo, HeroState::kLocked, HeroState::kChosen);
+    for (const TodayTask& task : p.m_todayTasks)
+        check.inRange("a today task", task.m_nType, -1, kTodayTaskTypeCount - 1);
+    return check.problem();
+}
+
+// Reads bytes into `into` and says what is wrong with them; empty when nothing is.
+std::string parse(std::string_view bytes, GameProgress& into) {
+    std::string problem = readRecord(bytes, [&](RecordReader& reader) { GameRecordLayout(reader, into); });
+    return problem.empty() ? problemOf(into) : problem;
 }
 
 }  // namespace
@@ -85,12 +98,20 @@ RecordStore::Entry GameRecord::entry() {
             }};
 }
 
-void GameRecord::readRMS() {
+RecordState GameRecord::readRMS() {
+    return RecordStore::load(kName, &check, &load);
+}
+
+std::string GameRecord::check(std::string_view bytes) {
+    GameProgress loaded = *GameWorld::shared();
+    return parse(bytes, loaded);
+}
+
+void GameRecord::load(std::string_view bytes) {
     GameWorld& world = *GameWorld::shared();
     GameProgress& progress = world;
     GameProgress loaded = progress;
-    if (!RecordStore::load(kName, [&](FILE* file) { GameRecordLayout(RecordReader(file), loaded); })) return;
-    repair(loaded, progress);
+    if (!ENG_EXPECT(parse(bytes, loaded).empty(), "a main record is loaded unchecked")) return;
     progress = std::move(loaded);
     if (world.getCoinsValue() < 0) world.setCoinsValue(0);
     if (world.getZuanValue() < 0) world.setZuanValue(0);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "extension/io/RecordStore.h"
 
 // Reads and writes the main save record, which holds GameWorld's progress.
@@ -8,7 +11,13 @@ public:
     static constexpr const char* kName = "quorvatide";
 
     static void writeRMS();
-    static void readRMS();
+    // Loads the record's file, unless it is missing or damaged. A damaged file is set aside.
+    static RecordState readRMS();
+
+    // What is wrong with a record's bytes, for the log; empty when nothing is.
+    static std::string check(std::string_view bytes);
+    // Loads bytes that check() found sound.
+    static void load(std::string_view bytes);
     // The record as it stands now, for a save of both records.
     static RecordStore::Entry entry();
 };

@@ -13,10 +13,6 @@ namespace {
 
 constexpr int kStartDiamonds = 20;
 
-// By DAILYTASK.
-constexpr int kDailyTaskTargets[kDailyTaskCount] = {1, 3,   3, 1,   1,  500, 1, 3,  5,
-                                                    8, 100, 3, 100, 20, 30,  5, 20, 5};
-
 // A plain pointer, so that it is still good when a host shuts the game down during its own exit.
 GameWorld* instance = nullptr;
 

@@ -16,6 +16,30 @@ constexpr const char* kWeaponFile = "json_weapon.json";
 constexpr std::string_view kStufColumns = "nt";
 constexpr std::string_view kWeaponColumns = "ttttnntnnnnnnnnn";
 
+// What the screens can show and what a purchase can take: a negative price or count would pay the player.
+constexpr double kLargestValue = 10'000'000;
+constexpr double kTopRating = 10;
+
+struct Bound {
+    const char* column;  // as the file's header names it
+    double WeaponInfo::*realField;
+    int WeaponInfo::*field;
+    double most;
+};
+constexpr Bound kBounds[] = {
+    {"num1", nullptr, &WeaponInfo::m_nStuf1Num, kLargestValue},
+    {"price1", &WeaponInfo::m_fValue5, nullptr, kLargestValue},
+    {"num2", nullptr, &WeaponInfo::m_nStuf2Num, kLargestValue},
+    {"price2", &WeaponInfo::m_fValue8, nullptr, kLargestValue},
+    {"coins", nullptr, &WeaponInfo::m_nPriceCoins, kLargestValue},
+    {"diamonds", nullptr, &WeaponInfo::m_nPriceZuanshi, kLargestValue},
+    {"stars", nullptr, &WeaponInfo::m_nStar, kTopRating},
+    {"attack", nullptr, &WeaponInfo::m_nAttack, kLargestValue},
+    {"clip", nullptr, &WeaponInfo::m_nClip, kLargestValue},
+    {"speed", nullptr, &WeaponInfo::m_nSpeed, kTopRating},
+    {"interval", nullptr, &WeaponInfo::m_nInterval, kTopRating},
+};
+
 constexpr GunType kStartWeapons[] = {GunType::Gatling, GunType::MachineGun1,     GunType::RocketLauncher1,
                                      GunType::Sniper1, GunType::RocketLauncher2, GunType::Sniper2};
 
@@ -99,6 +123,12 @@ void uiData::requireWholeCatalogue() const {
                    kWeaponCount * kLevelCount);
     }
     for (const WeaponInfo& row : m_vRows) {
+        for (const Bound& bound : kBounds) {
+            const double value = bound.field ? row.*bound.field : row.*bound.realField;
+            if (value >= 0 && value <= bound.most) continue;
+            eng::fatal("%s: %s has %.15g in \"%s\", outside 0 to %.15g", kWeaponFile, row.m_sText0.c_str(),
+                       value, bound.column, bound.most);
+        }
         for (const std::string& material : {row.m_sStuf1, row.m_sStuf2}) {
             const StufName id = getStufIDByName(material);
             if (id >= 0 && id < kStufCount) continue;

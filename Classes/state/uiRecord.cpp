@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "core/Log.h"
 #include "extension/io/RecordFields.h"
 #include "extension/io/RecordStore.h"
 #include "state/GameWorld.h"
@@ -28,7 +29,7 @@ Contents currentContents() {
 
 // The record's fields in file order. There is no header or version: players' files depend on this order.
 template <class Stream, class Record>
-void uiRecordLayout(Stream io, Record& record) {
+void uiRecordLayout(Stream&& io, Record& record) {
     auto& [m, clocks, weapons] = record;
     const auto timeLeft = [&](auto& clock) { io(clock.m_nMinutes, clock.m_nSeconds); };
 
@@ -52,50 +53,66 @@ void uiRecordLayout(Stream io, Record& record) {
     io(m.m_nSpare, m.m_nReserved1, m.m_bReserved2);
 }
 
-// Values that the game uses as indices or counts must be in range, whatever the file says.
-void repair(MenuProgress& loaded, const MenuProgress& start) {
-    keepInRange(loaded.m_nLevelUnlock, start.m_nLevelUnlock, 0, 1);
-    loaded.m_nLevelUnlock[0] = 1;  // the selected level is the count of open levels less one
-    keepInRange(loaded.m_nLevelUnlockShown, start.m_nLevelUnlockShown, 0, 1);
-    keepInRange(loaded.m_nDoufuUnlock, start.m_nDoufuUnlock, 0, 1);
-    keepInRange(loaded.m_nLevelGrade, start.m_nLevelGrade, MenuProgress::kNotCleared, kWorstGradePicture);
-    keepInRange(loaded.m_nDoufuGrade, start.m_nDoufuGrade, MenuProgress::kNotCleared, kWorstGradePicture);
+void checkClock(FieldCheck& check, const char* field, const CountdownClock& clock) {
+    check.inRange(std::string(field) + "'s minutes", clock.m_nMinutes, 0, kLastClockDigit);
+    check.inRange(std::string(field) + "'s seconds", clock.m_nSeconds, 0, kLastClockDigit);
+}
+
+// The values that the game itself can write. Anything else means the file was damaged.
+std::string problemOf(const Contents& loaded) {
+    const MenuProgress& m = loaded.menus;
+    FieldCheck check;
+    check.inRange("the open levels", m.m_nLevelUnlock, 0, 1);
+    check.require(m.m_nLevelUnlock[0] == 1, "the first level", "is locked");
+    check.inRange("the levels shown open", m.m_nLevelUnlockShown, 0, 1);
+    const auto flags = [&](const char* field, const auto& values) { check.inRange(field, values, 0, 1); };
+    flags("the owned items", m.m_nOwnedItem);
+    flags("the forged weapons", m.m_nWeaponForged);
+    flags("the weapons seen", m.m_nWeaponViewed);
+    flags("the shop rows owned", m.m_nShopRowOwned);
+    flags("the features shown", m.m_nFeatureShown);
+    flags("the daily rewards claimed", m.m_nDailyTaskClaimed);
+    flags("the login rewards claimed", m.m_nLoginClaimed);
+    flags("the second gun slot", m.m_nGunSlot2Open);
+    flags("the skill slots open", m.m_nSkillSlotOpen);
+    check.inRange("the open Tofu levels", m.m_nDoufuUnlock, 0, 1);
+    check.inRange("the level grades", m.m_nLevelGrade, MenuProgress::kNotCleared, kWorstGradePicture);
+    check.inRange("the Tofu grades", m.m_nDoufuGrade, MenuProgress::kNotCleared, kWorstGradePicture);
     for (int slot = 0; slot < EquipSlot::kCount; ++slot) {
         const ItemBand band = kSlotItemBands[slot];
-        if (!band.contains(loaded.m_nEquipItem[slot])) loaded.m_nEquipItem[slot] = EquipItem::kNone;
-        keepInRange(loaded.m_nEquipIndex[slot], -1, 0, band.count - 1);
+        const int item = m.m_nEquipItem[slot];
+        check.require(item == EquipItem::kNone || band.contains(item), eng::format("equipment slot %d", slot),
+                      eng::format("holds item %d", item));
+        check.inRange(eng::format("equipment slot %d's place", slot), m.m_nEquipIndex[slot], -1,
+                      band.count - 1);
     }
-    keepInRange(loaded.m_nLoginDay, start.m_nLoginDay, 0, MenuProgress::kLoginCycleDays - 1);
-    keepInRange(loaded.m_nTodayDailyTask, start.m_nTodayDailyTask, DAILYTASK::UpgradeWeapon,
-                DAILYTASK::SweepLevels);
-    keepInRange(loaded.m_nAwardEntries, start.m_nAwardEntries, 0, MenuProgress::kAwardEntriesPerDay);
-    keepInRange(loaded.m_nSaodangquan, start.m_nSaodangquan, 0, INT_MAX);
-    keepInRange(loaded.m_nWheelSpins, start.m_nWheelSpins, 0, INT_MAX - 1);
-    keepInRange(loaded.m_nReviveCount, start.m_nReviveCount, 0, INT_MAX - 1);
-    for (auto& achievement : loaded.m_chengjiu) {
-        keepInRange(achievement.m_nNum, 0, 0, INT_MAX);
-        keepInRange(achievement.m_nState, 0, ChengjiuTaskRecord::kOpen, ChengjiuTaskRecord::kClaimed);
+    check.inRange("the login day", m.m_nLoginDay, 0, MenuProgress::kLoginCycleDays - 1);
+    check.inRange("today's tasks", m.m_nTodayDailyTask, DAILYTASK::UpgradeWeapon, DAILYTASK::SweepLevels);
+    check.inRange("the Gold Rush entries", m.m_nAwardEntries, 0, MenuProgress::kAwardEntriesPerDay);
+    check.inRange("the sweep tickets", m.m_nSaodangquan, 0, INT_MAX);
+    check.inRange("the wheel spins", m.m_nWheelSpins, 0, INT_MAX);
+    check.inRange("the revives", m.m_nReviveCount, 0, INT_MAX);
+    for (const ChengjiuTaskRecord& achievement : m.m_chengjiu) {
+        check.inRange("an achievement's progress", achievement.m_nNum, 0, INT_MAX);
+        check.inRange("an achievement's state", achievement.m_nState, ChengjiuTaskRecord::kOpen,
+                      ChengjiuTaskRecord::kClaimed);
     }
+    checkClock(check, "the wheel clock", loaded.clocks.m_wheelClock);
+    checkClock(check, "the Gold Rush clock", loaded.clocks.m_awardClock);
+    for (const CountdownClock& clock : loaded.clocks.m_onlineClock)
+        checkClock(check, "an online clock", clock);
+    check.inRange("the online claims", loaded.clocks.m_nOnlineClaims, 0, ClockState::kClaimsUsedUp);
+    for (const WeaponLockEntry& weapon : loaded.weapons) {
+        check.inRange("a weapon's state", weapon.state, WeaponLockEntry::kLocked, WeaponLockEntry::kBought);
+        check.inRange("a weapon's level", weapon.level, 0, uiData::kTopLevel);
+    }
+    return check.problem();
 }
 
-void repair(CountdownClock& loaded, const CountdownClock& start) {
-    keepInRange(loaded.m_nMinutes, start.m_nMinutes, 0, kLastClockDigit);
-    keepInRange(loaded.m_nSeconds, start.m_nSeconds, 0, kLastClockDigit);
-}
-
-void repair(Contents& loaded, const Contents& start) {
-    repair(loaded.menus, start.menus);
-    repair(loaded.clocks.m_wheelClock, start.clocks.m_wheelClock);
-    repair(loaded.clocks.m_awardClock, start.clocks.m_awardClock);
-    for (int reward = 0; reward < kOnlineRewardCount; ++reward) {
-        repair(loaded.clocks.m_onlineClock[reward], start.clocks.m_onlineClock[reward]);
-    }
-    keepInRange(loaded.clocks.m_nOnlineClaims, start.clocks.m_nOnlineClaims, 0, ClockState::kClaimsUsedUp);
-    for (size_t i = 0; i < loaded.weapons.size(); ++i) {
-        keepInRange(loaded.weapons[i].state, start.weapons[i].state, WeaponLockEntry::kLocked,
-                    WeaponLockEntry::kBought);
-        keepInRange(loaded.weapons[i].level, start.weapons[i].level, 0, uiData::kTopLevel);
-    }
+// Reads bytes into `into` and says what is wrong with them; empty when nothing is.
+std::string parse(std::string_view bytes, Contents& into) {
+    std::string problem = readRecord(bytes, [&](RecordReader& reader) { uiRecordLayout(reader, into); });
+    return problem.empty() ? problemOf(into) : problem;
 }
 
 }  // namespace
@@ -115,12 +132,18 @@ RecordStore::Entry uiRecord::entry() {
             [contents = currentContents()](FILE* file) { uiRecordLayout(RecordWriter(file), contents); }};
 }
 
-void uiRecord::readRMS() {
-    const Contents start = currentContents();
-    Contents loaded = start;
-    if (!RecordStore::load(kName, [&](FILE* file) { uiRecordLayout(RecordReader(file), loaded); })) return;
-    repair(loaded, start);
+RecordState uiRecord::readRMS() {
+    return RecordStore::load(kName, &check, &load);
+}
 
+std::string uiRecord::check(std::string_view bytes) {
+    Contents loaded = currentContents();
+    return parse(bytes, loaded);
+}
+
+void uiRecord::load(std::string_view bytes) {
+    Contents loaded = currentContents();
+    if (!ENG_EXPECT(parse(bytes, loaded).empty(), "a menu record is loaded unchecked")) return;
     uiTools* tools = uiTools::getInstance();
     static_cast<MenuProgress&>(*tools) = loaded.menus;
     tools->clocks().restore(loaded.clocks);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "extension/io/RecordStore.h"
 
 // Reads and writes the second save record, which holds the menus' state and the weapon lock table.
@@ -9,7 +12,13 @@ public:
 
     // Writes nothing until the tutorial is over, unless forced.
     static void writeRMS(bool force);
-    static void readRMS();
+    // Loads the record's file, unless it is missing or damaged. A damaged file is set aside.
+    static RecordState readRMS();
+
+    // What is wrong with a record's bytes, for the log; empty when nothing is.
+    static std::string check(std::string_view bytes);
+    // Loads bytes that check() found sound.
+    static void load(std::string_view bytes);
     // Whether a save point writes this record: not until the tutorial is over, unless forced.
     static bool isDue(bool force);
     // The record as it stands now, for a save of both records.

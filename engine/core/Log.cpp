@@ -37,6 +37,22 @@ void write(const char* prefix, const char* pattern, va_list arguments) {
 
 }  // namespace
 
+std::string quoted(std::string_view bytes) {
+    std::string text = "\"";
+    for (const char letter : bytes) {
+        const auto byte = static_cast<unsigned char>(letter);
+        if (letter == '\\' || letter == '"') {
+            text += '\\';
+            text += letter;
+        } else if (byte < 0x20 || byte > 0x7e) {
+            text += format("\\x%02x", byte);
+        } else {
+            text += letter;
+        }
+    }
+    return text + '"';
+}
+
 std::string format(const char* pattern, ...) {
     va_list arguments;
     va_start(arguments, pattern);

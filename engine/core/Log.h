@@ -9,6 +9,9 @@ namespace eng {
 /// printf into a string.
 [[gnu::format(printf, 1, 2)]] std::string format(const char* pattern, ...);
 
+/// Outside bytes as a log line may hold them, in quotes: "\\", "\"" and "\xNN" for all but printable ASCII.
+std::string quoted(std::string_view bytes);
+
 /// A diagnostic line; shown only when verbose (QUORVATIDE_VERBOSE in the environment).
 [[gnu::format(printf, 1, 2)]] void log(const char* pattern, ...);
 /// Something went wrong and the game goes on. Name the file and the object.

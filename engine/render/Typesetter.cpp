@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "core/Files.h"
 #include "core/Log.h"
@@ -18,28 +20,61 @@ int toPixels(float points, int most) {
     return static_cast<int>(std::lround(std::clamp<float>(points * kPixelsPerPoint, 0, most)));
 }
 
+/// Why a TrueType file cannot be used whole, or empty. A cut file still opens, but its glyphs are gone.
+std::string faultOf(std::string_view bytes) {
+    const auto number = [&](std::size_t at, int length) {
+        std::uint32_t value = 0;
+        for (int i = 0; i < length; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+        return value;
+    };
+    constexpr std::size_t kHeader = 12, kEntry = 16;
+    if (bytes.size() < kHeader) return "is too short for a font";
+    const std::uint32_t tables = number(4, 2);
+    if (bytes.size() < kHeader + tables * kEntry) return "is cut short in its table of contents";
+    for (std::uint32_t table = 0; table < tables; ++table) {
+        const std::size_t entry = kHeader + table * kEntry;
+        if (std::uint64_t{number(entry + 8, 4)} + number(entry + 12, 4) > bytes.size())
+            return format("is cut short in its table \"%s\"", std::string(bytes.substr(entry, 4)).c_str());
+    }
+    return {};
+}
+
+TTF_Font* fontFor(const std::string& file, int size, int outline);
+
+/// A face other than the text face that cannot be used gives way to the text face; the text face must work.
+TTF_Font* fallBack(const std::string& file, const std::string& fault, int size, int outline) {
+    if (file == kTextFont) fatal("%s: %s", file.c_str(), fault.c_str());
+    static auto& refused = *new NameMap<bool>;
+    if (!std::exchange(cached(refused, file, [] { return false; }), true))
+        logError("%s: %s; its texts are set in %s", file.c_str(), fault.c_str(), kTextFont);
+    return fontFor(kTextFont, size, outline);
+}
+
 TTF_Font* openFont(const std::string& file, int size, int outline) {
     // Fonts read their file for as long as they are open, so all sizes share one copy in memory.
-    static auto& contents = *new NameMap<std::string>;
-    const std::string& bytes = cached(contents, file, [&] { return files::read(file).value_or(""); });
-    if (bytes.empty() || (!TTF_WasInit() && TTF_Init() != 0)) return nullptr;
+    static auto& contents = *new NameMap<std::optional<std::string>>;
+    const std::optional<std::string>& bytes = cached(contents, file, [&] { return files::read(file); });
+    if (!bytes) return file == kTextFont ? nullptr : fontFor(kTextFont, size, outline);
+    if (const std::string fault = faultOf(*bytes); !fault.empty())
+        return fallBack(file, fault, size, outline);
+    if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
     TTF_Font* font =
-        TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE, size);
-    if (!font) {
-        logError("%s: %s", file.c_str(), TTF_GetError());
-        return nullptr;
-    }
+        TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), SDL_TRUE, size);
+    if (!font) return fallBack(file, TTF_GetError(), size, outline);
     TTF_SetFontHinting(font, TTF_HINTING_NONE);
     TTF_SetFontOutline(font, outline);
     return font;
 }
 
-TTF_Font* fontFor(const TextStyle& style, int outline = 0) {
+TTF_Font* fontFor(const std::string& file, int size, int outline) {
     static auto& fonts = *new NameMap<TTF_Font*>;
-    const std::string file = style.font.ends_with(".ttf") ? style.font : kTextFont;
-    const int size = std::max(1, toPixels(style.fontSize, 400));
     return cached(fonts, format("%s %d %d", file.c_str(), size, outline),
                   [&] { return openFont(file, size, outline); });
+}
+
+TTF_Font* fontFor(const TextStyle& style, int outline = 0) {
+    const std::string file = style.font.ends_with(".ttf") ? style.font : kTextFont;
+    return fontFor(file, std::max(1, toPixels(style.fontSize, 400)), outline);
 }
 
 int widthOf(TTF_Font* font, const std::string& line) {

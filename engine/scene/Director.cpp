@@ -49,6 +49,16 @@ void Director::step() {
     }
     if (m_changeDue) applyChange();
     if (m_running) m_running->sortSubtree();
+    if (m_overlay) m_overlay->sortSubtree();
+}
+
+Node& Director::overlay() {
+    if (!m_overlay) {
+        m_overlay = make<Node>();
+        m_overlay->enter();
+        m_overlay->finishEntering();
+    }
+    return *m_overlay;
 }
 
 void Director::applyChange() {
@@ -86,6 +96,7 @@ void Director::render(Renderer& renderer) {
     } else if (m_running) {
         m_running->render(renderer, {});
     }
+    if (m_overlay) m_overlay->render(renderer, {});
 }
 
 void Director::shutDown() {
@@ -96,6 +107,12 @@ void Director::shutDown() {
         if (scene != m_running) retire(std::move(scene));
     }
     retire(std::exchange(m_running, nullptr));
+    if (const RefPtr<Node> overlay = std::exchange(m_overlay, nullptr)) {
+        const DispatchScope scope;
+        overlay->exit();
+        overlay->cleanUp();
+        DispatchScope::keep(overlay);
+    }
     // An onExit may have asked for another scene.
     m_stack.clear();
     m_nextTransition.reset();

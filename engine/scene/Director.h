@@ -43,6 +43,9 @@ public:
     /// A change has been asked for and has not finished.
     bool isChangingScene() const { return m_changeDue || isInTransition(); }
 
+    /// Drawn above every scene and kept through every change, for short notices. Touches pass it by.
+    Node& overlay();
+
     /// While paused nothing ticks; drawing and touches go on.
     void pause() { m_paused = true; }
     void resume() { m_paused = false; }
@@ -77,6 +80,7 @@ private:
     RefPtr<Scene> m_outgoing;
     RefPtr<Transition> m_transition;
     RefPtr<Transition> m_nextTransition;
+    RefPtr<Node> m_overlay;
     bool m_changeDue = false;
     bool m_depthTest = false;
     bool m_paused = false;

@@ -8,19 +8,14 @@
 namespace eng {
 namespace {
 
-constexpr std::uint32_t kFlippedX = 1u << 31;
-constexpr std::uint32_t kFlippedY = 1u << 30;
-constexpr std::uint32_t kTransposed = 1u << 29;
-constexpr std::uint32_t kIdMask = ~(kFlippedX | kFlippedY | kTransposed);
-
 const ValueMap kNoProperties;
 
 /// A flipped tile is the same quad with its texture corners swapped.
 void applyFlips(Quad& quad, std::uint32_t tile) {
     const auto swapCorners = [&](int a, int b) { std::swap(quad[a].uv, quad[b].uv); };
-    if (tile & kTransposed) swapCorners(0, 2);
-    if (tile & kFlippedX) swapCorners(0, 1), swapCorners(2, 3);
-    if (tile & kFlippedY) swapCorners(0, 3), swapCorners(1, 2);
+    if (tile & TileGrid::kTransposed) swapCorners(0, 2);
+    if (tile & TileGrid::kFlippedX) swapCorners(0, 1), swapCorners(2, 3);
+    if (tile & TileGrid::kFlippedY) swapCorners(0, 3), swapCorners(1, 2);
 }
 
 Rect uvOf(const TileGrid::TileSet& set, std::uint32_t id) {
@@ -53,7 +48,7 @@ TileLayer::TileLayer(std::shared_ptr<const TileGrid> grid, std::vector<std::uint
 
 int TileLayer::tileAt(int column, int row) const {
     if (column < 0 || column >= m_grid->columns || row < 0 || row >= m_grid->rows) return 0;
-    return static_cast<int>(m_tiles[row * m_grid->columns + column] & kIdMask);
+    return static_cast<int>(m_tiles[row * m_grid->columns + column] & TileGrid::kIdMask);
 }
 
 Vec2 TileLayer::positionAt(int column, int row) const {
@@ -89,7 +84,7 @@ void TileLayer::draw(Renderer& renderer, const DrawState& state) {
     for (int row = firstRow; row < endRow; ++row) {
         for (int column = firstColumn; column < endColumn; ++column) {
             const std::uint32_t tile = m_tiles[row * grid.columns + column];
-            const std::uint32_t id = tile & kIdMask;
+            const std::uint32_t id = tile & TileGrid::kIdMask;
             const auto next = std::ranges::upper_bound(grid.tileSets, id, {}, &TileGrid::TileSet::firstId);
             if (next == grid.tileSets.begin()) continue;
             const TileGrid::TileSet& set = next[-1];

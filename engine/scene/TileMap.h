@@ -22,8 +22,15 @@ struct ObjectGroup {
 
 /// What a map's layers share.
 struct TileGrid {
+    /// A layer's cell holds a tile id and three flags of mirroring.
+    static constexpr std::uint32_t kFlippedX = 1u << 31;
+    static constexpr std::uint32_t kFlippedY = 1u << 30;
+    static constexpr std::uint32_t kTransposed = 1u << 29;
+    static constexpr std::uint32_t kIdMask = ~(kFlippedX | kFlippedY | kTransposed);
+
     struct TileSet {
         std::uint32_t firstId = 1;
+        std::uint32_t count = 0;  ///< as many as its picture holds
         Size tileSize;
         Size pictureSize;
         float margin = 0;

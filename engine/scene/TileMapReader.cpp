@@ -150,6 +150,12 @@ private:
         if (!set.texture || !isUsable(set.tileSize))
             return complain(element, "has no usable picture or tile size");
         set.pictureSize = set.texture->size() * (hasSharp ? 1 : kPixelsPerPoint);
+        const auto fitting = [&](float length, float tile) {
+            return static_cast<std::uint32_t>(
+                std::max(0.0f, (length - 2 * set.margin + set.spacing) / (tile + set.spacing)));
+        };
+        set.count = fitting(set.pictureSize.width, set.tileSize.width) *
+                    fitting(set.pictureSize.height, set.tileSize.height);
         forEachChild(&element, "tile", [&](const TiXmlElement& tile) {
             m_map.m_grid->tileProperties[set.firstId + attribute(tile, "id").asInt()] = propertiesOf(tile);
         });
@@ -161,6 +167,17 @@ private:
         const TiXmlElement* data = element.FirstChildElement("data");
         auto tiles = data ? tilesOf(*data, count) : std::vector<std::uint32_t>();
         if (tiles.size() != count) return complain(element, "does not hold one tile for each cell");
+        // A tile that no set holds would show a stray piece of some picture, or nothing, where floor should
+        // be.
+        const auto& sets = m_map.m_grid->tileSets;
+        for (std::size_t cell = 0; cell < count; ++cell) {
+            const std::uint32_t id = tiles[cell] & TileGrid::kIdMask;
+            const auto next = std::ranges::upper_bound(sets, id, {}, &TileGrid::TileSet::firstId);
+            if (id == 0 || (next != sets.begin() && id - next[-1].firstId < next[-1].count)) continue;
+            return complain(element, format("has the tile %u at column %zu, row %zu, which no tile set holds",
+                                            id, cell % m_map.columns(), cell / m_map.columns())
+                                         .c_str());
+        }
         const auto layer = make<TileLayer>(m_map.m_grid, std::move(tiles));
         layer->setName(attribute(element, "name").asString());
         layer->setSize(m_map.size());

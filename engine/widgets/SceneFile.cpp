@@ -148,13 +148,9 @@ void applyCommonKeys(Node& node, const Value& source) {
 class Builder {
 public:
     RefPtr<Node> buildFile(const std::string& file) {
-        if (std::ranges::find(m_open, file) != m_open.end()) {
-            logError("%s: the scene includes itself", file.c_str());
-            return Node::create();
-        }
+        if (std::ranges::find(m_open, file) != m_open.end())
+            fatal("%s: the scene includes itself", file.c_str());
         const Value& document = sceneDocument(file);
-        if (!document.isNull() && document["root"].isNull())
-            logError("%s: the scene has no root", file.c_str());
         m_open.push_back(file);
         auto root = build(document["root"]);
         m_open.pop_back();
@@ -167,9 +163,10 @@ private:
         const std::string file = source["file"].asString();
         RefPtr<Node> node = type == "file" ? buildFile(file) : buildTyped(type, source);
         if (!node) {
+            // A button or a panel built as a plain node would neither answer nor block a touch.
             if (!type.empty() && type != "node") {
-                logError("%s: \"%s\" has the unknown type \"%s\"", m_open.back().c_str(),
-                         source["name"].asString().c_str(), type.c_str());
+                fatal("%s: \"%s\" has the unknown type \"%s\"", m_open.back().c_str(),
+                      source["name"].asString().c_str(), type.c_str());
             }
             node = Node::create();
             node->setSize(sizeOf(source["size"]));

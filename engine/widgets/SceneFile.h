@@ -5,7 +5,8 @@
 namespace eng {
 
 /// Builds the node tree of a scene file (docs/formats.md); its timeline loads apart, with Timeline::load.
-/// Never null: a file that is missing or malformed is reported and gives an empty node.
+/// A file that is missing or malformed, that includes itself or holds an unknown type stops the program with
+/// its name and the node's (see sceneDocument).
 ///
 /// "sprite" is a Sprite, "text" a Label, "atlas" an AtlasLabel, "bitmapText" a BitmapLabel (those three are
 /// TextNodes), "button" a Button, "bar" a ProgressSprite, "panel" a Widget, "scroll" a ScrollView, "pages" a

@@ -1,7 +1,18 @@
 #include "desktop/Folders.h"
 
+#include <SDL.h>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "core/Files.h"
 #include "core/Log.h"
@@ -11,9 +22,33 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr const char* kGameName = "quorvatide";
+/// Empty; a game holds it locked while it plays on the folder.
+constexpr const char* kLockName = "lock";
+
 std::string environment(const char* name) {
     const char* value = std::getenv(name);
     return value ? value : "";
+}
+
+/// The root folder is no one's home: its ".local" would be shared by every account.
+bool isHome(const std::string& folder) {
+    return folder.starts_with('/') && folder.find_first_not_of('/') != std::string::npos;
+}
+
+std::string preferenceFolder() {
+    const std::unique_ptr<char, void (*)(void*)> path(SDL_GetPrefPath("", kGameName), SDL_free);
+    std::string folder = path ? path.get() : "";
+    while (folder.ends_with('/')) folder.pop_back();
+    return folder;
+}
+
+std::string accountHome() {
+    std::vector<char> buffer(1 << 14);
+    passwd entry{};
+    passwd* found = nullptr;
+    getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found);
+    return found && found->pw_dir ? found->pw_dir : "";
 }
 
 }  // namespace
@@ -29,14 +64,50 @@ std::string resourceFolder() {
 
 std::string defaultSaveFolder() {
     const std::string data = environment("XDG_DATA_HOME");
-    return (data.starts_with('/') ? data : environment("HOME") + "/.local/share") + "/quorvatide";
+    if (data.starts_with('/')) return data + '/' + kGameName;
+    const std::string home = environment("HOME");
+    if (isHome(home)) return home + "/.local/share/" + kGameName;
+    // SDL would take an empty or relative value for a path, so it is asked only when neither is set.
+    if (!std::getenv("HOME") && !std::getenv("XDG_DATA_HOME")) {
+        if (std::string preferred = preferenceFolder(); isHome(preferred)) return preferred;
+    }
+    const std::string account = accountHome();
+    return isHome(account) ? account + "/.local/share/" + kGameName : "";
 }
 
-void useSaveFolder(const std::string& folder) {
+SaveFolderLock::SaveFolderLock(SaveFolderLock&& other) noexcept : m_file(std::exchange(other.m_file, -1)) {}
+
+SaveFolderLock::~SaveFolderLock() {
+    if (m_file >= 0) ::close(m_file);
+}
+
+std::optional<SaveFolderLock> useSaveFolder(const std::string& folder, std::string& refusal) {
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) eng::logError("%s: cannot make the save folder: %s", folder.c_str(), error.message().c_str());
-    eng::files::setWritableFolder(fs::absolute(folder, error).string());
+    std::string path = fs::absolute(folder, error).string();
+    if (path.empty()) path = folder;
+    const std::string lockPath = path + '/' + kLockName;
+    int file = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // A folder that has become read-only still holds the lock file from before.
+    if (file < 0) file = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file >= 0 && ::flock(file, LOCK_EX | LOCK_NB) != 0) {
+        const int reason = errno;
+        ::close(file);
+        file = -1;
+        if (reason == EWOULDBLOCK) {
+            refusal = eng::format(
+                "%s: another game is playing on this save folder. Close it first, or give this one another "
+                "folder with --saves DIR.",
+                path.c_str());
+            return std::nullopt;
+        }
+        errno = reason;
+    }
+    // Then nothing can be saved there either, which the saves report.
+    if (file < 0) eng::logError("%s: cannot lock: %s", lockPath.c_str(), std::strerror(errno));
+    eng::files::setWritableFolder(path);
+    return SaveFolderLock(file);
 }
 
 TemporaryFolder::TemporaryFolder() : m_path(fs::temp_directory_path() / "quorvatide-XXXXXX") {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 /// Where the game's files lie on a Linux desktop.
@@ -7,10 +8,27 @@ namespace desktop {
 
 /// $QUORVATIDE_RESOURCES, or else the folder beside the program in a build or an installation.
 std::string resourceFolder();
-/// "quorvatide" in the XDG data folder.
+/// "quorvatide" in the XDG data folder. Without a home in the environment, SDL's preference folder or the
+/// account's home tell where that is; empty when nothing does.
 std::string defaultSaveFolder();
-/// Creates the folder if need be and makes it the engine's writable one. A failure is logged.
-void useSaveFolder(const std::string& folder);
+
+/// Keeps every other game off a save folder while it lives. The system lets go of it when the process ends,
+/// however it ends.
+class SaveFolderLock {
+public:
+    /// Takes over a locked file. -1 holds nothing: for a folder that nothing can be written to, where two
+    /// games cannot harm each other.
+    explicit SaveFolderLock(int file) : m_file(file) {}
+    SaveFolderLock(SaveFolderLock&& other) noexcept;
+    ~SaveFolderLock();
+
+private:
+    int m_file;
+};
+
+/// Creates the folder if need be, takes its lock and makes it the engine's writable one; a folder that cannot
+/// be made is logged. When another game uses it, nothing changes and `refusal` tells the player so.
+std::optional<SaveFolderLock> useSaveFolder(const std::string& folder, std::string& refusal);
 
 /// A fresh folder that is deleted with this object.
 class TemporaryFolder {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <thread>
 
 #include "core/Host.h"
@@ -19,12 +20,34 @@ constexpr int kMostCatchUpSteps = 4;
 /// A frame this close to a whole number of steps counts as exactly that, or a 60 Hz display would now and
 /// then show one step twice and skip the next.
 constexpr double kSnapToStep = 0.05;
+constexpr int kQuitSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
+/// Set by a handler, which may do nothing else safely; the main loop looks at it.
+volatile std::sig_atomic_t g_quitSignal = 0;
+
+extern "C" void askToQuit(int signal) {
+    g_quitSignal = signal;
+}
 
 eng::Input& input() {
     return eng::Director::get().input();
 }
 
 }  // namespace
+
+void Window::quitOnSignals() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    struct sigaction action {};
+    action.sa_handler = askToQuit;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : kQuitSignals) {
+        // What started the game may have asked it to outlive the terminal (nohup) or a Ctrl+C.
+        struct sigaction before {};
+        if (sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
+        sigaction(signal, &action, nullptr);
+    }
+}
 
 void Window::run() {
     using Clock = std::chrono::steady_clock;
@@ -34,6 +57,7 @@ void Window::run() {
     double stepsOwed = 1;
     while (!director.hasEnded()) {
         for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+        if (g_quitSignal) eng::Director::get().end();
         const auto now = Clock::now();
         const double passed = Seconds(now - std::exchange(last, now)).count() / director.frameInterval();
         const bool snaps = passed > 0.5 && std::abs(passed - std::round(passed)) < kSnapToStep;
@@ -73,7 +97,7 @@ void Window::handle(const SDL_Event& event) {
     const bool isLeftButton =
         event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID;
     switch (event.type) {
-        case SDL_QUIT: return eng::Director::get().end();  // SIGINT and SIGTERM too
+        case SDL_QUIT: return eng::Director::get().end();
         case SDL_WINDOWEVENT: return handleWindow(event.window);
         case SDL_KEYDOWN: return handleKey(event.key);
         case SDL_TEXTINPUT: return input().typeText(event.text.text);

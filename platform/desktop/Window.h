@@ -18,6 +18,10 @@ public:
     Window(eng::Surface& surface, eng::Application& application)
         : m_surface(surface), m_application(application) {}
 
+    /// SIGINT, SIGTERM, SIGHUP (its terminal was closed) and SIGQUIT end the game as closing the window does,
+    /// which saves. Called before SDL starts.
+    static void quitOnSignals();
+
     /// Returns when the window is closed, a signal asks for that, or the game ends itself.
     void run();
 

@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include <cstdio>
 #include <optional>
 
@@ -15,6 +17,7 @@
 namespace {
 
 constexpr int kBadUsage = 2;
+constexpr const char* kTitle = "Quorvatide";
 
 int usage(int exitCode) {
     std::FILE* out = exitCode == 0 ? stdout : stderr;
@@ -60,15 +63,31 @@ int play(const ScreenEntry* screen) {
     return launched ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
+/// On the terminal, and in a box for a player who started the game from a menu. The box does not wrap its
+/// text, so the folder and each sentence go on lines of their own there.
+int refuse(const std::string& message) {
+    std::fprintf(stderr, "quorvatide: %s\n", message.c_str());
+    std::string lines = message;
+    for (std::size_t end = lines.find(": "); end != std::string::npos; end = lines.find(". ", end))
+        lines[++end] = '\n';
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitle, lines.c_str(), nullptr);
+    return EXIT_FAILURE;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string saves;
+    desktop::Window::quitOnSignals();
+    std::optional<std::string> saves;
     const ScreenEntry* screen = nullptr;
     for (int i = 1; i < argc; ++i) {
         const std::string_view flag = argv[i];
         if (flag == "--saves" && i + 1 < argc) {
             saves = argv[++i];
+            if (saves->empty()) {
+                std::fputs("quorvatide: --saves names no folder\n", stderr);
+                return kBadUsage;
+            }
         } else if (flag == "--open" && i + 1 < argc && ScreenCatalogue::find(argv[i + 1])) {
             screen = ScreenCatalogue::find(argv[++i]);
         } else {
@@ -77,8 +96,11 @@ int main(int argc, char** argv) {
     }
     // Opening a screen seeds the state, which must not end up in the player's own save.
     std::optional<desktop::TemporaryFolder> throwaway;
-    if (saves.empty()) saves = screen ? throwaway.emplace().path() : desktop::defaultSaveFolder();
-    desktop::useSaveFolder(saves);
+    if (!saves) saves = screen ? throwaway.emplace().path() : desktop::defaultSaveFolder();
+    if (saves->empty()) return refuse("no save folder was found: set HOME, or give one with --saves DIR.");
+    std::string refusal;
+    const auto lock = desktop::useSaveFolder(*saves, refusal);
+    if (!lock) return refuse(refusal);
     eng::files::setResourceRoot(desktop::resourceFolder());
     return play(screen);
 }

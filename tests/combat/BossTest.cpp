@@ -93,7 +93,7 @@ TEST_F(Bosses, TheFifthRunsAndIsNeverLeftFast) {
     EXPECT_EQ(boss.m_fMoveSpeed, pace);
 }
 
-TEST_F(Bosses, TheSixthHasTwoLivesWhateverHappens) {
+TEST_F(Bosses, TheSixthHasTwoLivesUnderFire) {
     enterArena();
     Enemy& boss = spawnEntered("boss_6", {750, 0});
     EXPECT_TRUE(fires(BulletType::BossMachineGun, 9));
@@ -103,8 +103,8 @@ TEST_F(Bosses, TheSixthHasTwoLivesWhateverHappens) {
     pushWithGodMode(boss);
     EXPECT_THAT(statesOver(boss, 5),
                 testing::Not(testing::Contains(testing::AnyOf(State::Walk, State::Attack))));
-    live::stage().do_strongBoom(around(boss.position()), false);
-    live::stage().do_strongBoom(around(boss.position()), false);
+    woundTo(boss, 0);
+    boss.changeToHurt(BulletType::Skill);
     EXPECT_THAT(statesOver(boss, 8),
                 IsSupersetOf({State::Boss6FirstDeath, State::Boss6Transform, State::Walk}));
     EXPECT_EQ(lostHP(boss), 0);
@@ -119,6 +119,23 @@ TEST_F(Bosses, TheSixthHasTwoLivesWhateverHappens) {
     pushWithGodMode(boss);
     woundTo(boss, 0);
     EXPECT_EQ(boss.getm_eCurActionState(), State::Die);
+}
+
+TEST_F(Bosses, ABigBlastKillsTheSixthInEitherFormAndWhileItChanges) {
+    enterArena();
+    for (const bool changing : {false, true}) {
+        SCOPED_TRACE(changing ? "changing" : "first form");
+        standAt(kMiddle);
+        Enemy& boss = spawnEntered("boss_6", {750, 0});
+        pushWithGodMode(boss);
+        if (changing) {
+            woundTo(boss, 0);
+            ASSERT_EQ(boss.getm_eCurActionState(), State::Boss6FirstDeath);
+        }
+        live::stage().do_strongBoom(around(boss.position()), false);
+        EXPECT_EQ(boss.getm_eCurActionState(), State::Die);
+        EXPECT_TRUE(runUntil([&] { return !boss.parent(); }, 5));
+    }
 }
 
 }  // namespace

@@ -185,6 +185,28 @@ TEST_F(Enemies, AZombieFindsItsWayRoundAWallAndRagesAsItChases) {
     EXPECT_NEAR(zombie.m_fMoveSpeed, 160, 1);
 }
 
+TEST_F(Enemies, ADyingZombieNeverGrowsARageMarkButOneAlreadyShownGoesOnRaging) {
+    enterArena();
+    Enemy& fresh = spawnEntered("normal_zombie", {300, 0});
+    Enemy& raging = spawnEntered("normal_zombie", {-300, 0});
+    raging.setm_fRageTime(8.5F);
+    game.step(1);
+    ASSERT_EQ(raging.getm_nRageStep(), 2);
+    ASSERT_TRUE(raging.getm_pRageMark()->isVisible());
+
+    fresh.setm_fRageTime(8.5F);
+    raging.setm_fRageTime(13.5F);
+    fresh.kill();
+    raging.kill();
+    ASSERT_EQ(fresh.getm_eCurActionState(), State::Die);
+    ASSERT_EQ(raging.getm_eCurActionState(), State::Die);
+    game.step(1);
+    EXPECT_EQ(fresh.getm_nRageStep(), 1);
+    EXPECT_EQ(raging.getm_nRageStep(), 3);
+    EXPECT_FALSE(fresh.getm_pRageMark()->isVisible());
+    EXPECT_FALSE(raging.getm_pRageMark()->isVisible()) << "death hides the mark for good";
+}
+
 TEST_F(Enemies, TheFreezeHoldsTheLivingAndLetsTheDyingGo) {
     enterArena();
     Enemy& dying = spawnEntered("chef", {-390, 0});

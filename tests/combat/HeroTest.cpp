@@ -1,10 +1,13 @@
 // The hero: walking, taking damage and the buffs on him.
+#include <cmath>
+
 #include "audio/Audio.h"
 #include "combat/CombatTest.h"
 #include "combat/EnemyHurtFSPool.h"
 #include "extension/advance/NumberLabel.h"
 
 using eng::Vec2;
+using D = EightDirection;
 
 namespace {
 
@@ -119,6 +122,73 @@ TEST_F(Heroes, ShowAReusedDamageNumberAtFullStrength) {
     const auto* digits = dynamic_cast<NumberLabel*>(first->childByTag(101));
     EXPECT_TRUE(digits->isVisible());
     EXPECT_EQ(digits->text(), ":37");
+}
+
+// A sector's bounds, and what lies just on the right's side of each, on it and just past it.
+struct FacingBound {
+    float degrees;
+    EightDirection nearer, at, farther;
+    bool onAGap;
+};
+
+constexpr FacingBound kFacingBounds[] = {
+    {11.25F, D::Right, D::Right, D::RightDownRight, false},
+    {33.75F, D::RightDownRight, D::RightDownRight, D::DownRight, true},
+    {56.25F, D::DownRight, D::DownRight, D::DownDownRight, true},
+    {78.75F, D::DownDownRight, D::Down, D::Down, false},
+    {101.25F, D::Down, D::Down, D::DownDownLeft, false},
+    {123.75F, D::DownDownLeft, D::DownDownLeft, D::DownLeft, true},
+    {146.25F, D::DownLeft, D::DownLeft, D::LeftDownLeft, true},
+    {168.75F, D::LeftDownLeft, D::Left, D::Left, false},
+    {-11.25F, D::Right, D::Right, D::RightUpRight, false},
+    {-33.75F, D::RightUpRight, D::RightUpRight, D::UpRight, true},
+    {-56.25F, D::UpRight, D::UpRight, D::UpUpRight, true},
+    {-78.75F, D::UpUpRight, D::Up, D::Up, false},
+    {-101.25F, D::Up, D::Up, D::UpUpLeft, false},
+    {-123.75F, D::UpUpLeft, D::UpUpLeft, D::UpLeft, true},
+    {-146.25F, D::UpLeft, D::UpLeft, D::LeftUpLeft, true},
+    {-168.75F, D::LeftUpLeft, D::Left, D::Left, false},
+};
+
+/// The angle in radians whose clockwise degrees come out exactly at `degrees`.
+float radiansOnTheDot(float degrees) {
+    float radians = eng::toRadians(-degrees);
+    for (int tries = 0; tries < 64; ++tries) {
+        const float got = Hero::clockwiseDegrees(radians);
+        if (got == degrees) return radians;
+        radians = std::nextafter(radians, got < degrees ? -1.0F : 1.0F);
+    }
+    ADD_FAILURE() << "no angle gives " << degrees << " degrees";
+    return radians;
+}
+
+TEST(Facings, FollowTheSixteenSectorsUpToTheirExactBounds) {
+    for (const FacingBound& bound : kFacingBounds) {
+        SCOPED_TRACE(bound.degrees);
+        const float nearer = std::nextafter(bound.degrees, 0.0F);
+        const float farther = std::nextafter(bound.degrees, bound.degrees * 2);
+        EXPECT_EQ(Hero::facingOfClockwiseDegrees(nearer), bound.nearer);
+        EXPECT_EQ(Hero::facingOfClockwiseDegrees(farther), bound.farther);
+        if (bound.onAGap) {
+            EXPECT_EQ(Hero::facingOfClockwiseDegrees(bound.degrees), std::nullopt);
+        } else {
+            EXPECT_EQ(Hero::facingOfClockwiseDegrees(bound.degrees), bound.at);
+        }
+        EXPECT_EQ(Hero::getDir_From_To_Point(radiansOnTheDot(bound.degrees)), bound.at);
+    }
+    EXPECT_EQ(Hero::facingOfClockwiseDegrees(180), D::Left);
+    EXPECT_EQ(Hero::facingOfClockwiseDegrees(-180), D::Left);
+
+    const std::pair<float, EightDirection> angles[] = {{0, D::Right},
+                                                       {eng::kPi / 2, D::Up},
+                                                       {-eng::kPi / 2, D::Down},
+                                                       {eng::kPi, D::Left},
+                                                       {-eng::kPi, D::Left},
+                                                       {-eng::kPi / 4, D::DownRight},
+                                                       {3 * eng::kPi / 4, D::UpLeft},
+                                                       {3 * eng::kPi, D::Left}};
+    for (const auto& [radians, facing] : angles)
+        EXPECT_EQ(Hero::getDir_From_To_Point(radians), facing) << radians;
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // A skill button's price and cool-down.
 #include "combat/SkillButton.h"
 
+#include <algorithm>
+
 #include "combat/CombatTest.h"
+#include "extension/advance/SpriteButton.h"
 
 namespace {
 
@@ -10,11 +13,12 @@ protected:
     static constexpr eng::Vec2 kSpot{400, 330};
     static constexpr float kCoolDown = 3;
 
-    void addButton(SillButtonID skill) {
+    SkillButton& addButton(SillButtonID skill) {
         enterArena();
-        live::hud()
-            .add(SkillButton::createSkillButton(kCoolDown, "44.png", "44.png", "44.png", skill))
-            ->setPosition(kSpot);
+        auto* button =
+            live::hud().add(SkillButton::createSkillButton(kCoolDown, "44.png", "44.png", "44.png", skill));
+        button->setPosition(kSpot);
+        return *button;
     }
     bool pressIsCharged() {
         const int before = GameWorld::shared()->getCoinsValue();
@@ -43,6 +47,20 @@ TEST_F(SkillButtons, StayReadyWhenThePlayerCannotPay) {
 
     GameWorld::shared()->setCoinsValue(100'000);
     EXPECT_TRUE(pressIsCharged());
+}
+
+TEST_F(SkillButtons, ALockedSlotStaysDisabledAndNeverZooms) {
+    const SkillButton& locked = addButton(SillButtonID::None);
+    run(kCoolDown);
+    EXPECT_FALSE(locked.isReady());
+    const auto pressable = std::ranges::find_if(
+        locked.children(), [](const auto& child) { return dynamic_cast<const SpriteButton*>(child.get()); });
+    ASSERT_NE(pressable, locked.children().end());
+    game.down(1, kSpot);
+    run(0.2F);
+    EXPECT_EQ((*pressable)->scaleX(), 1);
+    game.up(1);
+    EXPECT_FALSE(pressIsCharged());
 }
 
 }  // namespace

@@ -88,6 +88,19 @@ TEST_F(Guns, BulletsEndAtWallsAndAtTheirRangeAndComeBackUpright) {
     EXPECT_EQ(lostHP(dummy), 0) << "behind the wall";
 }
 
+TEST_F(Guns, AHeroAtTheFootOfAClosedGateShootsAlongItAndAwayFromIt) {
+    const eng::Rect gate{kMiddle.x - 100, kMiddle.y + 2, 200, 80};
+    enterArena(FixtureMap().add("colidegate", gate, {{"gatename", "g"}, {"open", 0}}));
+    ASSERT_TRUE(live::map().isPointInCollides_Bullet(gate.center(), true));
+    holdGun(GunType::Pistol1);
+    for (const Vec2 offset : {Vec2(-150, 0), Vec2(150, 0), Vec2(0, -150)}) {
+        Enemy& dummy = spawnDummy(offset);
+        fireOnce();
+        EXPECT_TRUE(runUntil([&] { return lostHP(dummy) > 0; }, 1)) << offset.x << ", " << offset.y;
+        clearField();
+    }
+}
+
 TEST_F(Guns, ARocketHomesAndHurtsAllWithinItsBlast) {
     enterArena();
     Enemy& target = spawnDummy({120, 200});

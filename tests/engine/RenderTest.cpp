@@ -1,3 +1,4 @@
+#include "actions/Actions.h"
 #include "engine/EngineTest.h"
 #include "render/Renderer.h"
 #include "render/Surface.h"
@@ -129,6 +130,28 @@ TEST_F(RenderTest, EveryTransitionLeadsFromTheOldSceneToTheNew) {
         ASSERT_TRUE(director.isInTransition());
         EXPECT_THAT(pixel(500, 300), LooksLike(kGreen));
     }
+}
+
+TEST_F(RenderTest, TheOverlayStaysAboveEverySceneAndLetsTouchesBy) {
+    const RefPtr<ColorLayer> notice = ColorLayer::create(kGreen, {20, 20});
+    director.overlay().addChild(notice);
+    notice->setPosition(100, 100);
+    notice->runAction(act::moveBy(1, {60, 0}));
+    for (int change = 0; change < 3; ++change) {
+        const RefPtr<Scene> next = Scene::create(ColorLayer::create(kRed));
+        next->children().front()->listenToTouches(true)->onBegan = [this](const Touch&) {
+            return note("scene")(), true;
+        };
+        director.replaceScene(change == 1 ? Transition::create(Transition::Effect::Fade, 0.2f, next) : next);
+        step(20);
+    }
+    EXPECT_THAT(pixel(165, 105), LooksLike(kGreen));
+    EXPECT_THAT(pixel(105, 105), LooksLike(kRed));
+    tap({165, 105});
+    EXPECT_EQ(takeDiary(), "scene ");
+
+    director.shutDown();
+    EXPECT_EQ(notice->parent(), nullptr);
 }
 
 TEST_F(RenderTest, TextWrapsInItsBox) {

@@ -79,12 +79,24 @@ TEST_F(ResourceTest, AMapGivesItsTilesAndObjectsWithYUp) {
     EXPECT_TRUE(start.contains("link"));
 }
 
+TEST_F(ResourceTest, AMapWithATileThatNoSetHoldsIsRefusedByName) {
+    writePicture("sheet.png", {32, 32}, {kWhite});  // four tiles
+    for (const char* tile : {"5", "2147483653", "99999"}) {
+        std::string map = kMap;
+        write("level.tmx", map.replace(map.find("2147483650"), 10, tile));
+        EXPECT_FALSE(TileMap::load("level.tmx"));
+        EXPECT_THAT(logged,
+                    HasSubstr(format("level.tmx: layer \"top\" has the tile %s at column 0, row 1, which no "
+                                     "tile set holds",
+                                     tile == std::string("2147483653") ? "5" : tile)));
+    }
+}
+
 TEST_F(ResourceTest, AMissingOrMalformedFileIsNamed) {
     const std::pair<std::string, std::function<void(const std::string&)>> loaders[] = {
         {".png", [](auto& file) { Sprite::create(file); }},
         {".plist", [](auto& file) { EXPECT_FALSE(frames::addSheet(file)); }},
         {".tmx", [](auto& file) { EXPECT_FALSE(TileMap::load(file)); }},
-        {".csb", [](auto& file) { loadScene(file); }},
         {".fnt", [](auto& file) { BitmapLabel::create("1", file); }},
         {".ttf", [](auto& file) { Label::create("1", file, 12); }},
         {"-sparks.plist", [this](auto& file) { scene().addChild(Particles::create(file)); }},
@@ -101,9 +113,34 @@ TEST_F(ResourceTest, AMissingOrMalformedFileIsNamed) {
         }
     }
     audio::close();
-    write("loop.csb", R"({"root": {"children": [{"type": "file", "file": "loop.csb"}]}})");
-    loadScene("loop.csb");
-    EXPECT_THAT(logged, HasSubstr("loop.csb: the scene includes itself"));
+}
+
+// A screen built from half a file could leave the player with no button to go on.
+TEST_F(ResourceTest, ABrokenSceneStopsTheProgramWithItsNameAndTheNodes) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "the scene file is missing"},
+        {R"({"root": {"children": [)", "the scene file is malformed or has no root"},
+        {R"({"timeline": {}})", "the scene file is malformed or has no root"},
+        {R"({"root": {"children": [{"type": "file", "file": "s.csb"}]}})",
+         "s.csb: the scene includes itself"},
+        {R"({"root": {"children": [{"name": "Go", "type": "buton"}]}})",
+         R"("Go" has the unknown type "buton")"},
+        {R"({"root": {"name": "Top", "children": [{"type": "sprite", "size": [1e300, 4]}]}})",
+         R"(s.csb: Top/\(sprite\) has the size 1e\+300, beyond 100000 either way)"},
+        {R"({"root": {"opacity": -2147483648}})", "s.csb: the root has the opacity -2147483648"},
+        {R"({"root": {"children": [{"scale": [1, 1e6]}]}})", R"(s.csb: \(node\) has the scale 1000000)"},
+        {R"({"root": {}, "timeline": {"tracks": [{"node": "Star", "property": "scale",
+            "keys": [{"frame": 0, "value": [0, 1e30]}]}]}})",
+         R"(the track of "Star" scale has the value 1e\+30)"},
+        {R"({"root": {}, "timeline": {"duration": 1e9}})", "s.csb: the timeline has the duration 1000000000"},
+    };
+    for (const auto& [text, message] : cases) {
+        std::filesystem::remove(folder + "/s.csb");
+        if (*text) write("s.csb", text);
+        EXPECT_EXIT(loadScene("s.csb"), testing::ExitedWithCode(1), message) << text;
+    }
+    write("s.csb", R"({"root": {"children": [{"type": "sprite", "position": [99999.5, -99999]}]}})");
+    EXPECT_EQ(loadScene("s.csb")->children().size(), 1U);
 }
 
 TEST_F(ResourceTest, ParticlesEndAndRemoveThemselves) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <cstring>
 #include <filesystem>
 
 #include "core/Log.h"
@@ -172,7 +173,7 @@ TEST_F(QelAnimationTest, LoadsWithoutAWritableFolderAndWithoutTrustingCounts) {
     EXPECT_EQ(player()->getSpriteCount(), 2);
 
     putFile(resourcePath("anim/liar.dat"), binaryForm().replace(19, 4, intBytes({INT_MAX})));
-    EXPECT_LE(player("liar.dat")->getSpriteCount(), 3);
+    EXPECT_DEATH(player("liar.dat"), "anim/liar.dat: is cut short");
 }
 
 TEST_F(QelAnimationTest, AnAnimationWithoutFramesShowsABlankOneAndEnds) {
@@ -183,16 +184,28 @@ TEST_F(QelAnimationTest, AnAnimationWithoutFramesShowsABlankOneAndEnds) {
     EXPECT_THAT(eventsOver(10), ElementsAre("done"));
 }
 
-TEST_F(QelAnimationTest, AFileCutInsideAFrameStopsTheProgramWithItsName) {
+// An actor drawn from part of its file, or from damaged numbers, would be invisible, unhittable or frozen.
+TEST_F(QelAnimationTest, AFileThatIsCutLostOrDamagedStopsTheProgramWithItsName) {
     putFile(resourcePath("anim/cut.dat"), binaryForm().substr(0, binaryForm().find("idle") + 8));
-    EXPECT_DEATH(player("cut.dat"), "anim/cut.dat: a frame of \"idle\" lasts 0 units");
-}
-
-TEST_F(QelAnimationTest, AMissingFileIsReportedAndPlaysBlank) {
-    const QelSpriteNode* node = player("absent.dat");
-    step(20);
-    EXPECT_EQ(eng::missingCount(), 1);
-    EXPECT_EQ(node->getCurrentFrame()->getRectGreen(), eng::Rect());
+    EXPECT_DEATH(player("cut.dat"), "anim/cut.dat: is cut short");
+    EXPECT_DEATH(player("absent.dat"), "anim/absent.dat: the animation file is missing");
+    const struct {
+        const char *find, *replacement, *message;
+    } damages[] = {
+        {"dummy_arm", "dummy_leg",
+         R"("idle" shows the picture "dummy_leg", which anim/dummy.plist does not hold)"},
+        {R"(y="-40")", R"(y="-400000")",
+         R"(a frame of "idle" has a piece at -400000 points, which cannot be)"},
+        {R"(width="30")", R"(width="-30")", R"(a frame of "idle" has a box of side -30 points)"},
+        {R"(x="-5")", R"(x="2147483647")", R"(a frame of "idle" has a box at 2147483648 points)"},
+        {R"(duration="3")", R"(duration="10001")", R"(a frame of "swing" lasts 10001 units)"},
+    };
+    for (const auto& [find, replacement, message] : damages) {
+        std::string damaged = kXmlForm;
+        putFile(resourcePath("anim/damaged.xml"),
+                damaged.replace(damaged.find(find), std::strlen(find), replacement));
+        EXPECT_DEATH(player("damaged.xml"), std::string("anim/damaged.xml: ") + message);
+    }
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ TEST(JavaBridge, CarriesCallsBothWays) {
               "ok;sdk: url result ;");
 
     const desktop::TemporaryFolder saves;
-    desktop::useSaveFolder(saves.path());
+    eng::files::setWritableFolder(saves.path());
     eng::files::setResourceRoot(desktop::resourceFolder());
     eng::Director& director = eng::Director::get();
     const std::unique_ptr<eng::Application> game(quorvatide_start(env, nullptr));

@@ -119,7 +119,7 @@ TEST_F(LevelMap, ABrokenFileIsRefusedWithItsNameAndTheObjectAtFault) {
          R"(lockkey1 names the wall group "wall7")"},
         {FixtureMap().add("gateswitch", {}, {{"gatename", "g"}, {"need", 0}}),
          R"(gateswitch1 names the colidegate object "g")"},
-        {FixtureMap().add("trapkey", {}, {{"trapname", "t"}}), R"(trapkey1 names the trap "t")"},
+        {FixtureMap().add("trapkey", {}), R"(trapkey1 lacks the property "trapname")"},
         {FixtureMap().add("traps", {}, {{"objecttype", "laser"}, {"objectname", "l"}, {"direction", 5}}),
          "trap1 names the laser direction"},
         {FixtureMap().add("arrowshow", {}, {{"direction", "north"}}),
@@ -133,6 +133,8 @@ TEST_F(LevelMap, ABrokenFileIsRefusedWithItsNameAndTheObjectAtFault) {
         {waves({}).emptyGroup("zone2"), R"(the wave "zone2" is empty)"},
         {waves({{"bindcamera", "c"}}), R"(event_enemy1 names the camerachild object "c")"},
         {waves({{"binddirection", "d"}}), R"(event_enemy1 names the direction object "d")"},
+        {FixtureMap().waveArea({}, "zone").spawn("zone1", "boy", {9, 9}, {{"num", 1e30}}),
+         "entry_time1 of zone1 sends 2147483647 enemies, not 0 to 500"},
     };
     ASSERT_TRUE(load(waves({})));
 

@@ -112,6 +112,16 @@ TEST_F(TriggerAreas, AKeyWakesTheFirstSpikesThatItNames) {
     EXPECT_FLOAT_EQ(live::hero().getm_fHP(), live::hero().getm_fMaxHP() - 20);
 }
 
+TEST_F(TriggerAreas, AKeyThatNamesNoTrapStaysAndLetsTheNextKeyWork) {
+    play(FixtureMap()
+             .add("traps", around(kSpot), {{"objecttype", "dici"}, {"objectname", "a"}})
+             .add("trapkey", around({300, 700}), {{"trapname", "ghost"}})
+             .add("trapkey", around({300, 700}), {{"trapname", "a"}}));
+    standAt({300, 700});
+    standAt(kSpot);
+    EXPECT_TRUE(runUntil([] { return hits() > 0; }, 4));
+}
+
 TEST_F(TriggerAreas, ALaserHurtsOnlyAlongItsBeam) {
     for (const auto& [direction, along] :
          {std::pair{1, Vec2(0, 1)}, {2, {0, -1}}, {3, {-1, 0}}, {4, {1, 0}}}) {

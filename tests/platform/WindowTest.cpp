@@ -1,30 +1,15 @@
-// The real program in a real window, under Xvfb.
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-
+// The real program in a real window, under Xvfb or SDL's offscreen driver.
 #include <filesystem>
 #include <fstream>
 
-#include "desktop/Folders.h"
+#include "platform/ShellTest.h"
 #include "support/FixtureMap.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct WindowTest : testing::Test {
-    /// Runs a shell script in the test's folder, with the built programs on the path, and gives its exit
-    /// code.
-    int shell(const std::string& launcher, const std::string& script) {
-        std::ofstream(folder.path() + "/script")
-            << "set -eu\nPATH=" << fs::read_symlink("/proc/self/exe").parent_path() << ":$PATH\ncd "
-            << folder.path() << '\n'
-            << script;
-        return WEXITSTATUS(std::system((launcher + " bash " + folder.path() + "/script").c_str()));
-    }
-
-    desktop::TemporaryFolder folder;
-};
+using WindowTest = ShellTest;
 
 TEST_F(WindowTest, WithoutADisplayTheGameSaysSoAndExits) {
     EXPECT_EQ(shell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=/nonexistent",
@@ -61,6 +46,27 @@ TEST_F(WindowTest, TheKeysWalkAndFireAndASignalSaves) {
         kill -TERM $game
         wait $game
         echo state | drive --saves saves | grep '"unlocked":2' )sh"),
+              0);
+}
+
+// Closing the terminal that started the game sends it SIGHUP, and Ctrl+\ sends SIGQUIT.
+TEST_F(WindowTest, EachSignalToQuitSavesFirst) {
+    // Job control, or the shell would have its background jobs ignore SIGINT and SIGQUIT.
+    EXPECT_EQ(shell("", R"sh(
+        set -m
+        export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=none
+        for signal in HUP QUIT INT TERM; do
+            rm -f saves/quorvatide_db
+            quorvatide --saves saves 2>log &
+            game=$!
+            trap 'kill -KILL $game 2>/dev/null || true' EXIT
+            until [ -e saves/quorvatide_db ]; do ((SECONDS < 120)); kill -0 $game; sleep 0.1; done
+            rm saves/quorvatide_db
+            kill -$signal $game
+            while kill -0 $game 2>/dev/null; do ((SECONDS < 240)); sleep 0.1; done
+            wait $game || { echo "SIG$signal ended the game with $?"; exit 1; }
+            [ -e saves/quorvatide_db ] || { echo "SIG$signal lost the save"; exit 1; }
+        done )sh"),
               0);
 }
 

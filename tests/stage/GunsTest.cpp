@@ -1,12 +1,14 @@
 #include "combat/WeaponManager.h"
 #include "extension/advance/NumberLabel.h"
 #include "level/PropManager.h"
+#include "scene/Sprite.h"
 #include "stage/StageTest.h"
 #include "state/uiData.h"
 
 class HudGuns : public StageTest {
 protected:
     HudGuns() { uiData::weaponLockInfo[toInt(GunType::Gatling)].state = WeaponLockEntry::kLocked; }
+    ~HudGuns() override { uiData::loadWeaponLockInfo(); }
 
     void playWithGuns(int first, int second) {
         menus().m_nEquipIndex[EquipSlot::kFirstGun] = first;
@@ -86,6 +88,50 @@ TEST_F(HudGuns, EachTrialGunIsWalkedOntoAndGivenUpByTheChangeButton) {
         ASSERT_TRUE(game.press("changeGun"));
         EXPECT_NE(gunInHand(), gun);
     }
+}
+
+/// The gun on the trial banner that has just been put up.
+const eng::SpriteFrame* bannerGun() {
+    const eng::Node& banner = *live::hud().children().back();
+    const auto* gun = dynamic_cast<const eng::Sprite*>(banner.children().front()->children().front().get());
+    return gun ? gun->frame() : nullptr;
+}
+
+TEST_F(HudGuns, TrialBannersShowTheirGunAndOnlyATrialGunCanEndOne) {
+    for (WeaponLockEntry& weapon : uiData::weaponLockInfo) weapon.state = WeaponLockEntry::kLocked;
+    playWithSticks();
+    const char* const gatling = "uiButtonInGame/jiatelin_try.png";
+    const char* const laser = "uiButtonInGame/leishe_try.png";
+    const char* const rocket = "uiButtonInGame/huojiantong_try.png";
+    const struct {
+        GunType gun;
+        const char *start, *end;
+    } banners[] = {
+        {GunType::Gatling, gatling, gatling},
+        {GunType::MachineGun2, laser, laser},
+        {GunType::Sniper2, laser, laser},
+        {GunType::Shotgun2, "uiButtonInGame/changguan_try.png", "uiButtonInGame/changguan_try.png"},
+        {GunType::RocketLauncher1, rocket, nullptr},
+        {GunType::RocketLauncher2, gatling, rocket},
+        {GunType::MachineGun1, gatling, nullptr},
+        {GunType::Pistol1, gatling, nullptr},
+    };
+    // The level's clock thread runs: a death test must start its child afresh.
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const auto& [gun, start, end] : banners) {
+        SCOPED_TRACE(toInt(gun));
+        live::hud().showGunTry(gun);
+        EXPECT_EQ(bannerGun(), eng::frames::picture(start));
+        if (end) {
+            live::hud().gunTryEnd(gun);
+            EXPECT_EQ(bannerGun(), eng::frames::picture(end));
+        } else {
+            EXPECT_DEATH(live::hud().gunTryEnd(gun),
+                         "a trial can only end with a gun that a trial key holds");
+        }
+    }
+    GTEST_FLAG_SET(death_test_style, style);
 }
 
 TEST_F(HudGuns, TheOlderGunRowReachesTheThirdAndFourthSlots) {

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "stage/StageTest.h"
 
 using Sticks = StageTest;
@@ -37,6 +39,39 @@ TEST_F(Sticks, ATouchBelongsToAStickUpToItsRimAndSteersFromAnywhere) {
     }
     step(3);
     EXPECT_LT(live::hud().getm_pLeftTouchSprite()->position().distanceTo(onMoveStick({0, 78})), 0.01);
+}
+
+/// A point that steers the move stick to exactly `degrees` clockwise from the right. Points are floats,
+/// so the search nudges both coordinates until the angle lands on the dot.
+eng::Vec2 onMoveStickAt(float degrees) {
+    const eng::Vec2 start = HudLayer::kMoveStickCentre + eng::Vec2::fromAngle(eng::toRadians(-degrees)) * 60;
+    eng::Vec2 point = start;
+    for (int column = 0; column < 512; ++column) {
+        point = {std::nextafter(point.x, 1e6F), start.y};
+        for (int tries = 0; tries < 64; ++tries) {
+            const float got = Hero::clockwiseDegrees((point - HudLayer::kMoveStickCentre).angle());
+            if (got == degrees) return point;
+            // Clockwise is downward on the right half and upward on the left.
+            const bool lower = (got < degrees) == (point.x >= HudLayer::kMoveStickCentre.x);
+            point.y = std::nextafter(point.y, lower ? -1e6F : 1e6F);
+        }
+    }
+    ADD_FAILURE() << "no point gives " << degrees << " degrees";
+    return point;
+}
+
+TEST_F(Sticks, KeepTheirFacingOnABoundBetweenTwoDiagonals) {
+    playWithSticks();
+    holdMove({0, -50});
+    using enum EightDirection;
+    const std::pair<float, EightDirection> drags[] = {
+        {11.25F, Right}, {33.75F, Right}, {34, DownRight},  {-33.75F, DownRight}, {-78.75F, Up},
+        {146.25F, Up},   {-101.25F, Up},  {-168.75F, Left}, {123.75F, Left},      {101.25F, Down}};
+    for (const auto& [degrees, facing] : drags) {
+        game.move(kMoveFinger, onMoveStickAt(degrees));
+        EXPECT_EQ(live::hud().getm_eDir(), facing) << degrees;
+        EXPECT_EQ(live::hero().getm_eDirection(), facing) << degrees;
+    }
 }
 
 TEST_F(Sticks, AStickIsHeldUntilItsLastFingerLifts) {

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <filesystem>
 #include <random>
+#include <tuple>
 
 #include "state/GameRecord.h"
 #include "state/GameWorld.h"
@@ -215,28 +216,144 @@ TEST_F(RecordTest, LengthsAndCountsBeyondTheFileAreNotBelieved) {
     }
 }
 
-TEST_F(RecordTest, IndicesOutOfRangeFallBackAndTheRestLoads) {
+// Each of these values is one that the game never writes: the whole record is refused with a reason that
+// names the field, kept aside, and changes nothing.
+TEST_F(RecordTest, ValuesTheGameNeverWritesAreRefusedByName) {
+    struct Case {
+        bool main;
+        Field patch;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {true, {0, intBytes({20})}, "the gun in hand is no gun"},
+        {true, {4, intBytes({9})}, "the gun slot in hand is 9"},
+        {true, {12, "\2"}, "byte 12: a flag of 0x02"},
+        {true, {18, "MA=x"}, "the coins text \"MA=x\" is not Base64 of a whole number"},
+        {true,
+         {18, std::string("M\0\xff"
+                          "A",
+                          4)},
+         "the coins text \"M\\x00\\xffA\""},
+        {true, {26, "MDIw"}, "the diamonds text \"MDIw\" is not Base64"},
+        {true, {14, intBytes({-4})}, "byte 14: a text length of -4"},
+        {true, {42, intBytes({6})}, "the win grade[0] is 6"},
+        {true, {132, intBytes({-1})}, "gun slot 0 holds no gun"},
+        {true, {156, intBytes({-3})}, "the materials[0] is -3"},
+        {true, {224, intBytes({-1})}, "daily task 0 is -1"},
+        {true, {368, intBytes({9})}, "the skill slots[0] is 9"},
+        {true, {960, intBytes({1000})}, "byte 960: a count of 1000, with 2144 bytes left"},
+        {true, {964, intBytes({400})}, "a gun list holds a value that is no gun"},
+        {true, {2904, intBytes({2})}, "a flag stored as 2"},
+        {true, {2988, intBytes({18})}, "a today task is 18"},
+        {false, {0, intBytes({0})}, "the first level is locked"},
+        {false, {72, intBytes({3})}, "the levels shown open[0] is 3"},
+        {false, {260, intBytes({7})}, "equipment slot 1's place is 7"},
+        {false, {296 - 40 - 4 * 10 + 4, intBytes({0})}, "equipment slot 1 holds item 0"},
+        {false, {632, intBytes({60})}, "the wheel clock's minutes is 60"},
+        {false, {296 + 4 * 27, intBytes({2})}, "the owned items[27] is 2"},
+        {false, {672, "\x41"}, "byte 672: a flag of 0x41"},
+        {false, {1213, intBytes({6})}, "the login day is 6"},
+        {false, {1077, intBytes({3})}, "an achievement's state is 3"},
+    };
+    world->m_nTeachingStep = TeachStep::kDone;
     GameRecord::writeRMS();
-    const int firstTask = world->m_todayTasks[0].m_nType;
-    patch(mainPath, {{0, intBytes({20, 9})},
-                     {30, intBytes({77})},
-                     {42, intBytes({6, 2})},
-                     {132, intBytes({-1, 8})},
-                     {368, intBytes({9})},
-                     {964, intBytes({400})},
-                     {2988, intBytes({18})}});
-    GameRecord::readRMS();
+    uiRecord::writeRMS(true);
+    const std::string sound[] = {bytesOfFile(mainPath), bytesOfFile(menuPath)};
+    world->m_nTeachingStep = 0;
 
-    EXPECT_EQ(world->m_nCurGunType, GunType::Pistol1);
-    EXPECT_EQ(world->m_nCurGunSlot, 0);
-    EXPECT_EQ(world->m_nLevelWinGrade[0], 0);
-    EXPECT_EQ(world->getGun(0), GunType::MachineGun1);
-    EXPECT_EQ(world->getSkill(0), SillButtonID::None);
-    EXPECT_THAT(world->m_vBoughtGuns, ElementsAre(GunType::Pistol1));
-    EXPECT_EQ(world->m_todayTasks[0].m_nType, firstTask);
-    EXPECT_EQ(world->m_nEndlessRecord, 77);
-    EXPECT_EQ(world->m_nLevelWinGrade[1], 2);
-    EXPECT_EQ(world->getGun(1), GunType::Sniper2);
+    for (const auto& [main, patch, reason] : cases) {
+        const std::string& path = main ? mainPath : menuPath;
+        putFile(path, sound[main ? 0 : 1]);
+        RecordTest::patch(path, {patch});
+        const std::string spoiled = bytesOfFile(path);
+        testing::internal::CaptureStderr();
+        const RecordState state = main ? GameRecord::readRMS() : uiRecord::readRMS();
+        const std::string log = testing::internal::GetCapturedStderr();
+
+        EXPECT_EQ(state, RecordState::Damaged) << reason;
+        EXPECT_THAT(log, testing::HasSubstr(reason));
+        EXPECT_EQ(log.find('\xff'), std::string::npos) << log;
+        EXPECT_EQ(bytesOfFile(path + ".damaged1"), spoiled) << reason;
+        std::filesystem::remove(path + ".damaged1");
+    }
+    EXPECT_EQ(world->m_nTeachingStep, 0);
+    EXPECT_EQ(world->getCoinsValue(), 0);
+    EXPECT_EQ(world->getZuanValue(), 20);
+    EXPECT_EQ(menus->unlockedLevelCount(), 1);
+}
+
+// Zeroed, appended to or filled with noise, at their full length or longer: none loads, least of all as
+// zeros, and the file is kept.
+TEST_F(RecordTest, RecordsSpoiledWholeAreRefused) {
+    world->m_nTeachingStep = TeachStep::kDone;
+    world->setCoinsValue(1234);
+    GameRecord::writeRMS();
+    uiRecord::writeRMS(true);
+    world->m_nTeachingStep = 0;
+    world->setCoinsValue(0);
+
+    std::mt19937 noise(1);
+    testing::internal::CaptureStderr();
+    for (const auto& [path, read] :
+         {std::pair(mainPath, &GameRecord::readRMS), std::pair(menuPath, &uiRecord::readRMS)}) {
+        const std::string whole = bytesOfFile(path);
+        std::vector<std::string> spoilt = {std::string(whole.size(), '\0'), whole + '\0',
+                                           whole + "MTIzNA==", whole + whole};
+        for (int round = 0; round < 20; ++round) {
+            // Mostly zero bytes, so that small values just outside their ranges turn up as well as huge ones.
+            std::string bytes(whole.size(), '\0');
+            for (char& byte : bytes)
+                byte = noise() % 4 == 0 ? static_cast<char>(noise() % (round % 2 ? 256 : 32)) : 0;
+            spoilt.push_back(bytes);
+        }
+        for (size_t i = 0; i < spoilt.size(); ++i) {
+            putFile(path, spoilt[i]);
+            EXPECT_EQ(read(), RecordState::Damaged) << path << ", case " << i;
+            EXPECT_TRUE(std::filesystem::remove(path + ".damaged1")) << path << ", case " << i;
+        }
+    }
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(world->m_nTeachingStep, 0);
+    EXPECT_EQ(world->getZuanValue(), 20);
+    EXPECT_EQ(menus->unlockedLevelCount(), 1);
+    EXPECT_EQ(menus->m_nEquipItem[1], EquipItem::kNone);
+}
+
+// Without a checksum a flipped bit can make another value that the game might have written. Such a record
+// loads as it stands, and nothing in it is quietly changed: it saves again byte for byte.
+TEST_F(RecordTest, AFlippedBitIsRefusedOrReadAsItStands) {
+    world->m_nTeachingStep = TeachStep::kDone;
+    world->setCoinsValue(777);
+    GameRecord::writeRMS();
+    uiRecord::writeRMS(true);
+
+    testing::internal::CaptureStderr();
+    int refused = 0;
+    for (const auto& [path, read, write] :
+         {std::tuple(
+              mainPath, &GameRecord::readRMS, +[] { GameRecord::writeRMS(); }),
+          std::tuple(
+              menuPath, &uiRecord::readRMS, +[] { uiRecord::writeRMS(true); })}) {
+        const std::string whole = bytesOfFile(path);
+        // Every third byte, and a different bit each time round, so that every field meets a few flips.
+        for (size_t offset = 0; offset < whole.size() && !HasFailure(); offset += 3) {
+            std::string flipped = whole;
+            flipped[offset] ^= 1 << offset % 8;
+            putFile(path, flipped);
+            if (read() == RecordState::Damaged) {
+                ++refused;
+                std::filesystem::remove(path + ".damaged1");
+                continue;
+            }
+            write();
+            EXPECT_EQ(bytesOfFile(path), flipped) << path << " flipped at " << offset;
+        }
+        putFile(path, whole);
+        read();
+    }
+    testing::internal::GetCapturedStderr();
+    EXPECT_GT(refused, 0);
+    EXPECT_EQ(world->getCoinsValue(), 777);
 }
 
 TEST_F(RecordTest, DebtsInTheRecordsAreNotBelieved) {
@@ -252,30 +369,6 @@ TEST_F(RecordTest, DebtsInTheRecordsAreNotBelieved) {
     EXPECT_EQ(world->getCoinsValue(), 0);
     EXPECT_EQ(world->getZuanValue(), 0);
     EXPECT_EQ(uiTools::getInstance()->getSaodangquanNum(), 1);
-}
-
-TEST_F(RecordTest, AMenuRecordOfNoiseLeavesEveryIndexUsable) {
-    std::mt19937 noise(1);
-    for (int round = 0; round < 50; ++round) {
-        // Mostly zero bytes, so that small values just outside their ranges turn up as well as huge ones.
-        std::string record(1281, '\0');
-        for (char& byte : record)
-            byte = noise() % 4 == 0 ? static_cast<char>(noise() % (round % 2 ? 256 : 32)) : 0;
-        putFile(menuPath, record);
-        uiRecord::readRMS();
-
-        const auto between = [](int low, int high) {
-            return testing::AllOf(testing::Ge(low), testing::Le(high));
-        };
-        ASSERT_GE(menus->unlockedLevelCount(), 1);
-        ASSERT_THAT(menus->m_nLoginDay, between(0, 5));
-        ASSERT_THAT(menus->m_nLevelGrade, testing::Each(between(-1, 4)));
-        ASSERT_THAT(menus->m_nEquipIndex[3], between(-1, 1));
-        ASSERT_THAT(menus->m_nEquipItem[6], testing::AnyOf(-1, between(22, 27)));
-        ASSERT_THAT(menus->clocks().snapshot().m_awardClock.m_nMinutes, between(0, 59));
-        for (const DAILYTASK task : menus->m_nTodayDailyTask) ASSERT_THAT(toInt(task), between(0, 17));
-        for (const WeaponLockEntry& weapon : uiData::weaponLockInfo) ASSERT_THAT(weapon.level, between(0, 2));
-    }
 }
 
 TEST_F(RecordTest, ASaveThatFailsOrIsKilledLeavesTheOldRecordWhole) {

@@ -61,6 +61,16 @@ TEST_F(TablesTest, ABrokenTableStopsTheStartAndSaysWhere) {
         {"stuf_name.json", "[", "{", "stuf_name.json"},
         {"stuf_name.json", "Titanium", "Tin", "json_weapon.json: .* needs \"Titanium\""},
         {"json_weapon.json", "\"Gatling\"", "7", "json_weapon.json: element 1, column 1"},
+        // A negative price or count would pay the player; a huge one overflows the sums of a purchase.
+        {"json_weapon.json", ",80000,0,", ",-80000,0,",
+         "json_weapon.json: jiateling_0 has -80000 in \"coins\""},
+        {"json_weapon.json", ",7,18,140,", ",7,18,1e300,",
+         "jiateling_0 has 2147483647 in \"clip\", outside 0"},
+        {"json_weapon.json", ",10,4,\"Carbon", ",10,-4,\"Carbon", "jiateling_0 has -4 in \"price1\""},
+        {"plist/weaponSystem.plist", "<key>money</key><integer>1000<", "<key>money</key><integer>-1000<",
+         "weaponSystem.plist: /jiqiang_1/money must not be negative"},
+        {"plist/skillUpdate.plist", "<integer>600<", "<integer>-600<",
+         "skillUpdate.plist: /skill_0/coins/0 must not be negative"},
     };
     std::filesystem::create_directory(resourcePath("plist"));
     const auto original = [](const char* file) {

@@ -12,6 +12,7 @@
 #include "stage/HudLayer.h"
 #include "state/GameRecord.h"
 #include "state/GameWorld.h"
+#include "state/RecordPair.h"
 #include "state/uiData.h"
 #include "state/uiRecord.h"
 #include "state/uiTools.h"
@@ -302,10 +303,13 @@ TEST_F(TradeTest, AKillWhileSavingLeavesBothRecordsOldOrBothNew) {
         startFrom(false);
         killAt(claim, moment);
         EXPECT_EQ(relaunched(), kept ? noted("after") : untouched) << "killed at " << moment;
+        // Nothing of the save is left half done; the folder's lock file stays, as the host keeps it.
         std::vector<std::string> left;
-        for (const auto& file : fs::directory_iterator(saves.path())) left.push_back(file.path().filename());
+        for (const auto& file : fs::directory_iterator(saves.path()))
+            if (file.path().filename() != "lock") left.push_back(file.path().filename());
         std::ranges::sort(left);
-        EXPECT_EQ(left, (std::vector<std::string>{"derur_db", "quorvatide_db"})) << "killed at " << moment;
+        EXPECT_EQ(left, (std::vector<std::string>{"derur_db", RecordPair::kLastGoodFile, "quorvatide_db"}))
+            << "killed at " << moment;
     }
 }
 

@@ -10,8 +10,10 @@
 #include <thread>
 
 #include "core/Log.h"
+#include "scene/Director.h"
 #include "state/GameRecord.h"
 #include "state/GameWorld.h"
+#include "state/RecordPair.h"
 #include "state/SaveRecords.h"
 #include "state/uiRecord.h"
 #include "state/uiTools.h"
@@ -103,6 +105,43 @@ TEST_F(SaveSafety, ALevelCanBeWonWithEitherRecordLost) {
         ASSERT_TRUE(fs::remove(recordPath(rest.path(), record)));
         EXPECT_TRUE(launchOn(rest.path(), winFirstLevel).finished()) << "without " << record;
     }
+}
+
+// A launch that finds a record damaged starts from the last pair that loaded cleanly, and the title says
+// which of the two happened.
+TEST_F(SaveSafety, ADamagedRecordIsToldOnTheTitleAndTheLastGoodPairTakesItsPlace) {
+    const auto noticeShown = [](drive::Session& game, const char* notice) {
+        game.step(90);  // the title's entrance
+        const eng::Node* node = eng::Director::get().runningScene()->find(notice);
+        return node && node->isShown();
+    };
+    const auto zeroMainRecord = [&] {
+        const std::string path = recordPath(saves.path(), GameRecord::kName);
+        putFile(path, std::string(bytesOfFile(path).size(), '\0'));
+    };
+    ASSERT_TRUE(launchOn(saves.path(), [&](drive::Session& game) {
+                    EXPECT_FALSE(noticeShown(game, "RecordsRestored"));
+                    EXPECT_FALSE(noticeShown(game, "RecordsLost"));
+                }).finished());
+    const int coins = kLevelsWon * kLevelsWon * 1000;
+
+    zeroMainRecord();
+    EXPECT_TRUE(launchOn(saves.path(), [&](drive::Session& game) {
+                    EXPECT_TRUE(noticeShown(game, "RecordsRestored"));
+                    EXPECT_FALSE(noticeShown(game, "RecordsLost"));
+                    EXPECT_EQ(GameWorld::shared()->getCoinsValue(), coins);
+                    EXPECT_EQ(uiTools::getInstance()->unlockedLevelCount(), kLevelsWon + 1);
+                }).finished());
+
+    zeroMainRecord();
+    fs::remove(saves.path() + "/" + RecordPair::kLastGoodFile);
+    EXPECT_TRUE(launchOn(saves.path(), [&](drive::Session& game) {
+                    EXPECT_TRUE(noticeShown(game, "RecordsLost"));
+                    EXPECT_EQ(GameWorld::shared()->getCoinsValue(), 0);
+                    EXPECT_EQ(GameWorld::shared()->getZuanValue(), 20);
+                    EXPECT_EQ(uiTools::getInstance()->unlockedLevelCount(), kLevelsWon + 1);
+                }).finished());
+    EXPECT_TRUE(fs::exists(recordPath(saves.path(), GameRecord::kName) + ".damaged2"));
 }
 
 TEST_F(SaveSafety, AFullFolderIsReportedAndTheGameGoesOn) {

@@ -37,7 +37,7 @@ TEST(MenuClocksTest, TheMenusUseTheClocksWhileAnotherThreadStepsThem) {
 // In real time: a scripted clock would hand the threads their turns and hide any race.
 TEST(TimerThreadTest, RunsBesideTheTasksScreenAndPastTheShutdown) {
     const desktop::TemporaryFolder saves;
-    desktop::useSaveFolder(saves.path());
+    eng::files::setWritableFolder(saves.path());
     eng::files::setResourceRoot(desktop::resourceFolder());
     eng::Director& director = eng::Director::get();
     const auto step = [&] {

@@ -90,7 +90,10 @@ std::optional<std::int64_t> parseTime(const std::string& text) {
 
 Session::Session(const Options& options) : m_rendersEveryFrame(options.render) {
     if (options.saves.empty()) m_temporarySaves = std::make_unique<desktop::TemporaryFolder>();
-    desktop::useSaveFolder(m_temporarySaves ? m_temporarySaves->path() : options.saves);
+    std::string refusal;
+    auto lock = desktop::useSaveFolder(m_temporarySaves ? m_temporarySaves->path() : options.saves, refusal);
+    if (!lock) eng::fatal("%s", refusal.c_str());
+    m_savesLock = std::make_unique<desktop::SaveFolderLock>(std::move(*lock));
     eng::files::setResourceRoot(options.resources.empty() ? desktop::resourceFolder() : options.resources);
     // The game seeds itself from the time, so a script must mean the same moment on every machine.
     setenv("TZ", "UTC", 1);

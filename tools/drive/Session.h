@@ -16,8 +16,9 @@ class Surface;
 }  // namespace eng
 
 namespace desktop {
+class SaveFolderLock;
 class TemporaryFolder;
-}
+}  // namespace desktop
 
 namespace drive {
 
@@ -43,7 +44,8 @@ struct Stats {
 };
 
 /// The real game, launched without a window and stepped by hand. One for each process, because the game's
-/// state is process-wide. Its destructor shuts the game down as closing the window does.
+/// state is process-wide. Its destructor shuts the game down as closing the window does. A save folder that
+/// another game uses is fatal.
 class Session {
 public:
     explicit Session(const Options& options = {});
@@ -89,6 +91,7 @@ private:
     shortcuts::Step stepper();
 
     std::unique_ptr<desktop::TemporaryFolder> m_temporarySaves;
+    std::unique_ptr<desktop::SaveFolderLock> m_savesLock;
     std::unique_ptr<eng::Surface> m_surface;
     std::unique_ptr<eng::Application> m_application;
     std::vector<std::string> m_hostCalls;

@@ -28,6 +28,10 @@ int main(int argc, char** argv) {
             options.render = true;
         } else if (flag == "--saves" && hasValue) {
             options.saves = argv[++i];
+            if (options.saves.empty()) {
+                std::cerr << "drive: --saves names no folder\n";
+                return kBadUsage;
+            }
         } else if (flag == "--resources" && hasValue) {
             options.resources = argv[++i];
         } else if (flag == "--seed" && hasValue) {

@@ -12,15 +12,6 @@ namespace {
 // The share of an animation that shows its last frame.
 constexpr float kAlmostOver = 0.999999f;
 
-// What a player shows when its file is missing: actors can still read the boxes of its one empty frame.
-eng::RefPtr<QelSprite> blankAnimation(std::string_view name) {
-    auto sprite = QelSprite::create();
-    sprite->setName(std::string(name));
-    sprite->addFrame(QelFrame::create());
-    sprite->refreshFrameInfo();
-    return sprite;
-}
-
 }  // namespace
 
 void QelFrame::setDuration(int units) {
@@ -71,7 +62,10 @@ void QelSpriteNode::initWithFile(std::string_view animFile, std::string_view pli
     QelAnimationLoader loader(folder);
     const bool loaded = isBinary ? loader.loadBin(this, animFile, plistFile, useBatchSprite)
                                  : loader.load(this, animFile, plistFile, useBatchSprite);
-    if (!loaded) addSprite(blankAnimation(defaultAnimation));
+    // An actor without its pictures and boxes cannot be played: the start stops and names the file.
+    if (!loaded)
+        eng::fatal("%s%s: the animation file is missing", std::string(folder).c_str(),
+                   std::string(animFile).c_str());
 
     const QelSprite* first = getSpriteCount() > 0 ? getSpriteChildByIndex(0) : nullptr;
     m_pDefaultSprite = defaultAnimation.empty() ? first : getSpriteChildByName(defaultAnimation);

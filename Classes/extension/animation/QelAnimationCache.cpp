@@ -73,7 +73,8 @@ void QelAnimationCache::createAnimationFromCache(QelSpriteNode* node, std::strin
     if (!built) {
         eng::frames::addSheet(record.plistName);
         QelSpriteList sprites;
-        for (const SpriteCache& sprite : record.sprites) sprites.push_back(createSpriteFromCache(sprite));
+        for (const SpriteCache& sprite : record.sprites)
+            sprites.push_back(createSpriteFromCache(record, sprite));
         built = std::make_shared<const QelSpriteList>(std::move(sprites));
     }
     node->setName(record.name);
@@ -83,17 +84,20 @@ void QelAnimationCache::createAnimationFromCache(QelSpriteNode* node, std::strin
     node->setSprites(built);
 }
 
-eng::RefPtr<QelSprite> QelAnimationCache::createSpriteFromCache(const SpriteCache& record) {
+eng::RefPtr<QelSprite> QelAnimationCache::createSpriteFromCache(const AnimationCache2& file,
+                                                                const SpriteCache& record) {
     auto sprite = QelSprite::create();
     sprite->setName(record.name);
-    for (const FrameCache& frame : record.frames) sprite->addFrame(createFrameFromCache(frame));
+    for (const FrameCache& frame : record.frames) sprite->addFrame(createFrameFromCache(file, record, frame));
     // Actors read the boxes of the frame on show and wait for an animation's end, so none may be empty.
     if (record.frames.empty()) sprite->addFrame(QelFrame::create());
     sprite->refreshFrameInfo();
     return sprite;
 }
 
-eng::RefPtr<QelFrame> QelAnimationCache::createFrameFromCache(const FrameCache& record) {
+eng::RefPtr<QelFrame> QelAnimationCache::createFrameFromCache(const AnimationCache2& file,
+                                                              const SpriteCache& sprite,
+                                                              const FrameCache& record) {
     auto frame = QelFrame::create();
     frame->setRectRed(record.red);
     frame->setRectGreen(record.green);
@@ -101,7 +105,12 @@ eng::RefPtr<QelFrame> QelAnimationCache::createFrameFromCache(const FrameCache& 
     frame->setFlag(record.flag);
     for (const ModuleCache& module : record.modules) {
         eng::SpriteFrame* picture = eng::frames::picture(module.name);
-        if (picture) frame->addModuleSprite({picture, placementOf(module, picture->size())});
+        // A piece left out would leave an actor invisible, or half drawn, without a word.
+        if (!picture) {
+            eng::fatal("%s: \"%s\" shows the picture \"%s\", which %s does not hold", file.xmlName.c_str(),
+                       sprite.name.c_str(), module.name.c_str(), file.plistName.c_str());
+        }
+        frame->addModuleSprite({picture, placementOf(module, picture->size())});
     }
     return frame;
 }

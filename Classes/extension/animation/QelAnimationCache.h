@@ -59,8 +59,11 @@ private:
         std::shared_ptr<const QelSpriteList> built;
     };
 
-    static eng::RefPtr<QelSprite> createSpriteFromCache(const SpriteCache& record);
-    static eng::RefPtr<QelFrame> createFrameFromCache(const FrameCache& record);
+    // The file is named when one of its pictures is missing from its sheet.
+    static eng::RefPtr<QelSprite> createSpriteFromCache(const AnimationCache2& file,
+                                                        const SpriteCache& record);
+    static eng::RefPtr<QelFrame> createFrameFromCache(const AnimationCache2& file, const SpriteCache& sprite,
+                                                      const FrameCache& record);
 
     std::map<std::string, Entry, std::less<>> m_entries;
 };

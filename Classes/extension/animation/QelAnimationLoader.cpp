@@ -1,5 +1,7 @@
 #include "extension/animation/QelAnimationLoader.h"
 
+#include <cmath>
+
 #include "core/Files.h"
 #include "core/Log.h"
 #include "extension/io/IOHelper.h"
@@ -7,6 +9,10 @@
 #include "extension/utils/Tools.h"
 
 namespace {
+
+// Far beyond any actor, in points from its origin, and in units of time.
+constexpr float kFarthest = 10'000;
+constexpr int kLongestFrame = 10'000;
 
 // The files give a box by its top-left corner with y growing downward.
 eng::Rect toYUp(const eng::Rect& box) {
@@ -80,7 +86,7 @@ bool QelAnimationLoader::loadWith(Reader read, QelSpriteNode* node, std::string_
         m_record.plistName = m_sFolder + std::string(plistFile);
         m_record.textureName = m_sFolder + getTextureNameFromPlist(m_record.plistName);
         (this->*read)(path);
-        requireSoundDurations();
+        requireSoundFrames();
         cache->addAnimationCache(std::move(m_record));
     }
     if (node) cache->createAnimationFromCache(node, path, useBatchSprite);
@@ -94,7 +100,7 @@ void QelAnimationLoader::readBinary(const std::string& path) {
     IOHelper::readUTF8String(file.get());  // a header that says nothing
     m_record.name = IOHelper::readUTF8String(file.get());
     m_record.sprites = readList(file.get(), readSprite);
-    if (std::feof(file.get())) eng::logError("%s: is cut short", path.c_str());
+    if (std::feof(file.get())) eng::fatal("%s: is cut short", path.c_str());
 }
 
 void QelAnimationLoader::readXml(const std::string& path) {
@@ -102,12 +108,27 @@ void QelAnimationLoader::readXml(const std::string& path) {
     XmlResolver().loadXml(path, this);
 }
 
-void QelAnimationLoader::requireSoundDurations() const {
+void QelAnimationLoader::requireSoundFrames() const {
+    const auto within = [](float value) { return std::abs(value) <= kFarthest; };
     for (const SpriteCache& sprite : m_record.sprites) {
+        const auto refuse = [&](const char* what, double number, const char* unit = "points") {
+            eng::fatal("%s: a frame of \"%s\" %s %.15g %s, which cannot be played", m_record.xmlName.c_str(),
+                       sprite.name.c_str(), what, number, unit);
+        };
         for (const FrameCache& frame : sprite.frames) {
-            if (frame.duration >= 1) continue;
-            eng::fatal("%s: a frame of \"%s\" lasts %d units", m_record.xmlName.c_str(), sprite.name.c_str(),
-                       frame.duration);
+            if (frame.duration < 1 || frame.duration > kLongestFrame)
+                refuse("lasts", frame.duration, "units");
+            for (const ModuleCache& module : frame.modules) {
+                if (!within(module.x) || !within(module.y))
+                    refuse("has a piece at", within(module.x) ? module.y : module.x);
+            }
+            for (const eng::Rect& box : {frame.red, frame.green}) {
+                for (const float side : {box.width, box.height}) {
+                    if (side < 0 || side > kFarthest) refuse("has a box of side", side);
+                }
+                const float top = -box.y - box.height;  // as the file gives it
+                if (!within(box.x) || !within(top)) refuse("has a box at", within(box.x) ? top : box.x);
+            }
         }
     }
 }

@@ -28,7 +28,8 @@ private:
                   bool useBatchSprite);
     void readBinary(const std::string& path);
     void readXml(const std::string& path);
-    void requireSoundDurations() const;
+    // A damaged number would leave an actor invisible, unhittable or frozen: it stops the start.
+    void requireSoundFrames() const;
 
     void onResolveElement(std::string_view name) override;
     void onResolveElementEnd(std::string_view name) override;

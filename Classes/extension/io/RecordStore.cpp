@@ -21,19 +21,36 @@ bool exists(const std::string& path) {
     return access(path.c_str(), F_OK) == 0;
 }
 
-void setAside(const std::string& path) {
+// A streak of failed saves, and what to do when one begins.
+bool g_bSavesFailing = false;
+std::function<void()> g_saveFailing;
+
+void setAsidePath(const std::string& path, std::string_view kind, std::string_view why) {
     int number = 1;
-    const auto keptPath = [&] { return path + ".damaged" + std::to_string(number); };
+    const auto keptPath = [&] {
+        return eng::format("%s.%.*s%d", path.c_str(), static_cast<int>(kind.size()), kind.data(), number);
+    };
     while (exists(keptPath())) ++number;
-    if (std::rename(path.c_str(), keptPath().c_str()) == 0) {
-        eng::logError("%s: cannot be read in full; kept as %s", path.c_str(), keptPath().c_str());
+    const std::string kept = keptPath();
+    const std::string reason(why);
+    if (std::rename(path.c_str(), kept.c_str()) == 0) {
+        eng::logError("%s: %s; kept as %s", path.c_str(), reason.c_str(), kept.c_str());
     } else {
-        eng::logError("%s: cannot be read in full, nor set aside: %s", path.c_str(), std::strerror(errno));
+        eng::logError("%s: %s; it cannot be set aside either: %s", path.c_str(), reason.c_str(),
+                      std::strerror(errno));
     }
 }
 
-// Runs `write` on a stream in memory; nothing when a field could not be written.
-std::optional<std::string> bytesOf(const RecordStore::Fields& write) {
+bool noteSave(bool saved) {
+    const bool streakBegins = !saved && !g_bSavesFailing;
+    g_bSavesFailing = !saved;
+    if (streakBegins && g_saveFailing) g_saveFailing();
+    return saved;
+}
+
+}  // namespace
+
+std::optional<std::string> RecordStore::bytesOf(const Fields& write) {
     char* buffer = nullptr;
     size_t size = 0;
     UniqueFile stream(open_memstream(&buffer, &size));
@@ -45,6 +62,8 @@ std::optional<std::string> bytesOf(const RecordStore::Fields& write) {
     if (!whole) return std::nullopt;
     return std::string(buffer, size);
 }
+
+namespace {
 
 std::string temporaryOf(const std::string& path) {
     return path + ".tmp";
@@ -97,7 +116,7 @@ bool RecordStore::saveTogether(std::span<const Entry> records) {
         const std::string path = pathOf(record.name);
         // A record that could not be opened at launch was never loaded, and replacing it would destroy it
         // unseen.
-        if (exists(path) && access(path.c_str(), R_OK) != 0) setAside(path);
+        if (exists(path) && access(path.c_str(), R_OK) != 0) setAsidePath(path, "damaged", "cannot be read");
         const auto bytes = bytesOf(record.write);
         if (!bytes || !eng::files::writeSynced(temporaryOf(path), *bytes)) {
             eng::logError("%s: cannot write: %s", path.c_str(),
@@ -115,7 +134,7 @@ bool RecordStore::saveTogether(std::span<const Entry> records) {
             ::unlink(temporaryOf(pathOf(record.name)).c_str());
             eng::log("file isNULL");
         }
-        return false;
+        return noteSave(false);
     }
     reach("listed");
 
@@ -130,7 +149,7 @@ bool RecordStore::saveTogether(std::span<const Entry> records) {
         eng::files::syncFolder(folder);
     }
     for (size_t i = 0; i < records.size(); ++i) eng::log(saved ? "file isOK" : "file isNULL");
-    return saved;
+    return noteSave(saved);
 }
 
 void RecordStore::finishInterruptedSave() {
@@ -154,11 +173,38 @@ void RecordStore::finishInterruptedSave() {
     eng::log("%s: the save that a stop cut short is finished", listPath.c_str());
 }
 
-bool RecordStore::load(const std::string& name, const Fields& read) {
+RecordStore::Entry RecordStore::entryOf(const std::string& name, std::string bytes) {
+    return {name,
+            [bytes = std::move(bytes)](FILE* file) { std::fwrite(bytes.data(), 1, bytes.size(), file); }};
+}
+
+std::optional<std::string> RecordStore::read(const std::string& name) {
     const RecordFile file = openRecordStore(name, RMS_Operator::Read);
-    if (!file) return false;
-    read(file.get());
-    if (!std::feof(file.get()) && !std::ferror(file.get())) return true;
-    setAside(pathOf(name));
-    return false;
+    if (!file) return std::nullopt;
+    std::string bytes;
+    char chunk[4096];
+    for (size_t count; (count = std::fread(chunk, 1, sizeof chunk, file.get())) > 0;)
+        bytes.append(chunk, count);
+    if (std::ferror(file.get())) return std::nullopt;
+    return bytes;
+}
+
+RecordState RecordStore::load(const std::string& name, std::string (*check)(std::string_view),
+                              void (*load)(std::string_view)) {
+    const auto bytes = read(name);
+    if (!bytes) return RecordState::Missing;
+    if (const std::string problem = check(*bytes); !problem.empty()) {
+        setAside(name, "damaged", problem);
+        return RecordState::Damaged;
+    }
+    load(*bytes);
+    return RecordState::Loaded;
+}
+
+void RecordStore::setAside(const std::string& name, std::string_view kind, std::string_view why) {
+    setAsidePath(pathOf(name), kind, why);
+}
+
+void RecordStore::onSaveFailing(std::function<void()> handler) {
+    g_saveFailing = std::move(handler);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -10,6 +11,9 @@
 enum class RMS_Operator : int { Read = 0, Write = 1 };
 
 using RecordFile = UniqueFile;
+
+// What a launch found of a record.
+enum class RecordState { Missing, Loaded, Damaged };
 
 // Save records on disk: the file "<name>_db" in the writable folder.
 class RecordStore {
@@ -39,7 +43,24 @@ public:
     // Called at each moment of a save that a kill may fall into, by name. Tests stop the game there.
     static inline std::function<void(std::string_view moment)> s_probe;
 
-    // False when the record is missing or ends before `read` does. A short file is set aside as
-    // "<name>_db.damaged<n>", so that the next save does not destroy what is left of it.
-    static bool load(const std::string& name, const Fields& read);
+    // An entry that writes bytes read and checked before.
+    static Entry entryOf(const std::string& name, std::string bytes);
+
+    // What `write` writes, in memory; nothing when a field could not be written.
+    static std::optional<std::string> bytesOf(const Fields& write);
+
+    // The whole file; nothing when it is missing or cannot be read.
+    static std::optional<std::string> read(const std::string& name);
+
+    // Loads a record's file through `check`, which says what is wrong with its bytes, and `load`, unless
+    // it is missing or damaged. A damaged file is set aside.
+    static RecordState load(const std::string& name, std::string (*check)(std::string_view bytes),
+                            void (*load)(std::string_view bytes));
+
+    // Moves a record that is not to be believed out of the way, as "<name>_db.<kind><n>", and logs why, so
+    // that the next save does not destroy it. `why` holds no raw bytes of the file.
+    static void setAside(const std::string& name, std::string_view kind, std::string_view why);
+
+    // Called at the first failed save after one that succeeded, or since the start.
+    static void onSaveFailing(std::function<void()> handler);
 };

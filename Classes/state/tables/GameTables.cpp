@@ -37,7 +37,7 @@ WeaponSystemTable::Attribute readGraded(const TableNode& node, bool mustBePositi
     attribute.gradeNum = node["gradeNum"].number();
     for (int index = 0; index < WeaponSystemTable::kGradeCount; ++index) {
         const TableNode grade = node[eng::format("grade_%d", index)];
-        attribute.grades[index] = {grade["xingxing"].number(), grade["value"].number()};
+        attribute.grades[index] = {grade["xingxing"].amount(), grade["value"].number()};
         if (mustBePositive && attribute.grades[index].value <= 0) grade["value"].fail("must be above 0");
     }
     return attribute;
@@ -104,7 +104,7 @@ WeaponSystemTable::WeaponSystemTable(const std::string& file) {
         }
         attributes[toInt(GunAttribute::ShootNum)] = ungraded(entry["shootNum"]["value"].number());
         for (const auto& [attribute, key] : kPrices)
-            attributes[toInt(attribute)] = ungraded(entry[key].integer());
+            attributes[toInt(attribute)] = ungraded(eng::Value(entry[key].amount()).asInt());
     }
 }
 
@@ -125,7 +125,7 @@ SkillUpdateTable::SkillUpdateTable(const std::string& file) {
         }
         for (int grade = 0; grade < count; ++grade) {
             const std::string effect = effects[grade].text();
-            m_skills[skill].push_back({coins[grade].number(), diamonds[grade].number(),
+            m_skills[skill].push_back({coins[grade].amount(), diamonds[grade].amount(),
                                        eng::Value(Tools::getFirstSplit_OfChar(effect)).asFloat(),
                                        Tools::getSecondSplit_OfChar(effect)});
         }

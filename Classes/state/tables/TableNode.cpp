@@ -50,6 +50,12 @@ float TableNode::number() const {
     return value;
 }
 
+float TableNode::amount() const {
+    const float value = number();
+    if (value < 0) fail("must not be negative");
+    return value;
+}
+
 void TableNode::fail(const char* complaint) const {
     eng::fatal("%s %s", m_place.c_str(), complaint);
 }

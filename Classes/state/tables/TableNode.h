@@ -21,6 +21,8 @@ public:
     std::string text() const;
     float number() const;
     int integer() const { return eng::Value(number()).asInt(); }
+    // A price or a count that is taken away: a negative one would pay the player.
+    float amount() const;
 
     [[noreturn]] void fail(const char* complaint) const;
 

@@ -18,10 +18,6 @@ constexpr const char* kArrowScene = "animation/jiantoutub.csb";
 // The quadrant that each quarter of the mask covers. Unflipped, the picture lies up and to the left.
 constexpr eng::Vec2 kQuadrants[] = {{-1, 1}, {1, 1}, {-1, -1}, {1, -1}};
 
-// The middle of the speech panel in the figure's picture.
-constexpr eng::Vec2 kTipPlace{340, 50};
-constexpr eng::Vec2 kFlippedTipPlace{200, 50};
-
 }  // namespace
 
 void TeachOverlay::fadeInMask(std::function<void()> opened) {
@@ -70,7 +66,9 @@ void TeachOverlay::addFigure(const std::string& tip, eng::Vec2 at, bool flipped)
 
     auto* words = figure->add(eng::Sprite::create("uiButtonInGame/" + tip));
     words->setName(tip);
-    words->setPosition(flipped ? kFlippedTipPlace : kTipPlace);
+    const TipPlacement placement = tipPlacement();
+    words->setAnchor(flipped ? placement.flippedAnchor : placement.anchor);
+    words->setPosition(flipped ? placement.flippedAt : placement.at);
 }
 
 bool TeachOverlay::isOnTarget(eng::Vec2 point) const {

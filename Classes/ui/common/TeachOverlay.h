@@ -18,6 +18,12 @@ public:
     void bindCloseCallBack(std::function<void()> callback) { m_onClose = std::move(callback); }
 
 protected:
+    /// Which point of the tip picture is put where in the figure's picture, for the figure facing each way.
+    struct TipPlacement {
+        eng::Vec2 anchor, at;
+        eng::Vec2 flippedAnchor, flippedAt;
+    };
+
     static constexpr int kTagArrow = 22;
     static constexpr int kTagFigure = 99;
     static constexpr float kMaskSeconds = 0.5f;
@@ -29,6 +35,8 @@ protected:
     eng::Node* addArrow();
     /// Nobody appears for an empty tip. A flipped figure stands to the right of the words.
     void addFigure(const std::string& tip, eng::Vec2 at, bool flipped);
+    /// Each overlay lays its words on the figure's speech panel in its own way.
+    virtual TipPlacement tipPlacement() const = 0;
     bool isOnTarget(eng::Vec2 point) const;
 
     eng::Vec2 m_target;

@@ -36,6 +36,9 @@ public:
     void onTouchEnded(const eng::Touch& touch) override;
 
 private:
+    /// The words sit in the middle of the speech panel.
+    TipPlacement tipPlacement() const override { return {{0.5f, 0.5f}, {340, 50}, {0.5f, 0.5f}, {200, 50}}; }
+
     void addConfirmControls();
     void showConfirmControls(bool shown);
 

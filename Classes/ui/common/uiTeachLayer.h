@@ -27,6 +27,9 @@ public:
     void onTouchCancelled(const eng::Touch& touch) override;
 
 private:
+    /// The words hang from the speech panel's top corner away from the face.
+    TipPlacement tipPlacement() const override { return {{1, 1}, {510, 75}, {0, 1}, {30, 75}}; }
+
     static constexpr int kNoFinger = -1;
 
     void touchBeganReturnFunc();  // closes

@@ -6,8 +6,10 @@
 #include "actions/Timeline.h"
 #include "extension/utils/MusicHelper.h"
 #include "state/GameWorld.h"
+#include "state/RecordPair.h"
 #include "state/uiTools.h"
 #include "ui/common/MenuKit.h"
+#include "ui/common/Notice.h"
 #include "ui/ingame/uiLodingLaye.h"
 #include "ui/rewards/uidenglu.h"
 
@@ -52,6 +54,9 @@ bool uiMain::init() {
     menu::playLooping(m_foreground.root(), "Node_fmks.csb");
     m_foreground.bind("Button_kaishi00", this, &uiMain::menuPlayCallback);
     m_foreground.hide("ProjectNode_kaishi");
+
+    if (const RecordPair::Start start = RecordPair::takeStart(); start.setAside)
+        menu::addRecordsNotice(this, start.restored);
 
     menus.m_nToday = uiTools::getcurrTimeDay();
     if (menus.m_nToday != menus.m_nLastResetDay) resetForNewDay(menus);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "actions/Timeline.h"
 #include "combat/Hero.h"
 #include "extension/utils/MusicHelper.h"
 #include "level/LiveLevel.h"
@@ -71,6 +72,10 @@ bool uiFuhuoLaye::init() {
     view.bind("Button_4", this, &uiFuhuoLaye::menuBuyCallback);
     view.bind("Button_39", this, &uiFuhuoLaye::menuExitCallback);
 
+    // Each "free" sign gets the timeline of its own scene file, which stands still until something plays it.
+    for (const char* freeSign : {"xueliang0", "xueliang1"}) {
+        view.get(freeSign)->runAction(eng::Timeline::load("Node_xuelianggg.csb"));
+    }
     showOffer(view, "Button_3", "Node_1", "xueliang0", revivePrice());
     showOffer(view, "Button_4", "Node_1_0", "xueliang1", superRevivePrice());
     view.setNumber("AtlasLabel_baoshinum0", revivePrice());

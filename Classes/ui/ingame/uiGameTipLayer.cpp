@@ -38,7 +38,7 @@ eng::ActionPtr slideIn() {
 }  // namespace
 
 bool uiGameTipLayer::init(bool found) {
-    if (!uiBaseLayer::init()) return false;
+    setTouchEnabled(true);
     menu::addShade(this, kShadeOpacity);
     if (found) {
         m_pCupTimeline = addAnimation("animation/dajinbei.csb", kCupPlace);

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "actions/Timeline.h"
-#include "ui/common/uiBaseLayer.h"
+#include "extension/advance/TouchLayer.h"
 
 namespace eng {
 class Button;
@@ -11,12 +11,13 @@ class Widget;
 }  // namespace eng
 
 /// The last popup of a won level: whether its gold cup (jinbei) was found, how many have been, and what they
-/// lead to. It never closes: both its buttons replace the scene.
-class uiGameTipLayer : public uiBaseLayer {
+/// lead to. It never closes: both its buttons replace the scene. It takes every touch that its buttons leave.
+class uiGameTipLayer : public TouchLayer {
 public:
     static eng::RefPtr<uiGameTipLayer> create(bool found) { return eng::make<uiGameTipLayer>(found); }
     bool init(bool found);
     void onEnter() override;
+    bool onTouchBegan(const eng::Touch&) override { return true; }
 
     /// The story level that the restart button plays again.
     void setLevelIndex(int index) { m_nLevelIndex = index; }

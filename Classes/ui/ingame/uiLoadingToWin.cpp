@@ -24,7 +24,7 @@ enum SweepStep { kReadAward = 1, kSave = 50, kShowResults = 100 };
 }  // namespace
 
 bool uiLoadingToWin::init() {
-    if (!uiBaseLayer::init()) return false;
+    setTouchEnabled(true);
     touchListener()->priority = kBeforeAllListeners;
     menu::addShade(this, kShadeOpacity);
     const eng::Vec2 centre = eng::windowSize().center();

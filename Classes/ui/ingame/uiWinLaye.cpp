@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "actions/Timeline.h"
 #include "combat/Hero.h"
 #include "level/LiveLevel.h"
 #include "state/GameWorld.h"
@@ -125,6 +126,7 @@ void uiWinLaye::wubeiSuccess() {
     const LevelPayout bonus = m_payout.fiveFoldBonus();
     bonus.pay();
     for (int line = 0; line < LevelPayout::kLineCount; ++line) m_payout.amounts[line] += bonus.amounts[line];
+    m_pFiveFoldTimeline->play(true);
     records::saveTrade();
     disableFiveFold();
     showFigures();

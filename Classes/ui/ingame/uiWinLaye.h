@@ -70,5 +70,6 @@ private:
     LevelPayout m_payout;
     std::array<int, LevelPayout::kLineCount> m_shown{};
     eng::Button* m_pFiveFold = nullptr;
+    eng::Timeline* m_pFiveFoldTimeline = nullptr;  ///< Held by the root while it plays, which is for ever.
     std::function<void()> m_onClose;
 };

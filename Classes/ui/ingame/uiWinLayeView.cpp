@@ -51,7 +51,7 @@ void uiWinLaye::buildView() {
     m_view.bind("Button_saodang0", this, &uiWinLaye::menuSaodangCallback);
     m_view.bind("Button_6_0", this, &uiWinLaye::menuExitCallback);
     menu::playLooping(m_view.root(), "Node_Xiayiguan.csb");
-    menu::playLooping(m_view.root(), "Node_Wubeijiangli.csb");
+    m_pFiveFoldTimeline = menu::playLooping(m_view.root(), "Node_Wubeijiangli.csb");
 
     const bool sweep = m_eOccasion == Occasion::Sweep;
     for (const char* afterLevel : {"ProjectNode_8", "ProjectNode_9"}) m_view.show(afterLevel, !sweep);

@@ -103,6 +103,28 @@ TEST_F(TeachOverlayTest, SpotlightKeepsEveryTouchAndAcceptsOneTap) {
     EXPECT_FALSE(game.shows("uiTeachForceTouch"));
 }
 
+TEST_F(TeachOverlayTest, EachOverlayLaysItsWordsOnTheSpeechPanelItsOwnWay) {
+    // Which point of the words is put where in the figure: a tip picture of another size must keep it.
+    const auto placed = [](const eng::Node* overlay, const char* tip) {
+        const eng::Node* figure = overlay->childByTag(99);
+        const eng::Node* words = figure ? figure->childByName(tip) : nullptr;
+        return words ? std::pair(words->anchor(), words->position()) : std::pair<eng::Vec2, eng::Vec2>();
+    };
+    using Placement = std::pair<eng::Vec2, eng::Vec2>;
+    for (const bool flipped : {false, true}) {
+        SCOPED_TRACE(flipped ? "flipped" : "facing right");
+        const auto* tip = scene->add(uiTeachLayer::create("teach_4.png", kTarget, kFigure, flipped));
+        const auto* confirm =
+            scene->add(uiTeachForceTouch::create("teach_32.png", true, kTarget, kFigure, flipped));
+        game.step(kOpeningFrames);
+        EXPECT_EQ(placed(tip, "teach_4.png"),
+                  flipped ? Placement({0, 1}, {30, 75}) : Placement({1, 1}, {510, 75}));
+        EXPECT_EQ(placed(confirm, "teach_32.png"),
+                  Placement({0.5f, 0.5f}, flipped ? eng::Vec2(200, 50) : eng::Vec2(340, 50)));
+        scene->removeAllChildren();
+    }
+}
+
 TEST_F(TeachOverlayTest, ConfirmModeRunsItsStepsInOrder) {
     auto* overlay = scene->add(uiTeachForceTouch::create("teach_32.png", true, kTarget, kFigure, false));
     std::string steps;

@@ -1,6 +1,7 @@
 #include "audio/Audio.h"
 #include "state/uiRecord.h"
 #include "ui/ingame/PopupTest.h"
+#include "ui/ingame/uiFuhuoLaye.h"
 
 using DefeatTest = PopupTest;
 
@@ -28,6 +29,24 @@ TEST_F(DefeatTest, RevivesGetDearerWithinALevelAndCostTwoAgainInTheNext) {
     play(Mode::Story, 1);
     fall();
     EXPECT_EQ(textOf("AtlasLabel_baoshinum0"), "2");
+}
+
+TEST_F(DefeatTest, TheFreeSignsHoldTheirOwnTimelineAndStandStill) {
+    play(Mode::Story, 1);
+    const auto dialog = uiFuhuoLaye::create();
+    std::vector<const eng::Node*> signs;
+    for (const char* name : {"xueliang0", "xueliang1"}) {
+        const eng::Node* sign = uiTools::seekNodeByName(dialog.get(), name);
+        ASSERT_TRUE(sign) << name;
+        EXPECT_EQ(sign->actionCount(), 1) << name;
+        signs.push_back(sign->childByName("Free"));
+        ASSERT_TRUE(signs.back()) << name;
+    }
+    live::hud().addChild(dialog, 9999);
+    for (int frame = 0; frame < 80; ++frame) {
+        game.step(1);
+        for (const eng::Node* sign : signs) ASSERT_EQ(sign->scaleX(), 1) << "frame " << frame;
+    }
 }
 
 TEST_F(DefeatTest, TheSuperReviveIsFreeOnceAndThenEighteenDiamonds) {

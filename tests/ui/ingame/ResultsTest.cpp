@@ -22,9 +22,16 @@ TEST(LevelPayoutTest, FollowsTheGradeAndTheModeAndReadsMissingKeysAsNothing) {
 
 class ResultsTest : public PopupTest {
 protected:
-    void showResults(const eng::ValueMap& award, int grade) {
+    uiWinLaye& showResults(const eng::ValueMap& award, int grade) {
         live::stage().pauseLevel();
-        live::hud().addChild(uiWinLaye::create(award, grade, false, 0, 0), 99);
+        return *live::hud().add(uiWinLaye::create(award, grade, false, 0, 0), 99);
+    }
+    static eng::Node* findIn(eng::Node& node, std::string_view name) {
+        if (node.name() == name) return &node;
+        for (const auto& child : node.children()) {
+            if (eng::Node* found = findIn(*child, name)) return found;
+        }
+        return nullptr;
     }
     /// From the level panel of the selected level.
     void sweep(const std::string& levelButton) {
@@ -58,6 +65,15 @@ TEST_F(ResultsTest, PaysAtOnceCountsUpAndGrantsTheFiveFoldRewardOnce) {
     game.tap({400, 330});
     EXPECT_EQ(textOf("jiashuzi0"), "3075");
     EXPECT_EQ(timesCalled("showFullAd(passlevel)"), 1);
+}
+
+TEST_F(ResultsTest, TheFiveFoldPressPlaysTheButtonsTimelineAgain) {
+    play(Mode::Story, 2);
+    const eng::Node* glow = findIn(showResults({{"coin", 10}}, 1), "FiveFoldGlow");
+    ASSERT_TRUE(glow);
+    ASSERT_TRUE(stepUntil([&] { return glow->opacity() > 160; }, 120));
+    ASSERT_TRUE(game.press("Button_Wubeijingali0"));
+    EXPECT_LT(glow->opacity(), 60) << "back at the start of its pulse";
 }
 
 TEST_F(ResultsTest, KeepsTheBestGradeAndOpensTheNextLevelWhenItCloses) {

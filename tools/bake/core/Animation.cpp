@@ -1,6 +1,7 @@
 #include "core/Animation.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "core/ContactSheet.h"
@@ -57,7 +58,25 @@ void AnimationSet::add(Animation animation) {
     if (animation.frames.empty()) fail("has no frames");
     if (std::ranges::min(animation.frames, {}, &Frame::duration).duration < 1)
         fail("has a frame that lasts no time");
+    // The game refuses numbers far beyond any actor, which a fault in a rig could give.
+    constexpr int kFarthest = 10'000, kLongestFrame = 10'000;
+    const auto within = [](int value) { return std::abs(value) <= kFarthest; };
     if (std::ranges::count(m_animations, animation.name, &Animation::name) > 0) fail("is made twice");
+    // The game stops on a piece that its sheet lacks, rather than show an actor without it.
+    for (const Frame& frame : animation.frames) {
+        if (frame.duration > kLongestFrame) fail("has a frame that lasts too long");
+        for (const Piece& piece : frame.pieces) {
+            if (!m_pictures.contains(piece.name))
+                fail(("shows the picture \"" + piece.name + "\", which its sheet does not hold").c_str());
+            if (!within(piece.x) || !within(piece.y)) fail("has a piece too far from its origin");
+        }
+        for (const Box& box : {frame.red, frame.green}) {
+            if (!within(box.x) || !within(box.y) || box.width < 0 || box.height < 0 ||
+                box.width > kFarthest || box.height > kFarthest) {
+                fail("has a box too far from its origin, too large or of a negative size");
+            }
+        }
+    }
     m_animations.push_back(std::move(animation));
 }
 

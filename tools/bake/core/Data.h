@@ -26,6 +26,13 @@ public:
     bool has(const std::string& key) const;
     bool empty() const { return m_items.empty(); }
 
+    Kind kind() const { return m_kind; }
+    /// A text, or a number or a truth value as written.
+    const std::string& text() const { return m_text; }
+    const std::vector<Data>& items() const { return m_items; }
+    /// A map's keys, in the order of its items.
+    const std::vector<std::string>& keys() const { return m_keys; }
+
     std::string json() const;
     std::string propertyList() const;
 

@@ -1,4 +1,6 @@
 // Bakes the maps: for each levels/<theme>.theme, its tile set and the layouts in levels/<theme>/.
+#include <stdexcept>
+
 #include "core/Module.h"
 #include "core/Text.h"
 #include "levels/Level.h"
@@ -14,9 +16,17 @@ void bakeTheme(Job& job, const std::string& source) {
 
     std::map<std::string, levels::MapFile> maps;
     for (const std::string& path : job.sources(folder + "/", ".level")) {
-        maps[withoutExtension(fileName(path))] = levels::Level::build(path, job.source(path), {scenery, theme, tiles});
+        maps[withoutExtension(fileName(path))] =
+            levels::Level::build(path, job.source(path), {scenery, theme, tiles});
     }
-    for (const auto& [name, map] : maps) job.write("map/" + name + ".tmx", map.xml(tiles));
+    for (const auto& [name, map] : maps) {
+        const std::string file = "map/" + name + ".tmx";
+        try {
+            job.write(file, map.xml(tiles));
+        } catch (const std::runtime_error& error) {
+            throw std::runtime_error(file + ": " + error.what());
+        }
+    }
     tiles.write(job);
 }
 

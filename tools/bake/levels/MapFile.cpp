@@ -1,5 +1,7 @@
 #include "levels/MapFile.h"
 
+#include <stdexcept>
+
 #include "core/Text.h"
 
 namespace bake::levels {
@@ -56,6 +58,16 @@ std::string MapFile::nextNumber(const std::string& group) const {
 }
 
 std::string MapFile::xml(const TileSet& tiles) const {
+    // The game refuses a map with a tile that its set does not hold.
+    for (const auto& [name, layer] : m_layers) {
+        for (const Point cell : cellsOf(layer.bounds())) {
+            if (layer[cell] <= tiles.count()) continue;
+            throw std::runtime_error(
+                format("layer \"%s\" has the tile %u at column %d, row %d, which the tile set "
+                       "\"%s\" does not hold",
+                       name.c_str(), layer[cell], cell.x, cell.y, tiles.name().c_str()));
+        }
+    }
     std::string body = tiles.xml();
     int layerId = 1, objectId = 1;
     for (const auto& [name, layer] : m_layers) body += layerXml(name, layer, layerId++);

@@ -26,6 +26,9 @@ public:
     /// the pool.
     TileId pool(const Rim& shore, Point cell, const std::function<bool(Point)>& flooded);
 
+    /// Ids 1 to this many are tiles of the set.
+    TileId count() const { return static_cast<TileId>(m_tiles.size()); }
+    const std::string& name() const { return m_name; }
     /// The tile set's element in a map file. Ask when every level has its tiles.
     std::string xml() const;
     /// Writes the picture at one pixel to the point for map editors, and at full size for the game.

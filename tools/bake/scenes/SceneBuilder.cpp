@@ -12,6 +12,8 @@ namespace bake {
 namespace {
 
 constexpr std::string_view kNoName = "-";
+/// The game refuses a scene file with a larger number: no layout needs one, and a float and an int hold it.
+constexpr double kLargestNumber = 100'000;
 
 /// Each type of node, and the key that its first argument after the name gives.
 const std::map<std::string, std::string> kNodeTypes = {
@@ -61,7 +63,19 @@ void setDefault(Line& line, const std::string& key, const std::string& value) {
 
 }  // namespace
 
+std::vector<double> SceneBuilder::bounded(std::vector<double> numbers, const std::string& key,
+                                          const Line& line) const {
+    for (const double number : numbers) {
+        if (std::abs(number) <= kLargestNumber) continue;
+        line.fail(format("%s: %s has the %s %.15g, beyond %.15g either way", m_file.c_str(), m_node.c_str(),
+                         key.c_str(), number, kLargestNumber));
+    }
+    return numbers;
+}
+
 Data SceneBuilder::build(const Line& scene) {
+    m_file = scene.arg(0);
+    m_node = "the root";
     Line rootLine = scene;
     std::erase_if(rootLine.attributes,
                   [](const auto& entry) { return entry.first == "duration" || entry.first == "fps"; });
@@ -72,7 +86,9 @@ Data SceneBuilder::build(const Line& scene) {
     Data file = Data::map().set("root", std::move(root));
     if (!m_tracks.empty() || !m_animations.empty() || scene.has("duration")) {
         Data timeline = Data::map();
-        timeline.set("duration", scene.number("duration", m_lastFrame)).set("fps", scene.number("fps", 60));
+        m_node = "the timeline";
+        timeline.set("duration", bounded({scene.number("duration", m_lastFrame)}, "duration", scene).front())
+            .set("fps", bounded({scene.number("fps", 60)}, "fps", scene).front());
         file.set("timeline", timeline.set("animations", m_animations).set("tracks", m_tracks));
     }
     return file;
@@ -89,9 +105,11 @@ Data SceneBuilder::node(const Line& written, const Size& parent) {
     if (line.args.size() > next + 2) line.fail("there are too many arguments");
 
     Data data = Data::map().set("type", line.keyword);
+    m_node = line.arg(0) == kNoName ? "a " + line.keyword : "\"" + line.arg(0) + "\"";
     if (line.args.size() > next) {
-        data.set("position", Data::list({coordinate(line.arg(next), parent, 0, line),
-                                         coordinate(line.arg(next + 1), parent, 1, line)}));
+        data.set("position", Data::list(bounded({coordinate(line.arg(next), parent, 0, line),
+                                                 coordinate(line.arg(next + 1), parent, 1, line)},
+                                                "position", line)));
     } else if (!parent.empty() && !type->second.empty() && line.keyword != "file") {
         data.set("position", Data::list({parent[0] / 2, parent[1] / 2}));
     }
@@ -156,7 +174,8 @@ void SceneBuilder::addChildren(Data& data, const Line& line, std::string name, c
         if (child.keyword == "animate") {
             addTrack(child, name);
         } else if (child.keyword == "animation") {
-            m_animations.set(child.arg(0), Data::list({child.number(1), child.number(2)}));
+            m_animations.set(child.arg(0),
+                             Data::list(bounded({child.number(1), child.number(2)}, "animation", child)));
             m_lastFrame = std::max(m_lastFrame, child.number(2));
         } else {
             children.add(node(child, size));
@@ -172,9 +191,9 @@ Data SceneBuilder::attribute(const std::string& key, const std::string& value, c
     const Line entry{line.where, line.keyword, {}, {{key, value}}, {}};
     switch (row->first) {
         case ValueKind::Text: break;
-        case ValueKind::Number: return line.toNumber(value);
-        case ValueKind::Pair: return Data::list(entry.numbers(key, {0, 0}));
-        case ValueKind::Four: return Data::list(entry.numbers(key, {0, 0, 0, 0}));
+        case ValueKind::Number: return bounded({line.toNumber(value)}, key, line).front();
+        case ValueKind::Pair: return Data::list(bounded(entry.numbers(key, {0, 0}), key, line));
+        case ValueKind::Four: return Data::list(bounded(entry.numbers(key, {0, 0, 0, 0}), key, line));
         case ValueKind::Flag: return value == "true" || (value != "false" && entry.flag(key));
         case ValueKind::Color: return m_palette.color(value, line).rgbText();
         case ValueKind::ColorWithAlpha: return m_palette.color(value, line).rgbaText();
@@ -190,6 +209,7 @@ Data SceneBuilder::attribute(const std::string& key, const std::string& value, c
 /// Reads "animate PROPERTY FRAME:VALUE[:EASE]...".
 void SceneBuilder::addTrack(const Line& line, const std::string& nodeName) {
     line.allowOnly({"ease", "node"});
+    m_node = "the track of \"" + nodeName + "\"";
     const std::string& property = line.arg(0);
     if (!kAnimatedKeys.contains(property)) line.fail("\"" + property + "\" cannot be animated");
     Data keys = Data::list();
@@ -197,7 +217,7 @@ void SceneBuilder::addTrack(const Line& line, const std::string& nodeName) {
     for (size_t i = 1; i < std::max<size_t>(line.args.size(), 2); ++i) {
         const std::vector<std::string> parts = split(line.arg(i), ':');
         if (parts.size() < 2 || parts.size() > 3) line.fail("write a key as FRAME:VALUE or FRAME:VALUE:EASE");
-        const double frame = std::round(line.toNumber(parts[0]));
+        const double frame = bounded({std::round(line.toNumber(parts[0]))}, "frame", line).front();
         if (frame < previous) line.fail("the keys are not in order");
         previous = frame;
         Data key = Data::map().set("frame", frame).set("value", attribute(property, parts[1], line));

@@ -33,9 +33,13 @@ private:
     void addChildren(Data& data, const Line& line, std::string name, const Size& size);
     Data attribute(const std::string& key, const std::string& value, const Line& line);
     void addTrack(const Line& line, const std::string& nodeName);
+    /// Fails unless each number fits a screen; `key` and the node being built name it.
+    std::vector<double> bounded(std::vector<double> numbers, const std::string& key, const Line& line) const;
 
     Job& m_job;
     const Palette& m_palette;
+    std::string m_file;
+    std::string m_node;  ///< as an error names it
     Data m_tracks = Data::list();
     Data m_animations = Data::map();
     double m_lastFrame = 0;

@@ -1,0 +1,20 @@
+#pragma once
+
+// The two save records, loaded together at launch. Beside them lies a copy of the last pair that loaded
+// cleanly, and a launch that finds either record damaged starts from that copy.
+class RecordPair {
+public:
+    // The copy's file. Its name is not a record's, so nothing loads or sets it aside as one.
+    static constexpr const char* kLastGoodFile = "lastgood.pair";
+
+    // What a launch found, for the title screen to tell the player.
+    struct Start {
+        bool setAside = false;  // a damaged record was set aside
+        bool restored = false;  // and the last good pair took the place of both records
+    };
+
+    // Loads both records, or writes fresh ones for those that are missing.
+    static Start load();
+    // What the last load found; the next call gives an empty report.
+    static Start takeStart();
+};

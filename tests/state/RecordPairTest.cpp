@@ -1,0 +1,144 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "extension/io/RecordStore.h"
+#include "state/GameRecord.h"
+#include "state/GameWorld.h"
+#include "state/RecordPair.h"
+#include "state/uiData.h"
+#include "state/uiRecord.h"
+#include "state/uiTools.h"
+#include "support/ScratchTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class RecordPairTest : public ScratchTest {
+protected:
+    // Saves a game with these coins and that many open levels, and launches on it, which keeps the pair.
+    void saveAndLaunch(int coins, int levels) {
+        world->m_nTeachingStep = TeachStep::kDone;
+        world->setCoinsValue(coins);
+        std::fill_n(menus->m_nLevelUnlock, levels, 1);
+        GameRecord::writeRMS();
+        uiRecord::writeRMS(true);
+        forgetAll();
+        EXPECT_FALSE(RecordPair::load().setAside);
+    }
+    // What a new process would start from.
+    void forgetAll() {
+        GameWorld::purgeShared();
+        world = GameWorld::shared();
+        static_cast<MenuProgress&>(*menus) = fresh;
+        uiData::loadWeaponLockInfo();
+    }
+    std::string record(const char* name) const { return savePath(std::string(name) + "_db"); }
+
+    GameWorld* world = GameWorld::shared();
+    uiTools* menus = uiTools::getInstance();
+    const MenuProgress fresh = *menus;
+    const std::string lastGood = savePath(RecordPair::kLastGoodFile);
+};
+
+TEST_F(RecordPairTest, ACleanLaunchKeepsTheLastGoodPairAndAFreshOneDoesNot) {
+    EXPECT_FALSE(RecordPair::load().setAside);
+    EXPECT_FALSE(fs::exists(lastGood));
+    EXPECT_TRUE(fs::exists(record(GameRecord::kName)));
+
+    saveAndLaunch(500, 3);
+    const std::string kept = bytesOfFile(lastGood);
+    const std::string main = bytesOfFile(record(GameRecord::kName));
+    const std::string menu = bytesOfFile(record(uiRecord::kName));
+    EXPECT_EQ(kept, textBytes(main) + '\1' + textBytes(menu));
+    EXPECT_EQ(world->getCoinsValue(), 500);
+}
+
+TEST_F(RecordPairTest, ADamagedRecordGivesWayToTheLastGoodPair) {
+    saveAndLaunch(500, 3);
+    const std::string goodMain = bytesOfFile(record(GameRecord::kName));
+    const std::string goodMenu = bytesOfFile(record(uiRecord::kName));
+    // Played on: richer, further, and the main record then zeroed.
+    world->setCoinsValue(900);
+    menus->m_nLevelUnlock[3] = 1;
+    GameRecord::writeRMS();
+    uiRecord::writeRMS(true);
+    const std::string laterMenu = bytesOfFile(record(uiRecord::kName));
+    const std::string zeroed(goodMain.size(), '\0');
+    putFile(record(GameRecord::kName), zeroed);
+    forgetAll();
+
+    const RecordPair::Start start = RecordPair::load();
+    EXPECT_TRUE(start.setAside);
+    EXPECT_TRUE(start.restored);
+    EXPECT_EQ(world->getCoinsValue(), 500);
+    EXPECT_EQ(menus->unlockedLevelCount(), 3);
+    EXPECT_EQ(bytesOfFile(record(GameRecord::kName)), goodMain);
+    EXPECT_EQ(bytesOfFile(record(uiRecord::kName)), goodMenu);
+    // Nothing is lost: the damaged file and the newer one that no longer fits are both kept.
+    EXPECT_EQ(bytesOfFile(record(GameRecord::kName) + ".damaged1"), zeroed);
+    EXPECT_EQ(bytesOfFile(record(uiRecord::kName) + ".replaced1"), laterMenu);
+
+    EXPECT_TRUE(RecordPair::takeStart().restored);
+    EXPECT_FALSE(RecordPair::takeStart().setAside);
+}
+
+TEST_F(RecordPairTest, WithoutASoundCopyTheDamagedRecordStartsAfresh) {
+    for (const bool copyDamaged : {false, true}) {
+        saveAndLaunch(500, 3);
+        if (copyDamaged) {
+            std::string copy = bytesOfFile(lastGood);
+            copy[20] ^= 0x40;  // the length of the main record's coins text
+            putFile(lastGood, copy);
+        } else {
+            fs::remove(lastGood);
+        }
+        putFile(record(uiRecord::kName), std::string(1281, '\7'));
+        forgetAll();
+
+        const RecordPair::Start start = RecordPair::load();
+        EXPECT_TRUE(start.setAside);
+        EXPECT_FALSE(start.restored);
+        // The sound main record is believed; the menus start as on a first launch.
+        EXPECT_EQ(world->getCoinsValue(), 500);
+        EXPECT_EQ(menus->unlockedLevelCount(), 1);
+        EXPECT_TRUE(fs::exists(record(uiRecord::kName) + ".damaged1"));
+        fs::remove(record(uiRecord::kName) + ".damaged1");
+        // A launch after a damaged one does not make the fresh state the last good pair.
+        EXPECT_EQ(fs::exists(lastGood), copyDamaged);
+    }
+}
+
+TEST_F(RecordPairTest, ARecordThatCannotBeReadCountsAsDamaged) {
+    saveAndLaunch(500, 3);
+    const std::string menu = record(uiRecord::kName);
+    fs::remove(menu);
+    fs::create_directory(menu);
+    forgetAll();
+
+    EXPECT_TRUE(RecordPair::load().restored);
+    EXPECT_TRUE(fs::is_directory(menu + ".damaged1"));
+    EXPECT_EQ(menus->unlockedLevelCount(), 3);
+    EXPECT_TRUE(fs::is_regular_file(menu));
+}
+
+TEST_F(RecordPairTest, ACopyFromTheTutorialBringsNoSecondRecord) {
+    world->setCoinsValue(40);
+    GameRecord::writeRMS();
+    forgetAll();
+    RecordPair::load();
+    world->m_nTeachingStep = TeachStep::kDone;
+    menus->m_nLevelUnlock[1] = 1;
+    uiRecord::writeRMS(false);
+    putFile(record(GameRecord::kName), "cut");
+    forgetAll();
+
+    EXPECT_TRUE(RecordPair::load().restored);
+    EXPECT_EQ(world->getCoinsValue(), 40);
+    EXPECT_EQ(menus->unlockedLevelCount(), 1);
+    EXPECT_FALSE(fs::exists(record(uiRecord::kName)));
+    EXPECT_TRUE(fs::exists(record(uiRecord::kName) + ".replaced1"));
+}
+
+}  // namespace
