@@ -314,8 +314,9 @@ TEST_F(TradeTest, AKillWhileSavingLeavesBothRecordsOldOrBothNew) {
 }
 
 // A spin pays its price at once and its prize some seconds later, when the wheel has stopped.
-TEST_F(TradeTest, AKillWhileTheWheelTurnsKeepsThePriceAndThePrize) {
-    const auto spin = [&](bool untilPaid) {
+TEST_F(TradeTest, AKillOrAQuitWhileTheWheelTurnsKeepsThePriceAndThePrize) {
+    enum class End { Paid, Killed, Quit };
+    const auto spin = [&](End end) {
         return launchOn(saves.path(), [&](drive::Session& game) {
             shortcuts::skipTutorial();
             uiTools::getInstance()->m_nWheelSpins = 1;  // the second spin of the day has a price
@@ -323,20 +324,24 @@ TEST_F(TradeTest, AKillWhileTheWheelTurnsKeepsThePriceAndThePrize) {
             pressShown(game, "Button_home8");
             note("before", holdings());
             tapNamed(game, "Button_zhuanpan");
-            if (!untilPaid) killed();
+            if (end == End::Killed) killed();
+            if (end == End::Quit) return;
             game.step(420);
             note("paid", holdings());
             dropDead();
         });
     };
     startFrom(false);
-    ASSERT_TRUE(spin(true).finished());
+    ASSERT_TRUE(spin(End::Paid).finished());
     const std::string paid = noted("paid");
     ASSERT_NE(paid, noted("before"));
 
     startFrom(false);
-    ASSERT_TRUE(WIFSIGNALED(spin(false).status));
-    EXPECT_EQ(relaunched(), paid) << "before the spin:\n" << noted("before");
+    ASSERT_TRUE(WIFSIGNALED(spin(End::Killed).status));
+    EXPECT_EQ(relaunched(), paid) << "killed; before the spin:\n" << noted("before");
+    startFrom(false);
+    ASSERT_TRUE(spin(End::Quit).finished());
+    EXPECT_EQ(relaunched(), paid) << "quit; before the spin:\n" << noted("before");
 }
 
 // The first day's login reward may be claimed on the title screen, before the tutorial has begun.
