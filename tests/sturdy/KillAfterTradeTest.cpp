@@ -180,13 +180,6 @@ const Trade kTrades[] = {
          pressShown(game, "buttongoumai4");
          pressShown(game, "Button_yesAd");
      }},
-    {"wheel spin", false,
-     [](drive::Session& game) {
-         uiTools::getInstance()->m_nWheelSpins = 1;  // the second spin of the day has a price
-         goHome(game);
-         pressShown(game, "Button_home8");
-     },
-     [](drive::Session& game) { tapNamed(game, "Button_zhuanpan"); }},
     {"wheel prize", false,
      [](drive::Session& game) {
          goHome(game);
@@ -241,6 +234,7 @@ protected:
 
     // The played save is made in a test, which a launch needs.
     void startFrom(bool fresh) {
+        for (const auto& file : fs::directory_iterator(saves.path())) fs::remove_all(file);
         if (fresh) return;
         if (!s_played) {
             s_played = std::make_unique<desktop::TemporaryFolder>();
@@ -303,15 +297,10 @@ TEST_F(TradeTest, AKillWhileSavingLeavesBothRecordsOldOrBothNew) {
         bool kept;
     } moments[] = {
         {"written", false}, {"listed", true}, {"renamed quorvatide", true}, {"renamed derur", true}};
-    const auto startAfresh = [&] {
-        fs::remove_all(saves.path());
-        fs::create_directory(saves.path());
-        startFrom(false);
-    };
-    startAfresh();
+    startFrom(false);
     const std::string untouched = relaunched();
     for (const auto& [moment, kept] : moments) {
-        startAfresh();
+        startFrom(false);
         killAt(claim, moment);
         EXPECT_EQ(relaunched(), kept ? noted("after") : untouched) << "killed at " << moment;
         // Nothing of the save is left half done; the folder's lock file stays, as the host keeps it.
@@ -322,6 +311,37 @@ TEST_F(TradeTest, AKillWhileSavingLeavesBothRecordsOldOrBothNew) {
         EXPECT_EQ(left, (std::vector<std::string>{"derur_db", RecordPair::kLastGoodFile, "quorvatide_db"}))
             << "killed at " << moment;
     }
+}
+
+// A spin pays its price at once and its prize some seconds later, when the wheel has stopped.
+TEST_F(TradeTest, AKillOrAQuitWhileTheWheelTurnsKeepsThePriceAndThePrize) {
+    enum class End { Paid, Killed, Quit };
+    const auto spin = [&](End end) {
+        return launchOn(saves.path(), [&](drive::Session& game) {
+            shortcuts::skipTutorial();
+            uiTools::getInstance()->m_nWheelSpins = 1;  // the second spin of the day has a price
+            goHome(game);
+            pressShown(game, "Button_home8");
+            note("before", holdings());
+            tapNamed(game, "Button_zhuanpan");
+            if (end == End::Killed) killed();
+            if (end == End::Quit) return;
+            game.step(420);
+            note("paid", holdings());
+            dropDead();
+        });
+    };
+    startFrom(false);
+    ASSERT_TRUE(spin(End::Paid).finished());
+    const std::string paid = noted("paid");
+    ASSERT_NE(paid, noted("before"));
+
+    startFrom(false);
+    ASSERT_TRUE(WIFSIGNALED(spin(End::Killed).status));
+    EXPECT_EQ(relaunched(), paid) << "killed; before the spin:\n" << noted("before");
+    startFrom(false);
+    ASSERT_TRUE(spin(End::Quit).finished());
+    EXPECT_EQ(relaunched(), paid) << "quit; before the spin:\n" << noted("before");
 }
 
 // The first day's login reward may be claimed on the title screen, before the tutorial has begun.

@@ -1,9 +1,9 @@
 #include "ui/armoury/uiShamozhiyingLaye.h"
-#include "state/SaveRecords.h"
 
 #include <algorithm>
 
 #include "state/GameWorld.h"
+#include "state/SaveRecords.h"
 #include "state/uiTools.h"
 #include "ui/armoury/Shortfall.h"
 #include "ui/armoury/WeaponReadouts.h"

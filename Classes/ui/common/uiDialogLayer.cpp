@@ -1,8 +1,8 @@
 #include "ui/common/uiDialogLayer.h"
-#include "state/SaveRecords.h"
 
 #include "scene/Label.h"
 #include "state/GameWorld.h"
+#include "state/SaveRecords.h"
 #include "state/uiData.h"
 #include "state/uiTools.h"
 #include "ui/armoury/uiEquip.h"

@@ -1,5 +1,4 @@
 #include "ui/ingame/uiLoadingToWin.h"
-#include "state/SaveRecords.h"
 
 #include "core/Log.h"
 #include "level/QTMXTiledMap.h"
@@ -7,6 +6,7 @@
 #include "scene/ProgressSprite.h"
 #include "stage/Placement.h"
 #include "state/GameWorld.h"
+#include "state/SaveRecords.h"
 #include "state/uiTools.h"
 #include "ui/common/MenuKit.h"
 #include "ui/ingame/uiLodingLaye.h"

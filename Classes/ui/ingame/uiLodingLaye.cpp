@@ -1,5 +1,4 @@
 #include "ui/ingame/uiLodingLaye.h"
-#include "state/SaveRecords.h"
 
 #include "core/Log.h"
 #include "core/Random.h"
@@ -7,6 +6,7 @@
 #include "scene/Director.h"
 #include "scene/ProgressSprite.h"
 #include "stage/Placement.h"
+#include "state/SaveRecords.h"
 #include "ui/armoury/uiEquip.h"
 #include "ui/armoury/uiWeapon.h"
 #include "ui/common/MenuKit.h"

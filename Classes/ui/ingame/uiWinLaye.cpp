@@ -1,6 +1,5 @@
 // What the results do to the game state, and the buttons. uiWinLayeView.cpp has their looks.
 #include "ui/ingame/uiWinLaye.h"
-#include "state/SaveRecords.h"
 
 #include <algorithm>
 
@@ -8,6 +7,7 @@
 #include "combat/Hero.h"
 #include "level/LiveLevel.h"
 #include "state/GameWorld.h"
+#include "state/SaveRecords.h"
 #include "state/uiData.h"
 #include "state/uiTools.h"
 #include "ui/common/MenuKit.h"

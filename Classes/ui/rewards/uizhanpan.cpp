@@ -1,10 +1,11 @@
 #include "ui/rewards/uizhanpan.h"
-#include "state/SaveRecords.h"
 
 #include "actions/Actions.h"
 #include "core/Log.h"
 #include "core/Random.h"
 #include "scene/Sprite.h"
+#include "state/GameWorld.h"
+#include "state/SaveRecords.h"
 #include "state/uiTools.h"
 #include "ui/armoury/Arsenal.h"
 #include "ui/common/MenuKit.h"
@@ -70,8 +71,27 @@ void uizhanpan::menuZhuan(eng::Widget*, eng::TouchPhase phase) {
     if (!menu::clicked(phase) || m_bBusy || !arsenal::payDiamonds(nextSpinPrice())) return;
     ++uiTools::getInstance()->m_nWheelSpins;
     menu::countDailyTask(DAILYTASK::SpinWheel, this);
-    records::saveTrade();
     startSpin();
+    saveWithPrize();
+}
+
+// The prize is paid when its icon lands, seconds after the price. The records have it from the start, so that
+// a crash while the wheel turns cannot keep the price and lose the prize.
+void uizhanpan::saveWithPrize() const {
+    GameWorld& world = *GameWorld::shared();
+    uiTools& menus = *uiTools::getInstance();
+    const int coins = world.getCoinsValue();
+    const int diamonds = world.getZuanValue();
+    const int tickets = menus.getSaodangquanNum();
+    prize().pay();
+    records::saveTrade();
+    world.setCoinsValue(coins);
+    world.setZuanValue(diamonds);
+    menus.m_nSaodangquan = tickets;
+}
+
+Reward uizhanpan::prize() const {
+    return wheel::rewardOf(zhuanpan[m_nSector]);
 }
 
 void uizhanpan::startSpin() {
@@ -113,10 +133,20 @@ void uizhanpan::myTime() {
 }
 
 void uizhanpan::myTime1() {
-    m_bBusy = false;
-    wheel::rewardOf(zhuanpan[m_nSector]).pay();
-    records::saveTrade();
+    payPrize();
     showPrizes();
+}
+
+void uizhanpan::payPrize() {
+    m_bBusy = false;
+    prize().pay();
+    records::saveTrade();
+}
+
+// A quit while the wheel turns pays the prize, which the quit's save then keeps.
+void uizhanpan::onExit() {
+    if (m_bBusy) payPrize();
+    uiBaseLayer::onExit();
 }
 
 void uizhanpan::menuStop(eng::Widget*, eng::TouchPhase phase) {

@@ -22,6 +22,7 @@ public:
     void myTime();   // the pointer has settled
     void myTime1();  // the prize's icon has arrived
     void nextUI() { scheduleUpdate(); }
+    void onExit() override;
     void nextA() {}
 
     /// The prizes on the wheel. They change once an hour and are not saved.
@@ -30,6 +31,9 @@ public:
 private:
     void showPrizes();
     void startSpin();
+    Reward prize() const;
+    void saveWithPrize() const;
+    void payPrize();
     void watchPointer();
 
     SceneView m_view;
