@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "core/Files.h"
 #include "core/Log.h"
@@ -91,6 +92,11 @@ uiData* uiData::getInstance() {
         loadWeaponLockInfo();
     }
     return instance;
+}
+
+void uiData::resetForTests() {
+    delete std::exchange(instance, nullptr);
+    weaponLockInfo = {};
 }
 
 void uiData::requireWholeCatalogue() const {

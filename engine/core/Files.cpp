@@ -57,6 +57,11 @@ void syncFolder(const std::string& folder) {
 
 }  // namespace
 
+void resetForTests() {
+    g_root = g_writable = "./";
+    g_searchPaths.assign(1, "");
+}
+
 void setResourceRoot(std::string_view folder) {
     g_root = asFolder(folder);
 }

@@ -32,4 +32,7 @@ void setWritableFolder(std::string_view folder);
 /// A failure is logged.
 [[nodiscard]] bool writeAtomically(const std::string& fullPath, std::string_view bytes);
 
+/// Back to the working folder with no search paths; see core/TestReset.h.
+void resetForTests();
+
 }  // namespace eng::files

@@ -8,6 +8,7 @@
 #include "core/Files.h"
 #include "core/Log.h"
 #include "core/NameMap.h"
+#include "core/TestReset.h"
 
 namespace eng::typesetter {
 namespace {
@@ -21,6 +22,7 @@ int toPixels(float points, int most) {
 TTF_Font* openFont(const std::string& file, int size, int outline) {
     // Fonts read their file for as long as they are open, so all sizes share one copy in memory.
     static auto& contents = *new NameMap<std::string>;
+    static const ResetStep forgettable([] { contents.clear(); });
     const std::string& bytes = cached(contents, file, [&] { return files::read(file).value_or(""); });
     if (bytes.empty() || (!TTF_WasInit() && TTF_Init() != 0)) return nullptr;
     TTF_Font* font =
@@ -36,6 +38,12 @@ TTF_Font* openFont(const std::string& file, int size, int outline) {
 
 TTF_Font* fontFor(const TextStyle& style, int outline = 0) {
     static auto& fonts = *new NameMap<TTF_Font*>;
+    // Registered before the contents that the fonts read, and so closed first.
+    static const ResetStep forgettable([] {
+        for (const auto& [name, font] : fonts)
+            if (font) TTF_CloseFont(font);
+        fonts.clear();
+    });
     const std::string file = style.font.ends_with(".ttf") ? style.font : kTextFont;
     const int size = std::max(1, toPixels(style.fontSize, 400));
     return cached(fonts, format("%s %d %d", file.c_str(), size, outline),
