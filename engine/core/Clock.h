@@ -24,8 +24,8 @@ inline std::tm localTime() {
 
 /// Starts a detached thread. In a scripted run it keeps step with the script through sleep().
 void startThread(std::function<void()> body);
-/// The same, unless a thread of that name was started in this process before: it runs still. A forked child
-/// starts none of its parent's threads.
+/// The same, unless a thread of that name was started in this process before. A forked child has none of its
+/// parent's threads, and so starts its own.
 void startThreadOnce(std::string_view name, std::function<void()> body);
 /// For threads of startThread().
 void sleep(std::int64_t microseconds);
