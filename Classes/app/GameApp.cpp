@@ -73,7 +73,8 @@ bool GameApp::onLaunchFinished() {
     uiTools* menus = uiTools::getInstance();
     menus->m_nCurLevelIndex = menus->unlockedLevelCount() - 1;
 
-    eng::clock::startThread(myThread);
+    // The thread lives as long as the process, so a second launch in the same process keeps the first's.
+    eng::clock::startThreadOnce("menu clocks", myThread);
     eng::files::addSearchPath("animation");
     director.runScene(uiMain::createScene());
     return true;
@@ -93,7 +94,7 @@ void GameApp::onEnterForeground() {
 
 // The clocks and their lock are never destroyed, so a pass that falls into the shutdown does no harm.
 void GameApp::myThread() {
-    MenuClocks& clocks = uiTools::getInstance()->clocks();
+    MenuClocks& clocks = uiTools::clocks();
     for (;;) {
         eng::clock::sleep(kTimerMicroseconds);
         clocks.tick();

@@ -59,6 +59,9 @@ bool enterLevel(Mode mode, int index, const Step& step) {
     if (mode != Mode::Story || index > 0 || world.m_nTeachingStep != TeachStep::kMove) skipTutorial();
     // The level that fades out must not play on under the next one's mode flags.
     if (StageScene::stageScene && StageScene::stageScene->isRunning()) StageScene::stageScene->pauseLevel();
+    // What shows closes first: the results, for one, move the selection on as they close.
+    eng::Director::get().replaceScene(eng::Scene::create());
+    if (!settle(step)) return false;
     world.m_bEndlessMode = mode == Mode::Endless;
     world.m_bAwardMode = mode == Mode::Reward;
     world.m_bDoufuMode = menus.m_bDoufuMode = mode == Mode::Doufu;

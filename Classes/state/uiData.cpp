@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "core/Files.h"
 #include "core/Log.h"
@@ -115,6 +116,11 @@ uiData* uiData::getInstance() {
         loadWeaponLockInfo();
     }
     return instance;
+}
+
+void uiData::resetForTests() {
+    delete std::exchange(instance, nullptr);
+    weaponLockInfo = {};
 }
 
 void uiData::requireWholeCatalogue() const {

@@ -48,6 +48,8 @@ public:
     using LockTable = std::array<WeaponLockEntry, 20>;
 
     static uiData* getInstance();
+    // For tests that run one game after another in a process.
+    static void resetForTests();
 
     bool loadStufName(const std::string& file);
     bool loadWeaponInfo(const std::string& file);

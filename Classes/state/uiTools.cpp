@@ -1,6 +1,7 @@
 #include "state/uiTools.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/Clock.h"
 #include "extension/utils/Tools.h"
@@ -21,6 +22,18 @@ uiTools* uiTools::getInstance() {
     return instance;
 }
 
+void uiTools::resetForTests() {
+    delete std::exchange(instance, nullptr);
+    isJifei = -1;
+    isUpdateWeapon = isUpdateEquip = 0;
+    gameMoney = gameBaoshi = 0;
+}
+
+MenuClocks& uiTools::clocks() {
+    static MenuClocks* const shared = new MenuClocks;
+    return *shared;
+}
+
 uiTools::uiTools() {
     std::ranges::fill(m_nLevelGrade, kNotCleared);
     std::ranges::fill(m_nDoufuGrade, kNotCleared);
@@ -29,6 +42,8 @@ uiTools::uiTools() {
     m_nToday = m_nLastResetDay = getcurrTimeDay();
     initWuqiInfo();
     isJifei = -1;
+    // The clocks start with the menus' state. They outlive it only where tests make it anew.
+    clocks().restore(MenuClocks().snapshot());
 }
 
 int uiTools::getcurrTime() {

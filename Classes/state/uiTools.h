@@ -33,8 +33,11 @@ public:
     using NodeCallback = std::function<void(eng::Node*)>;
 
     static uiTools* getInstance();
+    // A new instance and fresh clocks, for tests that run one game after another in a process; the clocks
+    // stay the same object, because the timer thread holds on to them.
+    static void resetForTests();
 
-    MenuClocks& clocks() { return m_clocks; }
+    static MenuClocks& clocks();
 
     // Local time.
     static int getcurrTime();  // the minute
@@ -121,6 +124,5 @@ private:
 
     static inline uiTools* instance = nullptr;
 
-    MenuClocks m_clocks;
     bool m_bUiMode = false;
 };

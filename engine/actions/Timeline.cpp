@@ -7,6 +7,7 @@
 #include "actions/Ease.h"
 #include "core/Log.h"
 #include "core/NameMap.h"
+#include "core/TestReset.h"
 #include "scene/SceneDocument.h"
 #include "scene/Sprite.h"
 
@@ -113,6 +114,7 @@ std::shared_ptr<const Timeline::Data> Timeline::parse(std::string_view sceneFile
 
 RefPtr<Timeline> Timeline::load(std::string_view sceneFile) {
     static NameMap<std::shared_ptr<const Data>> parsed;
+    static const ResetStep forgettable([] { parsed.clear(); });
     auto timeline = make<Timeline>();
     timeline->m_data = cached(parsed, sceneFile, [&] { return parse(sceneFile); });
     timeline->m_to = timeline->duration();

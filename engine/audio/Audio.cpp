@@ -11,6 +11,7 @@
 #include "core/Files.h"
 #include "core/Log.h"
 #include "core/NameMap.h"
+#include "core/TestReset.h"
 
 namespace eng::audio {
 namespace {
@@ -59,6 +60,7 @@ std::string locate(std::string_view file) {
 }
 
 const Sound& soundOf(std::string_view file) {
+    static const ResetStep forgettable([] { g.sounds.clear(); });
     return cached(g.sounds, file, [&] {
         Sound sound{locate(file)};
         if (!g.open || sound.path.empty()) return sound;

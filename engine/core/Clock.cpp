@@ -1,14 +1,23 @@
 #include "core/Clock.h"
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <list>
 #include <mutex>
 #include <set>
+#include <string>
 #include <thread>
 
 namespace eng::clock {
 namespace {
+
+struct Sleeper {
+    std::int64_t wakeTime;
+    std::int64_t microseconds;
+};
 
 struct Script {
     std::mutex mutex;
@@ -18,17 +27,41 @@ struct Script {
     std::int64_t lastGiven = 0;
     std::int64_t jumpedSeconds = 0;
     std::size_t threads = 0;
-    std::multiset<std::int64_t> wakeTimes;
+    std::list<Sleeper> sleepers;
+    std::set<std::string, std::less<>> named;
 
-    bool isSettled() const {
-        return wakeTimes.size() == threads && (threads == 0 || *wakeTimes.begin() > time);
-    }
+    std::int64_t firstWakeTime() const { return std::ranges::min(sleepers, {}, &Sleeper::wakeTime).wakeTime; }
+    bool isSettled() const { return sleepers.size() == threads && (threads == 0 || firstWakeTime() > time); }
 };
+
+Script* g_script = nullptr;
+
+/// A forked child has none of its parent's threads, so it starts a script of its own from the same moment.
+void beforeFork() {
+    g_script->mutex.lock();
+}
+
+void afterForkInParent() {
+    g_script->mutex.unlock();
+}
+
+void afterForkInChild() {
+    const Script& parent = *g_script;
+    g_script = new Script;
+    g_script->active = parent.active;
+    g_script->time = parent.time;
+    g_script->lastGiven = parent.lastGiven;
+    g_script->jumpedSeconds = parent.jumpedSeconds;
+}
 
 /// Never destroyed: detached threads sleep on it until the process ends.
 Script& script() {
-    static Script* const instance = new Script;
-    return *instance;
+    static const bool made = [] {
+        g_script = new Script;
+        pthread_atfork(beforeFork, afterForkInParent, afterForkInChild);
+        return true;
+    }();
+    return (void)made, *g_script;
 }
 
 }  // namespace
@@ -54,12 +87,22 @@ void startThread(std::function<void()> body) {
     Script& s = script();
     const std::lock_guard lock(s.mutex);
     ++s.threads;
-    std::thread([&s, body = std::move(body)] {
+    std::thread([body = std::move(body)] {
         body();
+        Script& s = script();
         const std::lock_guard ending(s.mutex);
         --s.threads;
         s.changed.notify_all();
     }).detach();
+}
+
+void startThreadOnce(std::string_view name, std::function<void()> body) {
+    {
+        Script& s = script();
+        const std::lock_guard lock(s.mutex);
+        if (!s.named.emplace(name).second) return;
+    }
+    startThread(std::move(body));
 }
 
 void sleep(std::int64_t microseconds) {
@@ -70,10 +113,10 @@ void sleep(std::int64_t microseconds) {
         std::this_thread::sleep_for(std::chrono::microseconds(microseconds));
         return;
     }
-    const auto wakeTime = s.wakeTimes.insert(s.time + microseconds);
+    const auto sleeper = s.sleepers.insert(s.sleepers.end(), {s.time + microseconds, microseconds});
     s.changed.notify_all();
-    s.changed.wait(lock, [&] { return s.time >= *wakeTime; });
-    s.wakeTimes.erase(wakeTime);
+    s.changed.wait(lock, [&] { return s.time >= sleeper->wakeTime; });
+    s.sleepers.erase(sleeper);
 }
 
 void useScript(std::int64_t seconds) {
@@ -82,6 +125,10 @@ void useScript(std::int64_t seconds) {
     s.active = true;
     s.time = seconds * 1'000'000;
     s.lastGiven = s.time - 1;
+    s.jumpedSeconds = 0;
+    // Threads that sleep already begin their sleep again at the new time, as if they had just started.
+    for (Sleeper& sleeper : s.sleepers) sleeper.wakeTime = s.time + sleeper.microseconds;
+    s.changed.notify_all();
 }
 
 void advance(std::int64_t microseconds) {
@@ -91,8 +138,8 @@ void advance(std::int64_t microseconds) {
     // Stop at every wake time on the way, so that a thread sees each of its passes at the right time.
     while (true) {
         s.changed.wait(lock, [&] { return s.isSettled(); });
-        if (s.wakeTimes.empty() || *s.wakeTimes.begin() > target) break;
-        s.time = *s.wakeTimes.begin();
+        if (s.sleepers.empty() || s.firstWakeTime() > target) break;
+        s.time = s.firstWakeTime();
         s.changed.notify_all();
     }
     s.time = target;

@@ -49,6 +49,11 @@ bool writeAll(int file, std::string_view bytes) {
 
 }  // namespace
 
+void resetForTests() {
+    g_root = g_writable = "./";
+    g_searchPaths.assign(1, "");
+}
+
 void setResourceRoot(std::string_view folder) {
     g_root = asFolder(folder);
 }

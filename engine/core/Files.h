@@ -36,4 +36,7 @@ void setWritableFolder(std::string_view folder);
 /// Makes the renames and removals in a folder survive a power cut.
 void syncFolder(std::string_view folder);
 
+/// Back to the working folder with no search paths; see core/TestReset.h.
+void resetForTests();
+
 }  // namespace eng::files

@@ -109,4 +109,8 @@ int missingCount() {
     return static_cast<int>(g_missing.size());
 }
 
+void forgetMissing() {
+    g_missing.clear();
+}
+
 }  // namespace eng

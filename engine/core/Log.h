@@ -30,6 +30,8 @@ void setLogListener(std::function<void(std::string_view line)> listener);
 void reportMissing(std::string_view kind, std::string_view name);
 /// How many different things have been reported missing.
 int missingCount();
+/// Forgets what was reported missing; see core/TestReset.h.
+void forgetMissing();
 
 }  // namespace eng
 

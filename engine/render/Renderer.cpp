@@ -41,6 +41,8 @@ void main() { gl_FragColor = texture2D(picture, texel) * tint; })";
 enum Attribute : GLuint { kPosition, kUv, kColor };
 
 bool g_active = false;
+unsigned g_context = 0;
+unsigned g_contextsMade = 0;
 unsigned g_frameNumber = 0;
 
 GLuint linkProgram() {
@@ -118,6 +120,7 @@ void drawFan(Renderer& renderer, Texture* texture, Blend blend, float turn,
 
 Renderer::Renderer() : m_white(Texture::fromImage({1, 1, {255, 255, 255, 255}})), m_program(linkProgram()) {
     g_active = true;
+    g_context = ++g_contextsMade;
     m_projectionUniform = glGetUniformLocation(m_program, "projection");
     std::vector<GLushort> indices;
     for (std::size_t quad = 0; quad < kMostQuads; ++quad) {
@@ -146,10 +149,15 @@ Renderer::~Renderer() {
     glDeleteBuffers(1, &m_indexBuffer);
     glDeleteProgram(m_program);
     g_active = false;
+    g_context = 0;
 }
 
 bool Renderer::isActive() {
     return g_active;
+}
+
+unsigned Renderer::context() {
+    return g_context;
 }
 
 unsigned Renderer::frameNumber() {

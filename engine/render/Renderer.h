@@ -32,6 +32,9 @@ public:
 
     /// Whether one exists, and so a GL context.
     static bool isActive();
+    /// Names the GL context of the renderer that exists now, different for each one made; 0 while none does.
+    /// GL names from an earlier context mean nothing, or something else, in a later one.
+    static unsigned context();
     /// Counts the frames begun.
     static unsigned frameNumber();
 

@@ -10,6 +10,7 @@
 #include "core/Files.h"
 #include "core/Log.h"
 #include "core/NameMap.h"
+#include "core/TestReset.h"
 #include "render/Renderer.h"
 
 namespace eng {
@@ -21,6 +22,7 @@ using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 
 NameMap<RefPtr<Texture>>& cache() {
     static auto& textures = *new NameMap<RefPtr<Texture>>;
+    static const ResetStep forgettable([] { textures.clear(); });
     return textures;
 }
 
@@ -94,7 +96,7 @@ Texture::~Texture() {
 }
 
 void Texture::unload() {
-    if (m_handle && Renderer::isActive()) glDeleteTextures(1, &m_handle);
+    if (m_handle && m_context == Renderer::context()) glDeleteTextures(1, &m_handle);
     m_handle = 0;
 }
 
@@ -150,7 +152,8 @@ void Texture::setSmooth(bool smooth) {
 
 unsigned Texture::handle() {
     m_lastFrame = Renderer::frameNumber();
-    if (m_handle) return m_handle;
+    if (m_handle && m_context == Renderer::context()) return m_handle;
+    m_context = Renderer::context();
     glGenTextures(1, &m_handle);
     setSmooth(m_smooth);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -56,6 +56,8 @@ private:
     std::string m_path;
     float m_pixelsPerPoint;
     unsigned m_handle = 0;
+    /// The renderer's context that `m_handle` belongs to.
+    unsigned m_context = 0;
     unsigned m_lastFrame = 0;
     bool m_smooth = true;
     bool m_opaque = false;

@@ -10,6 +10,7 @@
 #include "core/Files.h"
 #include "core/Log.h"
 #include "core/NameMap.h"
+#include "core/TestReset.h"
 
 namespace eng::typesetter {
 namespace {
@@ -45,6 +46,7 @@ TTF_Font* fontFor(const std::string& file, int size, int outline);
 TTF_Font* fallBack(const std::string& file, const std::string& fault, int size, int outline) {
     if (file == kTextFont) fatal("%s: %s", file.c_str(), fault.c_str());
     static auto& refused = *new NameMap<bool>;
+    static const ResetStep forgettable([] { refused.clear(); });
     if (!std::exchange(cached(refused, file, [] { return false; }), true))
         logError("%s: %s; its texts are set in %s", file.c_str(), fault.c_str(), kTextFont);
     return fontFor(kTextFont, size, outline);
@@ -53,6 +55,7 @@ TTF_Font* fallBack(const std::string& file, const std::string& fault, int size, 
 TTF_Font* openFont(const std::string& file, int size, int outline) {
     // Fonts read their file for as long as they are open, so all sizes share one copy in memory.
     static auto& contents = *new NameMap<std::optional<std::string>>;
+    static const ResetStep forgettable([] { contents.clear(); });
     const std::optional<std::string>& bytes = cached(contents, file, [&] { return files::read(file); });
     if (!bytes) return file == kTextFont ? nullptr : fontFor(kTextFont, size, outline);
     if (const std::string fault = faultOf(*bytes); !fault.empty())
@@ -68,6 +71,12 @@ TTF_Font* openFont(const std::string& file, int size, int outline) {
 
 TTF_Font* fontFor(const std::string& file, int size, int outline) {
     static auto& fonts = *new NameMap<TTF_Font*>;
+    // Registered before the contents that the fonts read, and so closed first.
+    static const ResetStep forgettable([] {
+        for (const auto& [name, font] : fonts)
+            if (font) TTF_CloseFont(font);
+        fonts.clear();
+    });
     return cached(fonts, format("%s %d %d", file.c_str(), size, outline),
                   [&] { return openFont(file, size, outline); });
 }

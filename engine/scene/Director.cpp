@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Log.h"
+#include "core/TestReset.h"
 #include "scene/Transition.h"
 
 namespace eng {
@@ -10,6 +11,18 @@ namespace eng {
 Director& Director::get() {
     // Never destroyed: nodes held by statics unschedule themselves after main() has returned.
     static Director* const instance = new Director;
+    static const ResetStep forgettable([] {
+        instance->shutDown();
+        const Director fresh;
+        instance->m_viewName = fresh.m_viewName;
+        instance->m_designSize = fresh.m_designSize;
+        instance->m_frameInterval = fresh.m_frameInterval;
+        instance->m_depthTest = fresh.m_depthTest;
+        instance->m_paused = fresh.m_paused;
+        instance->m_framesStopped = fresh.m_framesStopped;
+        instance->m_ended = fresh.m_ended;
+        instance->m_scheduler.setTimeScale(1);
+    });
     return *instance;
 }
 

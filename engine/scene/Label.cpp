@@ -6,6 +6,7 @@
 #include "core/Files.h"
 #include "core/Log.h"
 #include "core/NameMap.h"
+#include "core/TestReset.h"
 #include "render/Renderer.h"
 #include "render/Typesetter.h"
 #include "scene/SpriteFrame.h"
@@ -136,6 +137,7 @@ RefPtr<BitmapLabel> BitmapLabel::create(std::string_view text, std::string_view 
 
 void BitmapLabel::setFont(std::string_view fontFile) {
     static NameMap<std::shared_ptr<const Font>> fonts;
+    static const ResetStep forgettable([] { fonts.clear(); });
     m_font = cached(fonts, fontFile, [&] { return loadFont(fontFile); });
     m_texture = m_font ? Texture::load(m_font->picture) : nullptr;
     layOut();

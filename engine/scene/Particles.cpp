@@ -5,6 +5,7 @@
 
 #include "core/Files.h"
 #include "core/NameMap.h"
+#include "core/TestReset.h"
 #include "scene/SpriteFrame.h"
 
 namespace eng {
@@ -19,6 +20,7 @@ struct Spread {
 
     float pick() const {
         static std::minstd_rand generator;
+        static const ResetStep forgettable([] { generator.seed(); });
         return middle + reach * std::uniform_real_distribution(-1.0f, 1.0f)(generator);
     }
 };
@@ -72,6 +74,7 @@ std::shared_ptr<const Particles::Recipe> Particles::loadRecipe(std::string_view 
 
 Particles::Particles(std::string_view file) {
     static NameMap<std::shared_ptr<const Recipe>> recipes;
+    static const ResetStep forgettable([] { recipes.clear(); });
     m_recipe = cached(recipes, file, [&] { return loadRecipe(file); });
     if (!m_recipe->picture.empty()) m_frame = frames::picture(m_recipe->picture);
     m_duration = m_recipe->duration;

@@ -5,6 +5,7 @@
 #include "core/Files.h"
 #include "core/Log.h"
 #include "core/NameMap.h"
+#include "core/TestReset.h"
 
 namespace eng {
 namespace {
@@ -81,6 +82,7 @@ Value readDocument(const std::string& file) {
 
 const Value& sceneDocument(std::string_view file) {
     static auto& documents = *new NameMap<Value>;
+    static const ResetStep forgettable([] { documents.clear(); });
     return cached(documents, file, [file] { return readDocument(std::string(file)); });
 }
 

@@ -5,6 +5,7 @@
 #include "core/Files.h"
 #include "core/Log.h"
 #include "core/NameMap.h"
+#include "core/TestReset.h"
 #include "render/Renderer.h"
 #include "scene/Node.h"
 
@@ -73,6 +74,13 @@ NameMap<Entry> g_frames;
 /// The sheets of which no frame has been dropped; adding them again costs nothing.
 NameMap<bool> g_wholeSheets;
 
+void forgetOnReset() {
+    static const ResetStep forgettable([] {
+        g_frames.clear();
+        g_wholeSheets.clear();
+    });
+}
+
 RefPtr<SpriteFrame> readFrame(const Value& description, const RefPtr<Texture>& texture) {
     const auto pixels = [&](std::string_view key, float fallback = 0) {
         return description[key].isNull() ? fallback : description[key].asFloat();
@@ -94,6 +102,7 @@ RefPtr<SpriteFrame> readFrame(const Value& description, const RefPtr<Texture>& t
 }  // namespace
 
 bool addSheet(std::string_view file) {
+    forgetOnReset();
     if (g_wholeSheets.contains(file)) return true;
     const std::string name(file);
     const Value sheet = files::readPropertyList(file);
@@ -144,6 +153,7 @@ SpriteFrame* picture(std::string_view nameOrFile) {
     if (SpriteFrame* frame = find(nameOrFile)) return frame;
     auto texture = Texture::load(nameOrFile);
     if (!texture) return nullptr;
+    forgetOnReset();
     return g_frames[std::string(nameOrFile)].frame = make<SpriteFrame>(std::move(texture));
 }
 

@@ -11,14 +11,14 @@ namespace {
 
 class GameAppTest : public testing::Test {
 protected:
-    // Plays a whole run of the game, from launch to shutdown, in a process of its own.
+    // Plays a whole run of the game, from launch to shutdown, and leaves the process as a new one finds it.
     template <class Play>
     void runOnce(Play play) {
-        const auto run = [&] {
+        {
             drive::Session game(options);
             play(game);
-        };
-        EXPECT_EXIT((run(), _exit(HasFailure())), testing::ExitedWithCode(0), "");
+        }
+        resetGameForTests();
     }
 
     const desktop::TemporaryFolder saves;

@@ -62,6 +62,16 @@ TEST_F(RenderTest, MirroringAndClockwiseRotation) {
     EXPECT_EQ(pixel(100, 110), kRed);
 }
 
+TEST_F(RenderTest, APictureShowsAgainInTheContextOfALaterSurface) {
+    show(Sprite::create("flag.png"));
+    EXPECT_EQ(pixel(90, 100), kRed);
+    surface.reset();
+    std::string error;
+    surface = Surface::openOffscreen(windowSize(), error);
+    ASSERT_TRUE(surface) << error;
+    EXPECT_EQ(pixel(90, 100), kRed);
+}
+
 TEST_F(RenderTest, ClipsNest) {
     Widget* outer = show(Widget::create());
     Widget* inner = outer->add(Widget::create());

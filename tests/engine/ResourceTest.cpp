@@ -190,6 +190,27 @@ TEST(ScriptedClock, DrivesASleepingThreadAndNeverRepeats) {
     EXPECT_EQ(passes, 100);
 }
 
+TEST(ScriptedClock, ANamedThreadStartsOnceAndANewScriptBeginsItsSleepAgain) {
+    static std::atomic<int> passes = 0;
+    clock::useScript(1000);
+    for (int start = 0; start < 2; ++start) {
+        clock::startThreadOnce("ticker", [] {
+            for (; passes < 5; ++passes) clock::sleep(1'000'000);
+        });
+    }
+    clock::advance(2'500'000);
+    EXPECT_EQ(passes, 2);
+    clock::jump(3600);
+    clock::useScript(0);
+    EXPECT_EQ(clock::now().seconds, 0);
+    clock::advance(999'999);
+    EXPECT_EQ(passes, 2);
+    clock::advance(1);
+    EXPECT_EQ(passes, 3);
+    clock::advance(10'000'000);
+    EXPECT_EQ(passes, 5);
+}
+
 TEST(Assertions, OneStopsAndTheOtherGoesOn) {
     EXPECT_FALSE(ENG_EXPECT(1 > 2, "only logged"));
     EXPECT_EXIT(ENG_REQUIRE(1 > 2, "broken"), testing::ExitedWithCode(1),

@@ -2,6 +2,7 @@
 
 #include "app/ScreenCatalogue.h"
 #include "combat/Hero.h"
+#include "extension/advance/NumberLabel.h"
 #include "extension/utils/MusicHelper.h"
 #include "level/LiveLevel.h"
 #include "older/menus/Dialog.h"
@@ -250,7 +251,15 @@ TEST_F(OlderMenus, TheSlotMachinePaysThePrizeThatItStopsOn) {
 }
 
 TEST_F(OlderMenus, TheSlotMachineNeedsFiveDiamondsAndPaysWhenClosedInMidRun) {
+    world.setCoinsValue(1234);
+    world.setZuanValue(4);
     open("SlotMachinesLayer");
+    const eng::Node* machine = eng::Director::get().runningScene()->children().back().get();
+    for (const auto& [tag, value] : {std::pair{200, 1234}, {201, 4}}) {
+        const auto* label = dynamic_cast<const NumberLabel*>(machine->childByTag(tag));
+        ASSERT_NE(label, nullptr) << tag;
+        EXPECT_EQ(label->text(), std::to_string(value));
+    }
     world.setZuanValue(4);
     press(kSpin);
     press(kOk);

@@ -13,6 +13,8 @@
 namespace {
 
 constexpr int kPrice = 5;
+constexpr int kTagCoinLabel = 200;
+constexpr int kTagDiamondLabel = 201;
 constexpr eng::Vec2 kFirstCell{303, 285};
 constexpr float kRunSpeed = 1000;
 constexpr float kRunDeceleration = 320;
@@ -127,7 +129,9 @@ bool SlotMachinesLayer::init() {
     updateGunShow();
 
     m_pCoins = older::number(this, older::kCoinDigits, 0, {336, 409}, {0, 0.5f}, 2);
+    m_pCoins->setTag(kTagCoinLabel);
     m_pDiamonds = older::number(this, older::kDiamondDigits, 0, {466, 409}, {0, 0.5f}, 2);
+    m_pDiamonds->setTag(kTagDiamondLabel);
     updateCoinsValue();
     older::popIn(this);
     return true;

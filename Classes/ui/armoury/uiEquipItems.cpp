@@ -21,6 +21,10 @@ struct GearOffer {
 constexpr GearOffer EquipItemTable[] = {{3, 0},  {4, 50}, {5, 90}, {6, 50},
                                         {7, 50}, {8, 50}, {9, 98}, {10, 298}};
 
+// A refused purchase of the gear up to this item asks for the player's OK, which pulses the highlights; the
+// refusals of the dearer gear only say so.
+constexpr int kLastAskingRefusal = 6;
+
 constexpr int kSecondSkillSlotCoins = 500;
 constexpr int kThirdSkillSlotDiamonds = 20;
 
@@ -108,7 +112,11 @@ bool uiEquip::buyGear(int item) {
     uiTools::isJifei = item;
     const GearOffer* offer = std::ranges::find(EquipItemTable, item, &GearOffer::item);
     if (offer == std::end(EquipItemTable)) return true;
-    if (!arsenal::payDiamonds(offer->diamonds)) return refuse(DialogTextID::NotEnoughDiamonds);
+    if (!arsenal::payDiamonds(offer->diamonds)) {
+        if (item <= kLastAskingRefusal) return refuse(DialogTextID::NotEnoughDiamonds);
+        uiDialogLayer::open(this, DialogTextID::NotEnoughDiamonds);
+        return false;
+    }
     menus().m_nOwnedItem[item] = 1;
     checkHeroInfo(item);
     records::saveTrade();

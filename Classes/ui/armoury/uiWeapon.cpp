@@ -21,9 +21,10 @@ constexpr int kLockShadeDepth = 0;
 constexpr int kFrameDepth = 3;
 constexpr int kMarkDepth = 10;
 
-constexpr const char* kLoopingScenes[] = {
-    "Node_Yijianmanji.csb", "Node_zhuangbei1.csb", "Node_Shengji.csb",         "Node_Goumai1.csb",
-    "Node_Duanzao.csb",     "Node_WeaponOn.csb",   "Node_Huangjinjiatelin.csb"};
+constexpr const char* kLoopingScenes[] = {"Node_Yijianmanji.csb", "Node_zhuangbei1.csb", "Node_Shengji.csb",
+                                          "Node_Goumai1.csb", "Node_Duanzao.csb"};
+// Played from their start at each entrance.
+constexpr const char* kEntranceScenes[] = {"Node_WeaponOn.csb", "Node_Huangjinjiatelin.csb"};
 
 eng::RefPtr<eng::Timeline> pictureSelector(eng::Node* node, const char* sceneFile) {
     eng::RefPtr<eng::Timeline> timeline = eng::Timeline::load(sceneFile);
@@ -104,6 +105,11 @@ void uiWeapon::uiEfect(int weapon) {
 }
 
 void uiWeapon::buttonEnter() {
+    for (std::size_t i = 0; i < std::size(kEntranceScenes); ++i) {
+        // The instance of the last entrance goes, so that the root does not gather them.
+        if (m_entranceTimelines[i]) m_view.root()->stopAction(m_entranceTimelines[i]);
+        m_entranceTimelines[i] = menu::playLooping(m_view.root(), kEntranceScenes[i]);
+    }
     enterFrames();
     for (int weapon = 0; weapon < uiData::kWeaponCount; ++weapon)
         m_cards[weapon].slider.slideIn({-kButtonTravel, 0}, 0.3f, weapon * kCardStagger);
@@ -114,7 +120,7 @@ void uiWeapon::buttonEnter() {
 void uiWeapon::myTimer(float) {
     if (!serveConfirmation()) return;
     rollCurrencies();
-    if (isVisible()) updateView();
+    updateView();
     serveCompletedMaterials();
 }
 

@@ -95,5 +95,6 @@ private:
     Slider m_description;
     eng::RefPtr<eng::Timeline> m_pGunPicture;
     std::array<eng::RefPtr<eng::Timeline>, 2> m_materialPictures;
+    std::array<eng::RefPtr<eng::Timeline>, 2> m_entranceTimelines;
     int m_nCurWeapon = 0;
 };

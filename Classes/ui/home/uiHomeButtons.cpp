@@ -49,11 +49,6 @@ void glow(eng::Node* ring, bool keepPulsing) {
     (keepPulsing ? menu::playLooping : menu::playOnce)(ring, kGlowScene);
 }
 
-bool canEnterAwardMode() {
-    uiTools* menus = uiTools::getInstance();
-    return menus->m_nAwardEntries > 0 && menus->clocks().snapshot().m_awardClock.isZero();
-}
-
 }  // namespace
 
 void uiHome::buildButtons() {
@@ -96,7 +91,7 @@ void uiHome::runButton(HomeButton id) {
     switch (id) {
         case Settings: showLayerSet(); break;
         case AwardMode:
-            if (canEnterAwardMode()) uiwujingLayer::open(this, uiwujingLayer::Mode::Award);
+            if (uiwujingLayer::canEnterAwardMode()) uiwujingLayer::open(this, uiwujingLayer::Mode::Award);
             break;
         case EndlessMode: uiwujingLayer::open(this, uiwujingLayer::Mode::Endless); break;
         case Equipment: uiHomeScene::showEquipment(); break;

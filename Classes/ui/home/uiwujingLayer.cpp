@@ -5,7 +5,12 @@
 #include "ui/common/MenuKit.h"
 #include "ui/ingame/uiLodingLaye.h"
 
-uiwujingLayer* uiwujingLayer::open(eng::Node* opener, Mode mode) {
+bool uiwujingLayer::canEnterAwardMode() {
+    const uiTools* menus = uiTools::getInstance();
+    return menus->m_nAwardEntries > 0 && menus->clocks().snapshot().m_awardClock.isZero();
+}
+
+uiwujingLayer* uiwujingLayer::open(eng::Node* opener, Mode mode, Cover cover) {
     const bool endless = mode == Mode::Endless;
     uiTools::getInstance()->m_bEndlessPanel = endless;
     GameWorld* world = GameWorld::shared();
@@ -13,7 +18,7 @@ uiwujingLayer* uiwujingLayer::open(eng::Node* opener, Mode mode) {
     world->setEndlessMode(endless);
     world->m_bAwardMode = !endless;
 
-    menu::showCover(opener);
+    if (cover == Cover::Shown) menu::showCover(opener);
     uiwujingLayer* panel = opener->add(create());
     panel->uiEefect();
     return panel;

@@ -7,11 +7,14 @@
 class uiwujingLayer : public uiBaseLayer {
 public:
     enum class Mode { Award, Endless };
+    enum class Cover { Shown, Hidden };
 
     static eng::RefPtr<uiwujingLayer> create() { return eng::make<uiwujingLayer>(); }
     static eng::RefPtr<eng::Scene> createScene() { return eng::Scene::create(create()); }
-    /// Sets the mode's flags, shows the opener's cover and pops the panel in above it.
-    static uiwujingLayer* open(eng::Node* opener, Mode mode);
+    /// Sets the mode's flags, shows the opener's cover unless asked not to and pops the panel in above it.
+    static uiwujingLayer* open(eng::Node* opener, Mode mode, Cover cover = Cover::Shown);
+    /// The reward mode has entries left today, and no wait between two of them runs.
+    static bool canEnterAwardMode();
 
     bool init();
     void uiEefect();

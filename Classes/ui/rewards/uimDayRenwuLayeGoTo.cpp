@@ -63,7 +63,13 @@ void uimDayRenwuLaye::qianwang(DAILYTASK task) {
             removeFromParent();
             home->add(uizhanpan::create())->uiEefect();
             break;
-        case WinAwardRun: uiwujingLayer::open(this, uiwujingLayer::Mode::Award); break;
+        case WinAwardRun:
+            // The home map's button refuses the mode once its entries are used up or while its wait runs,
+            // and so does this way to it.
+            if (uiwujingLayer::canEnterAwardMode()) {
+                uiwujingLayer::open(this, uiwujingLayer::Mode::Award, uiwujingLayer::Cover::Hidden);
+            }
+            break;
         case FinishEndlessRun: uiwujingLayer::open(this, uiwujingLayer::Mode::Endless); break;
         case WinDoufuLevel:
         case KillZombies:

@@ -26,7 +26,8 @@ public:
     void nextA() {}
 
     /// The prizes on the wheel. They change once an hour and are not saved.
-    static inline wheel::Prizes zhuanpan = {0, 1, 2, 7, 8, 9, 14, 18};
+    static constexpr wheel::Prizes kFirstPrizes = {0, 1, 2, 7, 8, 9, 14, 18};
+    static inline wheel::Prizes zhuanpan = kFirstPrizes;
 
 private:
     void showPrizes();

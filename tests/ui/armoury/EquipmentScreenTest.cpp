@@ -57,6 +57,24 @@ TEST_F(EquipmentScreenTest, EveryCardChargesThePriceItShows) {
     }
 }
 
+TEST_F(EquipmentScreenTest, OnlyTheCheaperGearAsksForAnOkWhenItIsRefused) {
+    world.setZuanValue(0);
+    openEquipment();
+    for (const auto& [slot, item] : {std::pair{1, 4}, {1, 5}, {2, 6}, {2, 7}, {2, 8}, {3, 9}, {3, 10}}) {
+        SCOPED_TRACE(item);
+        select(slot);
+        press("Button_goumai" + std::to_string(item));
+        EXPECT_TRUE(says(DialogTextID::NotEnoughDiamonds));
+        const bool asks = item <= 6;
+        EXPECT_EQ(uiTools::isUpdateEquip,
+                  asks ? DialogConfirmHandshake::kAsked : DialogConfirmHandshake::kIdle);
+        EXPECT_EQ(uiTools::isJifei, asks ? 100 : item);
+        dismiss();
+        EXPECT_EQ(uiTools::isUpdateEquip, DialogConfirmHandshake::kIdle);
+        EXPECT_EQ(menus.m_nOwnedItem[item], 0);
+    }
+}
+
 TEST_F(EquipmentScreenTest, ASkillSlotTakesNothingUntilItIsPaidFor) {
     world.setCoinsValue(499);
     openEquipment();

@@ -141,6 +141,29 @@ TEST_F(WeaponScreenTest, ReopeningDuringTheEntranceLeavesEverythingInPlace) {
     EXPECT_EQ(places(), before);
 }
 
+TEST_F(WeaponScreenTest, EachEntranceStartsItsAnimationsAgainAndTheHiddenScreenKeepsUp) {
+    openWeapons(kGatling);
+    const eng::Node* rays = uiHomeScene::layerWuqi->find("BayRays");
+    const eng::Node* carried = uiHomeScene::layerWuqi->find("Sprite_havaBuy");
+    const eng::Node* root = rays;
+    while (root->parent() != uiHomeScene::layerWuqi) root = root->parent();
+    const int actions = root->actionCount();
+    game.step(600);
+    EXPECT_GT(rays->rotation(), 100);
+    press("Button_Back");
+
+    // Hidden, it still follows what changes elsewhere.
+    const bool wasCarried = carried->isVisible();
+    menus.setZhuangbei(GunSlot::kFirst, wasCarried ? kMachineGun : kGatling);
+    game.step();
+    EXPECT_NE(carried->isVisible(), wasCarried);
+
+    uiHomeScene::showWeapons(kGatling);
+    game.step(30);
+    EXPECT_LT(rays->rotation(), 10);
+    EXPECT_EQ(root->actionCount(), actions);
+}
+
 TEST_F(WeaponScreenTest, TheAnnouncementLeadsToItsWeapon) {
     ASSERT_TRUE(game.open("uiJiesuo"));
     game.step(kEntranceFrames);

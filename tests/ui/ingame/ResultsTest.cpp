@@ -89,6 +89,15 @@ TEST_F(ResultsTest, KeepsTheBestGradeAndOpensTheNextLevelWhenItCloses) {
     EXPECT_EQ(world.getDailyTaskNum(DAILYTASK::FinishLevels), 3);
 }
 
+TEST_F(ResultsTest, ALevelAskedForFromTheResultsIsTheOneThatLoads) {
+    play(Mode::Story, 0);
+    win();
+    ASSERT_TRUE(game.shows("uiWinLaye"));
+    play(Mode::Story, 3);
+    EXPECT_EQ(world.curStoryLevelIndex(), 3);
+    EXPECT_EQ(menus.m_nCurLevelIndex, 3);
+}
+
 TEST_F(ResultsTest, ARewardRunIsNotPaidTwiceAndOpensNoLevel) {
     play(Mode::Reward);
     world.setCoinsValue(70);

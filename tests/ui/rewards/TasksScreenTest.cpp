@@ -134,11 +134,39 @@ TEST_F(TasksScreen, GoToOpensTheOtherScreens) {
         game.step(20);
         EXPECT_EQ(game.layers(), layers);
         EXPECT_EQ(world.m_bAwardMode, task == WinAwardRun);
+        // The reward mode's panel stands over the tasks screen without its cover.
         EXPECT_EQ(uiHomeScene::layerDayRenwu->childByTag(menu::kTagCover)->isVisible(),
-                  layers.back() == "uiwujingLayer");
+                  task == FinishEndlessRun);
         EXPECT_EQ(world.getEndlessMode(), task == FinishEndlessRun);
         for (const std::string& button : waysBack) press(button);
         EXPECT_FALSE(map()->childByTag(menu::kTagCover)->isVisible());
+    }
+}
+
+TEST_F(TasksScreen, GoToKeepsTheRewardModesDailyLimit) {
+    const struct {
+        int entries;
+        bool waits;
+        bool opens;
+    } cases[] = {{3, false, true}, {0, false, false}, {3, true, false}};
+    clearLevels(8);
+    goHome();
+    setTodaysTask(WinAwardRun);
+    for (const auto& [entries, waits, opens] : cases) {
+        SCOPED_TRACE(eng::format("%d entries, %s", entries, waits ? "waiting" : "not waiting"));
+        menus.m_nAwardEntries = entries;
+        if (waits) menus.clocks().startAwardWait();
+        openTasks(kDailyTab);
+        tap("qianwang0");
+        game.step(20);
+        EXPECT_EQ(game.shows("uiwujingLayer"), opens);
+        EXPECT_EQ(world.m_bAwardMode, opens);
+        if (opens) press("Button_6_0");
+        press("Button_closeRenwu");
+        press("Button_home2");  // the home map's way in says the same
+        game.step(20);
+        EXPECT_EQ(game.shows("uiwujingLayer"), opens);
+        if (opens) press("Button_6_0");
     }
 }
 

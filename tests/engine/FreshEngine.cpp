@@ -1,0 +1,6 @@
+#include "core/TestReset.h"
+#include "support/FreshProcess.h"
+
+namespace {
+const bool fresh = startEachTestAfresh(eng::resetForTests);
+}  // namespace
