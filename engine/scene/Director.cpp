@@ -7,6 +7,11 @@
 #include "scene/Transition.h"
 
 namespace eng {
+namespace {
+
+constexpr const char* kChangeUnderWay = "a scene change is under way; no other can begin before its end";
+
+}  // namespace
 
 Director& Director::get() {
     // Never destroyed: nodes held by statics unschedule themselves after main() has returned.
@@ -38,6 +43,7 @@ void Director::requestChange(RefPtr<Scene> scene, bool push) {
     const RefPtr<Transition> transition = dynamic_cast<Transition*>(scene.get());
     if (transition) scene = transition->destination();
     if (!ENG_EXPECT(scene, "there is no scene to change to")) return;
+    if (!ENG_EXPECT(canChangeScene(), kChangeUnderWay)) return;
     if (!push && !m_stack.empty()) {
         DispatchScope::keep(m_stack.back());
         m_stack.pop_back();
@@ -48,6 +54,7 @@ void Director::requestChange(RefPtr<Scene> scene, bool push) {
 }
 
 void Director::popScene() {
+    if (!ENG_EXPECT(!isChangingScene(), kChangeUnderWay)) return;
     if (m_stack.size() <= 1) return end();
     m_stack.pop_back();
     m_nextTransition.reset();
@@ -63,6 +70,7 @@ void Director::step() {
     if (m_changeDue) applyChange();
     if (m_running) m_running->sortSubtree();
     if (m_overlay) m_overlay->sortSubtree();
+    m_input.settle();
 }
 
 Node& Director::overlay() {

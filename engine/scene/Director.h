@@ -30,7 +30,7 @@ public:
     void setDepthTest(bool on) { m_depthTest = on; }
 
     // Scene changes take effect between frames. Each accepts a Transition in place of the scene that it
-    // leads to, and logs and ignores null.
+    // leads to. Each logs and ignores null, and a change asked for while another is under way.
     void runScene(RefPtr<Scene> scene) { replaceScene(std::move(scene)); }
     void replaceScene(RefPtr<Scene> scene);
     /// The covered scene exits without clean-up and enters again at popScene().
@@ -42,6 +42,8 @@ public:
     bool isInTransition() const { return m_transition.get() != nullptr; }
     /// A change has been asked for and has not finished.
     bool isChangingScene() const { return m_changeDue || isInTransition(); }
+    /// One change at a time; before the first scene runs, the last one asked for is the first.
+    bool canChangeScene() const { return !m_running || !isChangingScene(); }
 
     /// Drawn above every scene and kept through every change, for short notices. Touches pass it by.
     Node& overlay();

@@ -1,5 +1,8 @@
 #include "extension/advance/TouchLayer.h"
 
+#include "core/Log.h"
+#include "scene/Director.h"
+
 void TouchLayer::setTouchEnabled(bool enabled) {
     if (!m_pListener) {
         m_pListener = listenToTouches(true);
@@ -9,4 +12,12 @@ void TouchLayer::setTouchEnabled(bool enabled) {
         m_pListener->onCancelled = [this](const eng::Touch& touch) { onTouchCancelled(touch); };
     }
     m_pListener->enabled = enabled;
+}
+
+void TouchLayer::setModal(bool modal) {
+    if (!ENG_EXPECT(m_pListener, "a layer takes touches before it can be modal") ||
+        m_pListener->modal == modal)
+        return;
+    m_pListener->modal = modal;
+    eng::Director::get().input().noteCoverChanged();
 }

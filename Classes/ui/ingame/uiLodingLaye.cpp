@@ -60,6 +60,16 @@ bool uiLodingLaye::init() {
 
 void uiLodingLaye::onEnter() {
     MusicHelper::shared()->stopMusic(true);
+    // Nothing may start a second build or close the screen that holds this one.
+    eng::Director::get().input().blockWhileRunning(*this);
+}
+
+void uiLodingLaye::onExit() {
+    // Input is blocked while it builds, so nothing should close the screen that holds it before the end.
+    const eng::Node* root = this;
+    while (root->parent()) root = root->parent();
+    if (isScheduled(kTimer) && root == eng::Director::get().runningScene())
+        eng::logError("uiLodingLaye: closed on frame %d of its build, which is left unfinished", m_nFrame);
 }
 
 void uiLodingLaye::myTimer() {
