@@ -5,6 +5,7 @@
 #include <span>
 
 #include "drive/Monkey.h"
+#include "scene/Director.h"
 #include "state/GameRecord.h"
 #include "state/uiRecord.h"
 #include "sturdy/Launch.h"
@@ -130,7 +131,13 @@ void titleTextIsSet(drive::Session& game) {
 
 void refusedLevelLeavesForTheMenus(drive::Session& game) {
     shortcuts::skipTutorial();
-    EXPECT_FALSE(game.enterLevel(shortcuts::Mode::Story, 0));
+    bool told = false;
+    EXPECT_FALSE(shortcuts::enterLevel(shortcuts::Mode::Story, 0, [&] {
+        game.step();
+        const eng::Node* notice = eng::Director::get().overlay().find("LevelRefused");
+        told |= notice && notice->isShown();
+    }));
+    EXPECT_TRUE(told) << "the player hears why the level did not start";
     game.step(200);
     EXPECT_TRUE(game.shows("uiHome"));
 }

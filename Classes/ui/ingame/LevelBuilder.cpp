@@ -15,6 +15,7 @@
 #include "stage/HudLayer.h"
 #include "stage/StageScene.h"
 #include "state/GameWorld.h"
+#include "ui/common/Notice.h"
 #include "ui/ingame/LevelExit.h"
 
 namespace {
@@ -77,8 +78,9 @@ bool LevelBuilder::runBuildStep(int frame, const std::string& mapFile) {
 bool LevelBuilder::buildMap(const std::string& file) {
     const auto map = QTMXTiledMap::create(file);
     if (!map) {
-        // The map has logged what is wrong with it.
+        // The map has logged what is wrong with it; the player hears why the level did not start.
         level_exit::toMenus();
+        menu::showLevelRefused();
         m_pStageScene = nullptr;
         return false;
     }
