@@ -80,7 +80,21 @@ struct Found {
         }
     }
     bool sound() const { return bytes && problem.empty(); }
+    bool missing() const { return !bytes && problem.empty(); }
 };
+
+// A record that the last good pair holds is never missing in play: a start that set a damaged record aside
+// and was stopped, or could not write, before the copy took its place leaves it so.
+bool holdsLost(const Pair& good, const Found& main, const Found& menus) {
+    bool lost = false;
+    for (const Found* record : {&main, &menus}) {
+        if (!record->missing() || (record == &menus && !good.hasMenus)) continue;
+        eng::logError("%s: missing, though %s holds it", RecordStore::pathOf(record->name).c_str(),
+                      lastGoodPath().c_str());
+        lost = true;
+    }
+    return lost;
+}
 
 }  // namespace
 
@@ -94,8 +108,11 @@ RecordPair::Start RecordPair::load() {
         RecordStore::setAside(record->name, "damaged", record->problem);
         g_start.setAside = true;
     }
-    const std::optional<Pair> good = g_start.setAside ? lastGood() : std::nullopt;
+    std::optional<Pair> good =
+        g_start.setAside || main.missing() || menus.missing() ? lastGood() : std::nullopt;
+    if (good && !g_start.setAside && !holdsLost(*good, main, menus)) good.reset();
     if (good) {
+        g_start.setAside = true;
         // The sound record of the two may be newer than the copy and not agree with it; it is kept aside.
         for (const auto& [record, copy] : {std::pair(&main, std::string_view(good->main)),
                                            std::pair(&menus, std::string_view(good->menus))}) {

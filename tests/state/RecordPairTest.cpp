@@ -110,6 +110,22 @@ TEST_F(RecordPairTest, WithoutASoundCopyTheDamagedRecordStartsAfresh) {
     }
 }
 
+// Only a start that was stopped while restoring, or could not write, leaves a record of the copy missing.
+TEST_F(RecordPairTest, ARecordThatTheCopyHoldsComesBackFromItWhenMissing) {
+    for (const char* lost : {GameRecord::kName, uiRecord::kName}) {
+        saveAndLaunch(500, 3);
+        fs::remove(record(lost));
+        forgetAll();
+
+        const RecordPair::Start start = RecordPair::load();
+        EXPECT_TRUE(start.setAside) << lost;
+        EXPECT_TRUE(start.restored) << lost;
+        EXPECT_EQ(world->getCoinsValue(), 500) << lost;
+        EXPECT_EQ(menus->unlockedLevelCount(), 3) << lost;
+        EXPECT_TRUE(fs::exists(record(lost))) << lost;
+    }
+}
+
 TEST_F(RecordPairTest, ARecordThatCannotBeReadCountsAsDamaged) {
     saveAndLaunch(500, 3);
     const std::string menu = record(uiRecord::kName);

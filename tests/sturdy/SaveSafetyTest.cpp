@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "core/Log.h"
+#include "extension/io/RecordStore.h"
 #include "scene/Director.h"
 #include "state/GameRecord.h"
 #include "state/GameWorld.h"
@@ -27,6 +28,13 @@ namespace fs = std::filesystem;
 std::string bothRecords(const std::string& saves) {
     return bytesOfFile(recordPath(saves, GameRecord::kName)) +
            bytesOfFile(recordPath(saves, uiRecord::kName));
+}
+
+// No record fits in the save folder from now on.
+void fillTheFolder() {
+    constexpr rlimit kRoomLeft{100, 100};
+    setrlimit(RLIMIT_FSIZE, &kRoomLeft);
+    std::signal(SIGXFSZ, SIG_IGN);  // a full disk fails the write and sends no signal
 }
 
 class SaveSafety : public testing::Test {
@@ -144,12 +152,33 @@ TEST_F(SaveSafety, ADamagedRecordIsToldOnTheTitleAndTheLastGoodPairTakesItsPlace
     EXPECT_TRUE(fs::exists(recordPath(saves.path(), GameRecord::kName) + ".damaged2"));
 }
 
+// The damaged record is set aside before the copy is written in its place, and a start may stop between.
+TEST_F(SaveSafety, ARestoreThatWasCutShortIsMadeAtTheNextStart) {
+    const struct {
+        const char* cut;
+        void (*obstruct)();
+    } cases[] = {
+        {"by a kill", [] { RecordStore::s_probe = [](std::string_view) { kill(getpid(), SIGKILL); }; }},
+        {"by a full folder", fillTheFolder},
+    };
+    const int coins = kLevelsWon * kLevelsWon * 1000;
+    const auto expectTheSave = [&](drive::Session&) {
+        EXPECT_EQ(GameWorld::shared()->getCoinsValue(), coins);
+        EXPECT_EQ(uiTools::getInstance()->unlockedLevelCount(), kLevelsWon + 1);
+    };
+    ASSERT_TRUE(launchOn(saves.path(), expectTheSave).finished());  // keeps the last good pair
+    const std::string path = recordPath(saves.path(), GameRecord::kName);
+    for (const auto& [cut, obstruct] : cases) {
+        putFile(path, std::string(bytesOfFile(path).size(), '\0'));
+        launch({.saves = saves.path(), .resources = {}}, expectTheSave, obstruct);
+        EXPECT_FALSE(fs::exists(path)) << "set aside, and not restored " << cut;
+        for (int relaunch = 0; relaunch < 2; ++relaunch)
+            EXPECT_TRUE(launchOn(saves.path(), expectTheSave).finished()) << "cut " << cut;
+    }
+}
+
 TEST_F(SaveSafety, AFullFolderIsReportedAndTheGameGoesOn) {
-    expectPlayWithoutSaving([] {
-        constexpr rlimit kRoomLeft{100, 100};
-        setrlimit(RLIMIT_FSIZE, &kRoomLeft);
-        std::signal(SIGXFSZ, SIG_IGN);  // a full disk fails the write and sends no signal
-    });
+    expectPlayWithoutSaving(fillTheFolder);
 }
 
 TEST_F(SaveSafety, AReadOnlyFolderIsReportedAndTheGameGoesOn) {
