@@ -2,8 +2,6 @@
 
 #include <unistd.h>
 
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -37,24 +35,16 @@ std::string lastGoodPath() {
     return eng::files::writableFolder() + RecordPair::kLastGoodFile;
 }
 
-std::optional<std::string> bytesOfFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::string bytes{std::istreambuf_iterator<char>(file), {}};
-    if (file.bad()) return std::nullopt;
-    return bytes;
-}
-
 void keepLastGood(const Pair& pair) {
     const auto bytes = RecordStore::bytesOf([&](FILE* file) { pairLayout(RecordWriter(file), pair); });
-    if (!bytes || bytesOfFile(lastGoodPath()) == *bytes) return;
+    if (!bytes || RecordStore::readFile(lastGoodPath()) == *bytes) return;
     if (!eng::files::writeAtomically(lastGoodPath(), *bytes))
         eng::logError("%s: not kept", lastGoodPath().c_str());
 }
 
 std::optional<Pair> lastGood() {
     const std::string path = lastGoodPath();
-    const auto bytes = bytesOfFile(path);
+    const auto bytes = RecordStore::readFile(path);
     if (!bytes) return std::nullopt;
     Pair pair;
     std::string problem = readRecord(*bytes, [&](RecordReader& reader) { pairLayout(reader, pair); });

@@ -139,6 +139,25 @@ TEST_F(RecordPairTest, ARecordThatCannotBeReadCountsAsDamaged) {
     EXPECT_TRUE(fs::is_regular_file(menu));
 }
 
+// A failing disk gives errors where the bytes should be, and a launch goes on without the copy.
+TEST_F(RecordPairTest, ACopyThatCannotBeReadIsNoCopy) {
+    for (const bool recordDamaged : {false, true}) {
+        saveAndLaunch(500, 3);
+        fs::remove(lastGood);
+        fs::create_directory(lastGood);
+        if (recordDamaged) putFile(record(GameRecord::kName), "cut");
+        forgetAll();
+
+        const RecordPair::Start start = RecordPair::load();
+        EXPECT_EQ(start.setAside, recordDamaged);
+        EXPECT_FALSE(start.restored);
+        EXPECT_EQ(world->getCoinsValue(), recordDamaged ? 0 : 500);
+        EXPECT_EQ(menus->unlockedLevelCount(), 3);
+        fs::remove(lastGood);
+        fs::remove(record(GameRecord::kName) + ".damaged1");
+    }
+}
+
 TEST_F(RecordPairTest, ACopyFromTheTutorialBringsNoSecondRecord) {
     world->setCoinsValue(40);
     GameRecord::writeRMS();
