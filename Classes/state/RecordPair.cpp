@@ -2,8 +2,6 @@
 
 #include <unistd.h>
 
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -37,24 +35,16 @@ std::string lastGoodPath() {
     return eng::files::writableFolder() + RecordPair::kLastGoodFile;
 }
 
-std::optional<std::string> bytesOfFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::string bytes{std::istreambuf_iterator<char>(file), {}};
-    if (file.bad()) return std::nullopt;
-    return bytes;
-}
-
 void keepLastGood(const Pair& pair) {
     const auto bytes = RecordStore::bytesOf([&](FILE* file) { pairLayout(RecordWriter(file), pair); });
-    if (!bytes || bytesOfFile(lastGoodPath()) == *bytes) return;
+    if (!bytes || RecordStore::readFile(lastGoodPath()) == *bytes) return;
     if (!eng::files::writeAtomically(lastGoodPath(), *bytes))
         eng::logError("%s: not kept", lastGoodPath().c_str());
 }
 
 std::optional<Pair> lastGood() {
     const std::string path = lastGoodPath();
-    const auto bytes = bytesOfFile(path);
+    const auto bytes = RecordStore::readFile(path);
     if (!bytes) return std::nullopt;
     Pair pair;
     std::string problem = readRecord(*bytes, [&](RecordReader& reader) { pairLayout(reader, pair); });
@@ -80,7 +70,21 @@ struct Found {
         }
     }
     bool sound() const { return bytes && problem.empty(); }
+    bool missing() const { return !bytes && problem.empty(); }
 };
+
+// A record that the last good pair holds is never missing in play: a start that set a damaged record aside
+// and was stopped, or could not write, before the copy took its place leaves it so.
+bool holdsLost(const Pair& good, const Found& main, const Found& menus) {
+    bool lost = false;
+    for (const Found* record : {&main, &menus}) {
+        if (!record->missing() || (record == &menus && !good.hasMenus)) continue;
+        eng::logError("%s: missing, though %s holds it", RecordStore::pathOf(record->name).c_str(),
+                      lastGoodPath().c_str());
+        lost = true;
+    }
+    return lost;
+}
 
 }  // namespace
 
@@ -94,8 +98,11 @@ RecordPair::Start RecordPair::load() {
         RecordStore::setAside(record->name, "damaged", record->problem);
         g_start.setAside = true;
     }
-    const std::optional<Pair> good = g_start.setAside ? lastGood() : std::nullopt;
+    std::optional<Pair> good =
+        g_start.setAside || main.missing() || menus.missing() ? lastGood() : std::nullopt;
+    if (good && !g_start.setAside && !holdsLost(*good, main, menus)) good.reset();
     if (good) {
+        g_start.setAside = true;
         // The sound record of the two may be newer than the copy and not agree with it; it is kept aside.
         for (const auto& [record, copy] : {std::pair(&main, std::string_view(good->main)),
                                            std::pair(&menus, std::string_view(good->menus))}) {

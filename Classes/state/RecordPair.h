@@ -9,7 +9,7 @@ public:
 
     // What a launch found, for the title screen to tell the player.
     struct Start {
-        bool setAside = false;  // a damaged record was set aside
+        bool setAside = false;  // a damaged record was set aside, or one was lost
         bool restored = false;  // and the last good pair took the place of both records
     };
 

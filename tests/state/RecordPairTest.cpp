@@ -110,6 +110,22 @@ TEST_F(RecordPairTest, WithoutASoundCopyTheDamagedRecordStartsAfresh) {
     }
 }
 
+// Only a start that was stopped while restoring, or could not write, leaves a record of the copy missing.
+TEST_F(RecordPairTest, ARecordThatTheCopyHoldsComesBackFromItWhenMissing) {
+    for (const char* lost : {GameRecord::kName, uiRecord::kName}) {
+        saveAndLaunch(500, 3);
+        fs::remove(record(lost));
+        forgetAll();
+
+        const RecordPair::Start start = RecordPair::load();
+        EXPECT_TRUE(start.setAside) << lost;
+        EXPECT_TRUE(start.restored) << lost;
+        EXPECT_EQ(world->getCoinsValue(), 500) << lost;
+        EXPECT_EQ(menus->unlockedLevelCount(), 3) << lost;
+        EXPECT_TRUE(fs::exists(record(lost))) << lost;
+    }
+}
+
 TEST_F(RecordPairTest, ARecordThatCannotBeReadCountsAsDamaged) {
     saveAndLaunch(500, 3);
     const std::string menu = record(uiRecord::kName);
@@ -121,6 +137,25 @@ TEST_F(RecordPairTest, ARecordThatCannotBeReadCountsAsDamaged) {
     EXPECT_TRUE(fs::is_directory(menu + ".damaged1"));
     EXPECT_EQ(menus->unlockedLevelCount(), 3);
     EXPECT_TRUE(fs::is_regular_file(menu));
+}
+
+// A failing disk gives errors where the bytes should be, and a launch goes on without the copy.
+TEST_F(RecordPairTest, ACopyThatCannotBeReadIsNoCopy) {
+    for (const bool recordDamaged : {false, true}) {
+        saveAndLaunch(500, 3);
+        fs::remove(lastGood);
+        fs::create_directory(lastGood);
+        if (recordDamaged) putFile(record(GameRecord::kName), "cut");
+        forgetAll();
+
+        const RecordPair::Start start = RecordPair::load();
+        EXPECT_EQ(start.setAside, recordDamaged);
+        EXPECT_FALSE(start.restored);
+        EXPECT_EQ(world->getCoinsValue(), recordDamaged ? 0 : 500);
+        EXPECT_EQ(menus->unlockedLevelCount(), 3);
+        fs::remove(lastGood);
+        fs::remove(record(GameRecord::kName) + ".damaged1");
+    }
 }
 
 TEST_F(RecordPairTest, ACopyFromTheTutorialBringsNoSecondRecord) {

@@ -10,6 +10,8 @@
 #include <thread>
 
 #include "core/Log.h"
+#include "drive/Monkey.h"
+#include "extension/io/RecordStore.h"
 #include "scene/Director.h"
 #include "state/GameRecord.h"
 #include "state/GameWorld.h"
@@ -27,6 +29,13 @@ namespace fs = std::filesystem;
 std::string bothRecords(const std::string& saves) {
     return bytesOfFile(recordPath(saves, GameRecord::kName)) +
            bytesOfFile(recordPath(saves, uiRecord::kName));
+}
+
+// No record fits in the save folder from now on.
+void fillTheFolder() {
+    constexpr rlimit kRoomLeft{100, 100};
+    setrlimit(RLIMIT_FSIZE, &kRoomLeft);
+    std::signal(SIGXFSZ, SIG_IGN);  // a full disk fails the write and sends no signal
 }
 
 class SaveSafety : public testing::Test {
@@ -75,6 +84,67 @@ TEST_F(SaveSafety, AKillAtAnyMomentLeavesBothRecordsLoadable) {
         ASSERT_TRUE(WIFSIGNALED(outcome.status) && WTERMSIG(outcome.status) == SIGKILL) << outcome.log;
         ASSERT_EQ(outcome.log, "");
     }
+}
+
+// A player who plays on one save and is killed at random: after each kill the pair on disk is the last one
+// saved, or the one that was being saved, never an older one nor half of each.
+TEST(KilledPlayer, EveryRelaunchFindsTheLastPairSaved) {
+    const desktop::TemporaryFolder saves;
+    const desktop::TemporaryFolder notes;
+    makeSave(saves.path(), 3);
+    const auto note = [&](const char* name, const std::string& bytes) {
+        putFile(notes.path() + "/next", bytes);
+        fs::rename(notes.path() + "/next", notes.path() + "/" + name);
+    };
+    const auto noted = [&](const char* name) { return bytesOfFile(notes.path() + "/" + name); };
+    const auto newer = [&](const char* record) {
+        const std::string path = recordPath(saves.path(), record);
+        return fs::exists(path + ".tmp") ? bytesOfFile(path + ".tmp") : bytesOfFile(path);
+    };
+    note("saved", bothRecords(saves.path()));
+    note("saving", noted("saved"));
+    int kills = 0;
+    for (const unsigned seed : seeds(6)) {
+        // A kill at a time rarely falls into a save, so a third of the runs end at a moment of one, a little
+        // later and wherever that falls in a save.
+        const bool inASave = seed % 3 == 0;
+        int momentsLeft = inASave ? static_cast<int>((seed / 3 * 5 + 6) % 24) : -1;
+        const unsigned microseconds = inASave ? 3'000'000 : 100'000 + seed * 2'654'435'761U % 2'000'000;
+        const auto play = [&](drive::Session& game) {
+            // Once written, the temporaries hold the new pair; a single record leaves the other as it is.
+            RecordStore::s_probe = [&](std::string_view moment) {
+                if (moment == "written") note("saving", newer(GameRecord::kName) + newer(uiRecord::kName));
+                if (momentsLeft-- == 0) kill(getpid(), SIGKILL);
+            };
+            eng::setLogListener([&](std::string_view line) {
+                if (line == "file isOK") note("saved", bothRecords(saves.path()));
+            });
+            std::thread([microseconds] {
+                usleep(microseconds);
+                kill(getpid(), SIGKILL);
+            }).detach();
+            drive::Monkey monkey(game, seed);
+            EXPECT_EQ(monkey.play(1'000'000), "");
+        };
+        const Outcome outcome = launch({.saves = saves.path(), .resources = {}, .seed = seed}, play);
+        if (!WIFSIGNALED(outcome.status)) {
+            EXPECT_TRUE(outcome.finished()) << "seed " << seed;
+            continue;
+        }
+        ++kills;
+        const Outcome relaunch = launchOn(saves.path(), [&](drive::Session&) {
+            EXPECT_FALSE(RecordPair::takeStart().setAside);
+            const std::string found = bothRecords(saves.path());
+            EXPECT_TRUE(found == noted("saved") || found == noted("saving")) << "seed " << seed;
+            note("saved", found);
+            note("saving", found);
+            dropDead();
+        });
+        EXPECT_TRUE(relaunch.finished()) << "seed " << seed;
+        EXPECT_FALSE(relaunch.logged("error: ")) << "seed " << seed << '\n' << relaunch.log;
+        if (testing::Test::HasFailure()) break;
+    }
+    EXPECT_GT(kills, 0);
 }
 
 // Every pair of records that lies on disk at some time during the tutorial is what a kill may leave.
@@ -144,12 +214,33 @@ TEST_F(SaveSafety, ADamagedRecordIsToldOnTheTitleAndTheLastGoodPairTakesItsPlace
     EXPECT_TRUE(fs::exists(recordPath(saves.path(), GameRecord::kName) + ".damaged2"));
 }
 
+// The damaged record is set aside before the copy is written in its place, and a start may stop between.
+TEST_F(SaveSafety, ARestoreThatWasCutShortIsMadeAtTheNextStart) {
+    const struct {
+        const char* cut;
+        void (*obstruct)();
+    } cases[] = {
+        {"by a kill", [] { RecordStore::s_probe = [](std::string_view) { kill(getpid(), SIGKILL); }; }},
+        {"by a full folder", fillTheFolder},
+    };
+    const int coins = kLevelsWon * kLevelsWon * 1000;
+    const auto expectTheSave = [&](drive::Session&) {
+        EXPECT_EQ(GameWorld::shared()->getCoinsValue(), coins);
+        EXPECT_EQ(uiTools::getInstance()->unlockedLevelCount(), kLevelsWon + 1);
+    };
+    ASSERT_TRUE(launchOn(saves.path(), expectTheSave).finished());  // keeps the last good pair
+    const std::string path = recordPath(saves.path(), GameRecord::kName);
+    for (const auto& [cut, obstruct] : cases) {
+        putFile(path, std::string(bytesOfFile(path).size(), '\0'));
+        launch({.saves = saves.path(), .resources = {}}, expectTheSave, obstruct);
+        EXPECT_FALSE(fs::exists(path)) << "set aside, and not restored " << cut;
+        for (int relaunch = 0; relaunch < 2; ++relaunch)
+            EXPECT_TRUE(launchOn(saves.path(), expectTheSave).finished()) << "cut " << cut;
+    }
+}
+
 TEST_F(SaveSafety, AFullFolderIsReportedAndTheGameGoesOn) {
-    expectPlayWithoutSaving([] {
-        constexpr rlimit kRoomLeft{100, 100};
-        setrlimit(RLIMIT_FSIZE, &kRoomLeft);
-        std::signal(SIGXFSZ, SIG_IGN);  // a full disk fails the write and sends no signal
-    });
+    expectPlayWithoutSaving(fillTheFolder);
 }
 
 TEST_F(SaveSafety, AReadOnlyFolderIsReportedAndTheGameGoesOn) {

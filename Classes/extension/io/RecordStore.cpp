@@ -179,7 +179,12 @@ RecordStore::Entry RecordStore::entryOf(const std::string& name, std::string byt
 }
 
 std::optional<std::string> RecordStore::read(const std::string& name) {
-    const RecordFile file = openRecordStore(name, RMS_Operator::Read);
+    eng::log("%s", pathOf(name).c_str());
+    return readFile(pathOf(name));
+}
+
+std::optional<std::string> RecordStore::readFile(const std::string& path) {
+    const RecordFile file(std::fopen(path.c_str(), "rb"));
     if (!file) return std::nullopt;
     std::string bytes;
     char chunk[4096];

@@ -51,6 +51,7 @@ public:
 
     // The whole file; nothing when it is missing or cannot be read.
     static std::optional<std::string> read(const std::string& name);
+    static std::optional<std::string> readFile(const std::string& path);
 
     // Loads a record's file through `check`, which says what is wrong with its bytes, and `load`, unless
     // it is missing or damaged. A damaged file is set aside.
