@@ -142,14 +142,20 @@ void WeaponManager::minusCurGunBulletOnce() {
     int& spareMagazines = GameWorld::shared()->m_nTryGunClips;
     if (m_nCurGun < GunSlot::kButtonCount) {
         pressReload();
-    } else if (spareMagazines > 0) {
-        hud.addTryGunBullet();
-        --spareMagazines;
-    } else {
-        hud.gunTryEnd(getCurGunType());
-        hud.changeGun(m_nPreGun);
-        m_fShootTimeSum = 0;
+        return;
     }
+    if (spareMagazines > 0) {
+        hud.addTryGunBullet();
+        // A magazine that the purse cannot pay for ends the trial as the last one does, or the hero would be
+        // left holding an empty gun.
+        if (hud.m_pReloadState.at(m_nCurGun)) {
+            --spareMagazines;
+            return;
+        }
+    }
+    hud.gunTryEnd(getCurGunType());
+    hud.changeGun(m_nPreGun);
+    m_fShootTimeSum = 0;
 }
 
 void WeaponManager::topUpCurGunBullet() {

@@ -77,6 +77,26 @@ TEST_F(HudGuns, TheGatlingTrialLastsOneMagazineThatCannotBeToppedUp) {
     EXPECT_EQ(world().getCoinsValue(), 1000);
 }
 
+TEST_F(HudGuns, ATrialGunIsGivenUpWhenThePurseCannotPayForItsNextMagazine) {
+    const struct {
+        int coins;
+        bool givenUp;
+    } cases[] = {{0, true}, {5, true}, {1000, false}};
+    for (const auto& [coins, givenUp] : cases) {
+        playWithGuns(toInt(GunType::MachineGun1), EquipItem::kNone);
+        world().setCoinsValue(coins);
+        ASSERT_TRUE(fetchTrialGun(PropKind::SniperTrial, GunType::Sniper2));
+        const GunShootAttribute& trial = world().m_gunShootAttribute[GunSlot::kTrialSniper];
+        holdFire();
+        EXPECT_EQ(runUntil([] { return gunInHand() == GunType::MachineGun1; },
+                           trial.capacity * trial.bulletInterval + 3),
+                  givenUp)
+            << coins;
+        game.up(kFireFinger);
+        EXPECT_EQ(world().getCoinsValue() < coins, !givenUp) << "a magazine is paid for only when it loads";
+    }
+}
+
 TEST_F(HudGuns, EachTrialGunIsWalkedOntoAndGivenUpByTheChangeButton) {
     const std::pair<PropKind, GunType> trials[] = {{PropKind::MachineGunTrial, GunType::MachineGun2},
                                                    {PropKind::ShotgunTrial, GunType::Shotgun2},
