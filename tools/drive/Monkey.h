@@ -12,8 +12,9 @@ namespace drive {
 
 class Session;
 
-/// Plays at random: taps, several fingers at once, the sticks, the back key, the lifecycle and the clock. It
-/// has its own dice, so the same seed on the same game does the same again.
+/// Plays at random as people do: taps, double and triple taps, two and three fingers at once, a finger held
+/// while others tap, the sticks, the back key, the lifecycle and the clock, and all the more while a screen
+/// loads, changes or pops in. It has its own dice, so the same seed on the same game does the same again.
 class Monkey {
 public:
     Monkey(Session& game, std::uint32_t seed);
@@ -23,12 +24,17 @@ public:
     /// Plays on until a level answers its sticks or the loading screen shows. Wherever the game is stuck, it
     /// stays stuck, so this finds a dead end that lay anywhere in the play before it.
     [[nodiscard]] std::string findWayOut();
+    /// Counted from the monkey's first.
+    int frame() const;
 
 private:
     std::string playUntil(const std::function<bool()>& done);
     void makeMove();
     void tapButton();
-    void tapTwoButtons();
+    void tapRepeatedly();
+    void tapSeveral();
+    void holdAndTap();
+    void hurry();
     void tapAnywhere();
     void swipe();
     void moveSpareFinger();
@@ -42,9 +48,9 @@ private:
 
     void tap(eng::Vec2 point);
     void liftFingers();
-    /// Counted from the monkey's first.
-    int frame() const;
     std::string brokenRule();
+    /// A scene change, a loading screen or a popup that has only just come.
+    bool isChanging() const;
 
     int below(int range) { return static_cast<int>(m_dice() % static_cast<unsigned>(range)); }
     bool oneIn(int range) { return below(range) == 0; }
