@@ -18,9 +18,10 @@ namespace {
 
 /// The monkey at large in this process, for a crash to say how far it got.
 const drive::Monkey* g_loose = nullptr;
+constexpr std::string_view kFellAt = "the monkey fell at frame ";
 
 void sayHowFar() {
-    if (g_loose) dprintf(STDERR_FILENO, "the monkey fell at frame %d\n", g_loose->frame());
+    if (g_loose) dprintf(STDERR_FILENO, "%s%d\n", kFellAt.data(), g_loose->frame());
 }
 
 /// The sanitizers report their faults themselves; without them the signal does.
@@ -42,8 +43,10 @@ void letLoose(drive::Session& game, unsigned seed, int frames, bool toAWayOut = 
     drive::Monkey monkey(game, seed);
     g_loose = &monkey;
     watchForFalls();
-    ASSERT_EQ(monkey.play(frames), "");
-    EXPECT_EQ(toAWayOut ? monkey.findWayOut() : "", "");
+    std::string broken = monkey.play(frames);
+    if (broken.empty() && toAWayOut) broken = monkey.findWayOut();
+    if (!broken.empty()) sayHowFar();
+    EXPECT_EQ(broken, "");
     EXPECT_EQ(eng::missingCount(), 0);
     g_loose = nullptr;
 }
@@ -116,6 +119,16 @@ std::string repeatLine(const Save& save, const ScreenEntry& screen, unsigned see
         resources ? resources : "", seed, screen.name, frames, program.c_str(), save.name);
 }
 
+/// The frame that the monkey had reached when it broke a rule or the game fell, from what the launch logged.
+std::string whereItFell(const Outcome& outcome) {
+    const std::size_t said = outcome.log.rfind(kFellAt);
+    int frame = 0;
+    if (said == std::string::npos ||
+        std::sscanf(outcome.log.c_str() + said + kFellAt.size(), "%d", &frame) != 1)
+        return {};
+    return eng::format(" at frame %d", frame);
+}
+
 class MonkeyStarts : public testing::TestWithParam<Save> {};
 
 /// Every screen of the catalogue, opened on the save and left to the monkey. QUORVATIDE_SCREEN keeps one.
@@ -139,9 +152,10 @@ TEST_P(MonkeyStarts, FromEveryScreen) {
                     // A screen that stands on an empty scene may have nowhere to go.
                     letLoose(game, seed, frames, screen.over != ScreenEntry::Over::Nothing);
                 });
-            EXPECT_TRUE(outcome.finished()) << "the monkey failed from " << screen.name << " on the save "
-                                            << save.name << " with seed " << seed << "; to repeat:\n"
-                                            << repeatLine(save, screen, seed, frames) << "\n";
+            EXPECT_TRUE(outcome.finished())
+                << "the monkey failed from " << screen.name << " on the save " << save.name << " with seed "
+                << seed << whereItFell(outcome) << "; to repeat:\n"
+                << repeatLine(save, screen, seed, frames) << "\n";
         }
     }
 }
@@ -184,9 +198,7 @@ TEST(Monkey, SaysHowFarItGotWhenTheGameFalls) {
     });
     EXPECT_TRUE(WIFSIGNALED(outcome.status) && WTERMSIG(outcome.status) == SIGALRM) << outcome.log;
     int frame = 0;
-    const std::size_t said = outcome.log.find("the monkey fell at frame ");
-    ASSERT_NE(said, std::string::npos) << outcome.log;
-    std::sscanf(outcome.log.c_str() + said, "the monkey fell at frame %d", &frame);
+    EXPECT_EQ(std::sscanf(whereItFell(outcome).c_str(), " at frame %d", &frame), 1) << outcome.log;
     EXPECT_GE(frame, 30);
 }
 
