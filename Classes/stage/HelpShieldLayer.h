@@ -34,6 +34,7 @@ public:
     void onTouchCancelled(const eng::Touch&) override {}
 
 private:
+    bool coversAll() const override { return false; }
     static bool isTouchInsideNode(const eng::Node& node, const eng::Touch& touch);
 
     std::vector<eng::RefPtr<eng::Node>> m_vOpenNodes;

@@ -1,6 +1,7 @@
 #include "input/Input.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "scene/Director.h"
 #include "widgets/TextField.h"
@@ -18,15 +19,94 @@ void topmostFirst(Node& node, const Visit& visit) {
     for (; child != children.rend(); ++child) topmostFirst(**child, visit);
 }
 
+bool isRunning(const WeakPtr<Node>& node) {
+    return node.get() && node.get()->isRunning();
+}
+
+bool covers(const Node& node, const TouchListener& listener) {
+    return listener.modal && listener.enabled && node.isRunning() &&
+           (!node.parent() || node.parent()->isShown());
+}
+
+}  // namespace
+
+Input::Candidates Input::listenersInOrder(Scene& scene) {
+    Candidates candidates;
+    topmostFirst(scene, [&](Node& node) {
+        for (const auto& listener : node.m_touchListeners) candidates.emplace_back(&node, listener);
+    });
+    std::ranges::stable_sort(candidates, {},
+                             [](const auto& candidate) { return candidate.second->priority; });
+    return candidates;
+}
+
 /// Null while input is blocked.
-Scene* listeningScene() {
-    const Director& director = Director::get();
-    Scene* scene = director.isChangingScene() ? nullptr : director.runningScene();
+Scene* Input::listeningScene() const {
+    Scene* scene = isBlocked() ? nullptr : Director::get().runningScene();
     if (scene) scene->sortSubtree();
     return scene;
 }
 
-}  // namespace
+bool Input::isBlocked() const {
+    return Director::get().isChangingScene() || std::ranges::any_of(m_blockers, isRunning);
+}
+
+void Input::blockWhileRunning(Node& node) {
+    std::erase_if(m_blockers, std::not_fn(isRunning));
+    m_blockers.emplace_back(&node);
+    settle();
+}
+
+template <class Lost>
+void Input::cancelClaims(const Lost& lost) {
+    // The handlers may add and end touches, so the claims are taken first and told afterwards.
+    std::vector<std::pair<Touch, Claim>> cancelled;
+    for (Finger& finger : m_fingers) {
+        std::erase_if(finger.claims, [&](const Claim& claim) {
+            if (!lost(claim)) return false;
+            cancelled.emplace_back(finger.touch, claim);
+            return true;
+        });
+    }
+    if (cancelled.empty()) return;
+    const DispatchScope scope;
+    for (const auto& [touch, claim] : cancelled) {
+        const RefPtr<TouchListener> listener = claim.listener.get();
+        if (claim.node.get() && listener && listener->onCancelled) listener->onCancelled(touch);
+    }
+}
+
+void Input::settle() {
+    const bool claimed =
+        std::ranges::any_of(m_fingers, [](const Finger& finger) { return !finger.claims.empty(); });
+    const bool coverChanged = std::exchange(m_coverChanged, false);
+    if (!claimed) return;
+    if (isBlocked()) return cancelClaims([](const Claim&) { return true; });
+    cancelClaims([](const Claim& claim) {
+        const Node* node = claim.node.get();
+        return !node || !node->isRunning() || (claim.shown && !node->isShown());
+    });
+    if (Scene* scene = Director::get().runningScene(); coverChanged && scene) cancelCoveredClaims(*scene);
+}
+
+void Input::cancelCoveredClaims(Scene& scene) {
+    scene.sortSubtree();
+    std::vector<const TouchListener*> covered;
+    bool below = false;
+    for (const auto& [node, listener] : listenersInOrder(scene)) {
+        if (below) {
+            covered.push_back(listener.get());
+        } else {
+            below = covers(*node, *listener);
+        }
+    }
+    if (covered.empty()) return;
+    cancelClaims([&](const Claim& claim) { return std::ranges::count(covered, claim.listener.get()) > 0; });
+}
+
+void Input::releaseClaimsOf(const Node& node) {
+    cancelClaims([&](const Claim& claim) { return claim.node.get() == &node; });
+}
 
 Input::Finger* Input::find(int id) {
     const auto found =
@@ -46,25 +126,21 @@ void Input::touchDown(int id, Vec2 location) {
     if (!scene) return;
 
     const DispatchScope scope;
-    std::vector<std::pair<RefPtr<Node>, RefPtr<TouchListener>>> candidates;
-    topmostFirst(*scene, [&](Node& node) {
-        for (const auto& listener : node.m_touchListeners) candidates.emplace_back(&node, listener);
-    });
-    std::ranges::stable_sort(candidates, {},
-                             [](const auto& candidate) { return candidate.second->priority; });
-
     bool exclusiveTaken = false;
-    for (const auto& [node, listener] : candidates) {
+    for (const auto& [node, listener] : listenersInOrder(*scene)) {
         if (!node->isRunning() || !listener->enabled || (listener->exclusive && exclusiveTaken)) continue;
         const auto began = listener->onBegan;
         if (!began || !began(touch)) continue;
-        if (Finger* finger = find(id)) finger->claims.push_back({node, listener});
-        if (listener->swallows) break;
+        if (Finger* finger = find(id)) finger->claims.push_back({node, listener, node->isShown()});
+        if (listener->swallows || isBlocked()) break;
         exclusiveTaken |= listener->exclusive;
     }
+    // What began may have opened a popup over the others, or closed their screen.
+    settle();
 }
 
 void Input::touchMove(int id, Vec2 location) {
+    settle();
     Finger* finger = find(id);
     if (!finger || finger->touch.location == location) return;
     finger->touch.previousLocation = std::exchange(finger->touch.location, location);
@@ -84,6 +160,7 @@ void Input::cancelAllTouches() {
 }
 
 void Input::lift(int id, TouchPhase phase) {
+    settle();
     Finger* finger = find(id);
     if (!finger) return;
     const Finger lifted = std::move(*finger);
@@ -130,11 +207,13 @@ void Input::setKeyboardFocus(TextField* field) {
 }
 
 void Input::typeText(std::string_view text) {
+    if (isBlocked()) return;
     const DispatchScope scope;
     if (TextField* field = keyboardFocus()) field->insertText(text);
 }
 
 void Input::deleteBackward() {
+    if (isBlocked()) return;
     const DispatchScope scope;
     if (TextField* field = keyboardFocus()) field->deleteBackward();
 }

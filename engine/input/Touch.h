@@ -36,6 +36,10 @@ public:
     bool exclusive = false;
     /// Negative priorities hear first, lowest first; then those of 0, topmost drawn first; then the positive.
     int priority = 0;
+    /// Takes every touch that reaches it while enabled and its node's parent is shown, as a popup does. A
+    /// touch held on anything below it is cancelled once it is there. Set it before the node enters, or call
+    /// Input::noteCoverChanged.
+    bool modal = false;
 };
 
 }  // namespace eng

@@ -6,6 +6,11 @@
 #include "scene/Transition.h"
 
 namespace eng {
+namespace {
+
+constexpr const char* kChangeUnderWay = "a scene change is under way; no other can begin before its end";
+
+}  // namespace
 
 Director& Director::get() {
     // Never destroyed: nodes held by statics unschedule themselves after main() has returned.
@@ -25,6 +30,8 @@ void Director::requestChange(RefPtr<Scene> scene, bool push) {
     const RefPtr<Transition> transition = dynamic_cast<Transition*>(scene.get());
     if (transition) scene = transition->destination();
     if (!ENG_EXPECT(scene, "there is no scene to change to")) return;
+    // Before the first scene runs, the last one asked for is the first.
+    if (m_running && !ENG_EXPECT(!isChangingScene(), kChangeUnderWay)) return;
     if (!push && !m_stack.empty()) {
         DispatchScope::keep(m_stack.back());
         m_stack.pop_back();
@@ -35,6 +42,7 @@ void Director::requestChange(RefPtr<Scene> scene, bool push) {
 }
 
 void Director::popScene() {
+    if (!ENG_EXPECT(!isChangingScene(), kChangeUnderWay)) return;
     if (m_stack.size() <= 1) return end();
     m_stack.pop_back();
     m_nextTransition.reset();
@@ -49,6 +57,7 @@ void Director::step() {
     }
     if (m_changeDue) applyChange();
     if (m_running) m_running->sortSubtree();
+    m_input.settle();
 }
 
 void Director::applyChange() {

@@ -30,7 +30,7 @@ public:
     void setDepthTest(bool on) { m_depthTest = on; }
 
     // Scene changes take effect between frames. Each accepts a Transition in place of the scene that it
-    // leads to, and logs and ignores null.
+    // leads to. Each logs and ignores null, and a change asked for while another is under way.
     void runScene(RefPtr<Scene> scene) { replaceScene(std::move(scene)); }
     void replaceScene(RefPtr<Scene> scene);
     /// The covered scene exits without clean-up and enters again at popScene().

@@ -3,6 +3,7 @@
 
 #include "actions/Action.h"
 #include "core/Log.h"
+#include "input/Touch.h"
 #include "scene/Director.h"
 #include "scene/Node.h"
 
@@ -23,6 +24,8 @@ void Node::enter() {
     m_paused = false;
     m_entered = false;
     m_running = true;
+    if (std::ranges::any_of(m_touchListeners, &TouchListener::modal))
+        Director::get().input().noteCoverChanged();
     onEnter();
     for (const auto& child : std::vector(m_children)) {
         if (m_running && child->m_parent == this) child->enter();
@@ -40,6 +43,7 @@ void Node::finishEntering() {
 
 void Node::exit() {
     if (!m_running) return;
+    if (!m_touchListeners.empty()) Director::get().input().releaseClaimsOf(*this);
     // From here on a new child does not enter, and a second removal does not exit again.
     m_running = false;
     m_entered = false;

@@ -128,6 +128,8 @@ TEST_F(RenderTest, EveryTransitionLeadsFromTheOldSceneToTheNew) {
         step(599);
         ASSERT_TRUE(director.isInTransition());
         EXPECT_THAT(pixel(500, 300), LooksLike(kGreen));
+        step();
+        ASSERT_FALSE(director.isInTransition());
     }
 }
 

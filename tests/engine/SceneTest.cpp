@@ -129,7 +129,7 @@ TEST_F(SceneTest, EnterAndExitFireOnceWhileSiblingsComeAndGo) {
     EXPECT_EQ(takeDiary(), "b.exit c.exit ");
 }
 
-TEST_F(SceneTest, ScenesChangeBetweenFramesAndSurviveAReplaceDuringAFade) {
+TEST_F(SceneTest, ScenesChangeBetweenFramesAndOneAtATime) {
     const auto a = probe("a"), b = probe("b"), c = probe("c");
     director.replaceScene(a);
     EXPECT_EQ(diary, "");
@@ -146,8 +146,12 @@ TEST_F(SceneTest, ScenesChangeBetweenFramesAndSurviveAReplaceDuringAFade) {
     EXPECT_EQ(b->updates, 10);
 
     director.replaceScene(Transition::fade(0.5f, c));
+    EXPECT_THAT(logged, testing::HasSubstr("a scene change is under way"));
+    step(50);
+    EXPECT_EQ(takeDiary(), "a.exit b.arrive ");
+    director.replaceScene(Transition::fade(0.5f, c));
     step(31);
-    EXPECT_EQ(takeDiary(), "a.exit b.arrive c.enter b.exit c.arrive ");
+    EXPECT_EQ(takeDiary(), "c.enter b.exit c.arrive ");
 
     director.pushScene(a);
     step();

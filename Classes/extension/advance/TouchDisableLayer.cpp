@@ -6,7 +6,13 @@
 
 bool TouchDisableLayer::init() {
     setTouchEnabled(true);
+    setModal(coversAll());
     return true;
+}
+
+void TouchDisableLayer::setEnable(bool enabled) {
+    m_bEnabled = enabled;
+    setModal(enabled && coversAll());
 }
 
 void TouchDisableLayer::addDelegate(eng::Node* delegate) {

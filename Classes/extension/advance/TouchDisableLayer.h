@@ -19,7 +19,7 @@ public:
     void removeAllDelegate() { m_vDelegates.clear(); }
 
     bool getEnable() const { return m_bEnabled; }
-    void setEnable(bool enabled) { m_bEnabled = enabled; }
+    void setEnable(bool enabled);
 
     bool onTouchBegan(const eng::Touch& touch) override;
     void onTouchMoved(const eng::Touch& touch) override;
@@ -27,6 +27,9 @@ public:
     void onTouchCancelled(const eng::Touch& touch) override;
 
 protected:
+    /// False for a layer that lets some touches through.
+    virtual bool coversAll() const { return true; }
+
     using Delegates = std::vector<eng::RefPtr<TouchLayer>>;
 
     Delegates m_vDelegates;

@@ -1,5 +1,7 @@
 #include "extension/advance/TouchLayer.h"
 
+#include "scene/Director.h"
+
 void TouchLayer::setTouchEnabled(bool enabled) {
     if (!m_pListener) {
         m_pListener = listenToTouches(true);
@@ -9,4 +11,10 @@ void TouchLayer::setTouchEnabled(bool enabled) {
         m_pListener->onCancelled = [this](const eng::Touch& touch) { onTouchCancelled(touch); };
     }
     m_pListener->enabled = enabled;
+}
+
+void TouchLayer::setModal(bool modal) {
+    if (m_pListener->modal == modal) return;
+    m_pListener->modal = modal;
+    eng::Director::get().input().noteCoverChanged();
 }

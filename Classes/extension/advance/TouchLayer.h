@@ -19,6 +19,9 @@ public:
     virtual void onTouchCancelled(const eng::Touch&) {}
 
 protected:
+    // A modal layer takes every touch while its parent is shown, and a touch held below it is cancelled once
+    // it opens. Touches must be enabled first.
+    void setModal(bool modal);
     // For its priority and swallowing; null until touches were first enabled.
     eng::TouchListener* touchListener() const { return m_pListener; }
 

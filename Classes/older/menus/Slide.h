@@ -49,6 +49,7 @@ public:
     void onTouchEnded(const eng::Touch& touch) override;
 
 private:
+    bool coversAll() const override { return false; }
     bool isVertical() const { return m_eType == slideType::Vertical; }
     /// The touch in whole points, with nothing across the axis.
     eng::Vec2 alongAxis(const eng::Touch& touch) const;

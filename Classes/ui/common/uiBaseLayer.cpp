@@ -2,5 +2,6 @@
 
 bool uiBaseLayer::init() {
     setTouchEnabled(true);
+    setModal(true);
     return true;
 }

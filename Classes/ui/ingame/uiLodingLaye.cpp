@@ -59,6 +59,8 @@ bool uiLodingLaye::init() {
 
 void uiLodingLaye::onEnter() {
     MusicHelper::shared()->stopMusic(true);
+    // Nothing may start a second build or close the screen that holds this one.
+    eng::Director::get().input().blockWhileRunning(*this);
 }
 
 void uiLodingLaye::myTimer() {

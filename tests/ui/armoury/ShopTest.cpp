@@ -7,7 +7,7 @@ namespace {
 
 using ShopTest = ArmouryTest;
 
-TEST_F(ShopTest, LeftOpenOnAHiddenScreenItBlocksNoOther) {
+TEST_F(ShopTest, CancelsTheTouchesItCoversAndLeftOpenOnAHiddenScreenBlocksNoOther) {
     ASSERT_TRUE(game.open("uiWeapon"));
     game.step(30);
     const eng::Node* toEquipment = game.findShown("Button_Equip");
@@ -15,6 +15,10 @@ TEST_F(ShopTest, LeftOpenOnAHiddenScreenItBlocksNoOther) {
     game.down(1, toEquipment->toWorld(toEquipment->size().center()));
     uiShopLayer::open(uiHomeScene::layerWuqi);
     game.up(1);
+    game.step(30);
+    EXPECT_EQ(game.layers(), (std::vector<std::string>{"uiWeapon", "uiShopLayer"}));
+
+    uiHomeScene::showEquipment();
     game.step(30);
     ASSERT_TRUE(game.shows("uiEquip"));
 

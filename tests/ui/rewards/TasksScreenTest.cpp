@@ -142,6 +142,23 @@ TEST_F(TasksScreen, GoToOpensTheOtherScreens) {
     }
 }
 
+// A finger held on the close button while another starts a level cannot take the level's build away.
+TEST_F(TasksScreen, ALevelStartedFromATaskOutlivesAFingerHeldOnClose) {
+    clearLevels(8);
+    setTodaysTask(RescueHostages);
+    goHome();
+    openTasks(kDailyTab);
+    const eng::Node* close = game.findShown("Button_closeRenwu");
+    game.down(5, close->toWorld(close->size().center()));
+    game.step(2);
+    tap("qianwang0");
+    game.step(12);
+    press("Button_kaishi0");
+    game.up(5);
+    ASSERT_TRUE(stepUntilShown("StageScene"));
+    EXPECT_EQ(world.curStoryLevelIndex(), 3);
+}
+
 TEST_F(TasksScreen, OnlineRewardsPayWhenTheirClocksRunOut) {
     goHome();
     openTasks(kOnlineTab);

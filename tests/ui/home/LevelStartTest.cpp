@@ -1,0 +1,44 @@
+#include <algorithm>
+
+#include "level/LiveLevel.h"
+#include "support/HomeTest.h"
+
+namespace {
+
+constexpr eng::Vec2 kFirstLevelButton{243, 297};
+constexpr int kTipFrames = 25;  // from the start of the home map's entrance
+
+class LevelStartTest : public HomeTest {
+protected:
+    int countShown(std::string_view screen) const {
+        return static_cast<int>(std::ranges::count(game.layers(), screen));
+    }
+    [[nodiscard]] bool stepUntilPlaying() {
+        return stepUntil([] { return StageScene::stageScene && StageScene::stageScene->isRunning(); });
+    }
+};
+
+// The home map's entrance ends with its tutorial tip, on top of all that the map holds: also on top of a
+// level panel and the loading screen that it opened.
+TEST_F(LevelStartTest, NothingStartsASecondBuildWhileALevelIsBeingBuilt) {
+    goHome(TeachStep::kMove);
+    press("Button_level1");
+    press("Button_kaishi0");
+    ASSERT_TRUE(game.shows("uiLodingLaye"));
+
+    map()->uiEfect();
+    game.step(kTipFrames);
+    ASSERT_EQ(countShown("uiTeachForceTouch"), 1);
+    game.tap(kFirstLevelButton);
+    game.back();
+    game.step(2);
+    EXPECT_EQ(countShown("uiGuankaLaye"), 1);
+    EXPECT_EQ(countShown("uiLodingLaye"), 1);
+    EXPECT_EQ(timesCalled("onQuit()"), 0);
+
+    ASSERT_TRUE(stepUntilPlaying());
+    game.step(60);
+    EXPECT_NE(live::stage().getm_pHud(), nullptr);
+}
+
+}  // namespace
