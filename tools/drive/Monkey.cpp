@@ -92,13 +92,20 @@ void Monkey::makeMove() {
         int weightInFights;
         int weightWhileChanging;
     } kMoves[] = {
-        {&Monkey::tapButton, 100, 6, 30}, {&Monkey::tapRepeatedly, 20, 2, 20},
-        {&Monkey::tapSeveral, 14, 2, 20}, {&Monkey::holdAndTap, 8, 1, 10},
-        {&Monkey::hurry, 4, 1, 100},      {&Monkey::tapAnywhere, 30, 6, 10},
-        {&Monkey::swipe, 8, 2, 2},        {&Monkey::moveSpareFinger, 12, 8, 4},
-        {&Monkey::fight, 2, 100, 2},      {&Monkey::playWell, 0, 60, 0},
-        {&Monkey::pressBack, 6, 1, 20},   {&Monkey::leaveAndReturn, 2, 1, 2},
-        {&Monkey::setClock, 2, 1, 1},     {&Monkey::idle, 6, 2, 10},
+        {&Monkey::tapButton, 100, 6, 30},
+        {&Monkey::tapRepeatedly, 20, 2, 20},
+        {&Monkey::tapSeveral, 14, 2, 20},
+        {&Monkey::holdAndTap, 8, 1, 10},
+        {&Monkey::hurry, 4, 1, 100},  // what a player does while nothing seems to answer
+        {&Monkey::tapAnywhere, 30, 6, 10},
+        {&Monkey::swipe, 8, 2, 2},
+        {&Monkey::moveSpareFinger, 12, 8, 4},
+        {&Monkey::fight, 2, 100, 2},
+        {&Monkey::playWell, 0, 60, 0},
+        {&Monkey::pressBack, 6, 1, 20},
+        {&Monkey::leaveAndReturn, 2, 1, 2},
+        {&Monkey::setClock, 2, 1, 1},
+        {&Monkey::idle, 6, 2, 10},
         {&Monkey::look, 1, 1, 1},
     };
     const bool fighting = sticksAnswer();
