@@ -32,24 +32,25 @@ void dropUnusedPictures() {
     eng::Texture::removeUnused();
 }
 
-void fadeToLoading(LoadingType type) {
+/// False while another scene change is under way, which this one must not overtake.
+bool fadeToLoading(LoadingType type) {
+    eng::Director& director = eng::Director::get();
+    if (!director.canChangeScene()) return false;
     const auto loading = uiLodingLaye::create();
     loading->uiEefect();
     loading->setLodingType(type);
-    eng::Director::get().replaceScene(
-        eng::Transition::fade(kLoadingFadeSeconds, eng::Scene::create(loading)));
+    director.replaceScene(eng::Transition::fade(kLoadingFadeSeconds, eng::Scene::create(loading)));
+    return true;
 }
 
 }  // namespace
 
 void GameWorld::replaceToLoading() {
-    fadeToLoading(LoadingType::Level);
-    m_nCurSceneId = CurSceneId::LoadingLevel;
+    if (fadeToLoading(LoadingType::Level)) m_nCurSceneId = CurSceneId::LoadingLevel;
 }
 
 void GameWorld::replaceToLittleLevelUI() {
-    fadeToLoading(LoadingType::Menus);
-    m_nCurSceneId = CurSceneId::LoadingMenus;
+    if (fadeToLoading(LoadingType::Menus)) m_nCurSceneId = CurSceneId::LoadingMenus;
 }
 
 void GameWorld::releaseAndRetainFrameCache_UI2Game() {

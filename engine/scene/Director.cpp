@@ -30,8 +30,7 @@ void Director::requestChange(RefPtr<Scene> scene, bool push) {
     const RefPtr<Transition> transition = dynamic_cast<Transition*>(scene.get());
     if (transition) scene = transition->destination();
     if (!ENG_EXPECT(scene, "there is no scene to change to")) return;
-    // Before the first scene runs, the last one asked for is the first.
-    if (m_running && !ENG_EXPECT(!isChangingScene(), kChangeUnderWay)) return;
+    if (!ENG_EXPECT(canChangeScene(), kChangeUnderWay)) return;
     if (!push && !m_stack.empty()) {
         DispatchScope::keep(m_stack.back());
         m_stack.pop_back();

@@ -42,6 +42,8 @@ public:
     bool isInTransition() const { return m_transition.get() != nullptr; }
     /// A change has been asked for and has not finished.
     bool isChangingScene() const { return m_changeDue || isInTransition(); }
+    /// One change at a time; before the first scene runs, the last one asked for is the first.
+    bool canChangeScene() const { return !m_running || !isChangingScene(); }
 
     /// While paused nothing ticks; drawing and touches go on.
     void pause() { m_paused = true; }

@@ -1,4 +1,5 @@
 #include "engine/EngineTest.h"
+#include "scene/Transition.h"
 #include "widgets/Button.h"
 #include "widgets/PageView.h"
 #include "widgets/ScrollView.h"
@@ -133,6 +134,82 @@ TEST_F(InputTest, APageViewTurnsBySwipeAndWhenAskedBeforeItRuns) {
     }
     EXPECT_EQ(diary, "221");
     EXPECT_THAT(pages->page(1)->position(), IsAt(0, 0));
+}
+
+TEST_F(InputTest, AHeldTouchIsCancelledWhenItsLayerClosesHidesOrIsCovered) {
+    const auto popup = [this](Node& parent, int depth, bool enabled = true) {
+        const auto layer = Layer::create();
+        TouchListener* listener = layer->listenToTouches(true);
+        listener->onBegan = [](const Touch&) { return true; };
+        listener->modal = true;
+        listener->enabled = enabled;
+        parent.addChild(layer, depth);
+        return layer.get();
+    };
+    const struct {
+        const char* change;
+        std::function<void(Node& screen, Layer& held)> make;
+        const char* heard;
+    } cases[] = {
+        {"none", [](Node&, Layer&) {}, "held held.end0 "},
+        {"the layer closes", [](Node&, Layer& held) { held.removeFromParent(); }, "held held.cancel "},
+        {"the layer hides", [](Node&, Layer& held) { held.setVisible(false); }, "held held.cancel "},
+        {"its screen hides", [](Node& screen, Layer&) { screen.setVisible(false); }, "held held.cancel "},
+        {"a popup opens over it", [&](Node& screen, Layer&) { popup(screen, 1); }, "held held.cancel "},
+        {"a popup opens over its screen", [&](Node&, Layer&) { popup(scene(), 1); }, "held held.cancel "},
+        {"a popup opens below it", [&](Node& screen, Layer&) { popup(screen, -1); }, "held held.end0 "},
+        {"a disabled popup opens", [&](Node& screen, Layer&) { popup(screen, 1, false); }, "held held.end0 "},
+        {"a popup opens on a hidden screen",
+         [&](Node&, Layer&) {
+             Node* hidden = scene().add(Node::create(), 1);
+             hidden->setVisible(false);
+             popup(*hidden, 0);
+         },
+         "held held.end0 "},
+    };
+    for (const auto& [change, make, heard] : cases) {
+        SCOPED_TRACE(change);
+        Node* screen = scene().add(Node::create());
+        Layer* held = screen->add(Layer::create());
+        TouchListener* listener = held->listenToTouches(true);
+        listener->onBegan = [this](const Touch&) { return diary += "held ", true; };
+        listener->onEnded = note("held.end0");
+        listener->onCancelled = note("held.cancel");
+        input.touchDown(0, {});
+        make(*screen, *held);
+        input.touchUp(0);
+        EXPECT_EQ(takeDiary(), heard);
+        scene().removeAllChildren();
+    }
+}
+
+TEST_F(InputTest, NothingHearsInputWhileTheSceneChangesOrABuildRuns) {
+    const std::function<void()> changes[] = {
+        [&] { director.replaceScene(Scene::create()); },
+        [&] { director.replaceScene(Transition::fade(0.5f, Scene::create())); },
+        [&] { input.blockWhileRunning(*scene().add(Node::create())); },
+    };
+    for (const auto& change : changes) {
+        listen("layer", 0, true);
+        auto* field = scene().add(TextField::create());
+        field->attachKeyboard();
+        scene().listenToBackKey(note("back"));
+        input.touchDown(1, {});
+        change();
+        input.touchMove(1, {5, 5});
+        input.touchDown(2, {});
+        input.touchUp(1);
+        input.touchUp(2);
+        input.pressBack();
+        input.typeText("x");
+        EXPECT_EQ(takeDiary(), "layer layer.cancel ");
+        EXPECT_EQ(field->text(), "");
+        step(60);
+    }
+    scene().removeAllChildren();
+    listen("after", 0, true);
+    tap({});
+    EXPECT_EQ(diary, "after after.end0 ");
 }
 
 TEST_F(InputTest, ATextFieldEditsWholeCharactersWhileAttached) {

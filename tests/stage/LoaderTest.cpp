@@ -65,3 +65,12 @@ TEST_F(Loader, ARefusedMapLeadsBackToTheMenus) {
     EXPECT_TRUE(game.shows("uiHome"));
     EXPECT_EQ(StageScene::stageScene, nullptr);
 }
+
+TEST_F(Loader, ASecondSceneChangeCannotOvertakeTheFirst) {
+    play(FixtureMap());
+    world().replaceToLittleLevelUI();
+    world().replaceToLoading();
+    EXPECT_EQ(world().m_nCurSceneId, CurSceneId::LoadingMenus);
+    ASSERT_TRUE(stepUntilShown("uiHome"));
+    EXPECT_EQ(StageScene::stageScene, nullptr);
+}

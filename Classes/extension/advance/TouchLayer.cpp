@@ -1,5 +1,6 @@
 #include "extension/advance/TouchLayer.h"
 
+#include "core/Log.h"
 #include "scene/Director.h"
 
 void TouchLayer::setTouchEnabled(bool enabled) {
@@ -14,7 +15,9 @@ void TouchLayer::setTouchEnabled(bool enabled) {
 }
 
 void TouchLayer::setModal(bool modal) {
-    if (m_pListener->modal == modal) return;
+    if (!ENG_EXPECT(m_pListener, "a layer takes touches before it can be modal") ||
+        m_pListener->modal == modal)
+        return;
     m_pListener->modal = modal;
     eng::Director::get().input().noteCoverChanged();
 }

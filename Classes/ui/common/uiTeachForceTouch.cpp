@@ -71,6 +71,8 @@ void uiTeachForceTouch::onConfirmPressed(eng::Widget*, eng::TouchPhase phase) {
 }
 
 bool uiTeachForceTouch::onTouchBegan(const eng::Touch& touch) {
+    // The lesson of a screen that has been switched away waits for it, and must not act for it unseen.
+    if (!isAllParentVisible()) return false;
     eng::log("teachLayerTouchPos  pos.x = %f pos.y = %f", touch.location.x, size().height - touch.location.y);
     return true;
 }

@@ -32,6 +32,8 @@ void uiTeachLayer::onExit() {
 
 // The listener's swallowing is read after every handler, so each handler sets it for the finger at hand.
 bool uiTeachLayer::onTouchBegan(const eng::Touch& touch) {
+    // Like the forced tip, one on a screen that has been switched away waits for it.
+    if (!isAllParentVisible()) return false;
     touchListener()->swallows = true;
     if (!m_bReady) {
         eng::log("touch return");

@@ -63,6 +63,14 @@ void uiLodingLaye::onEnter() {
     eng::Director::get().input().blockWhileRunning(*this);
 }
 
+void uiLodingLaye::onExit() {
+    // Input is blocked while it builds, so nothing should close the screen that holds it before the end.
+    const eng::Node* root = this;
+    while (root->parent()) root = root->parent();
+    if (isScheduled(kTimer) && root == eng::Director::get().runningScene())
+        eng::logError("uiLodingLaye: closed on frame %d of its build, which is left unfinished", m_nFrame);
+}
+
 void uiLodingLaye::myTimer() {
     // While it fades out, the old scene still owns the level's singletons and has not stored its endless
     // best.

@@ -20,6 +20,7 @@ public:
     static eng::RefPtr<eng::Scene> createScene();
     bool init();
     void onEnter() override;
+    void onExit() override;
 
     void setLodingType(LoadingType type) { m_eType = type; }
     /// The map of the level that the mode flags and the selected level name.

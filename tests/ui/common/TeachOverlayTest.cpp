@@ -103,6 +103,18 @@ TEST_F(TeachOverlayTest, SpotlightKeepsEveryTouchAndAcceptsOneTap) {
     EXPECT_FALSE(game.shows("uiTeachForceTouch"));
 }
 
+TEST_F(TeachOverlayTest, NeitherOverlayOfAHiddenScreenTakesATouch) {
+    eng::Node* screen = scene->add(eng::Node::create(), 1);
+    uiTeachForceTouch::spotlight(screen, "teach_1.png", kTarget, kFigure, true, [this] { ++accepted; });
+    screen->addChild(uiTeachLayer::create("teach_4.png", kTarget, kFigure, false));
+    screen->setVisible(false);
+    game.step(kOpeningFrames);
+    game.tap(kTarget);
+    game.tap(kElsewhere);
+    EXPECT_EQ(taps, 2);
+    EXPECT_EQ(accepted, 0);
+}
+
 TEST_F(TeachOverlayTest, ConfirmModeRunsItsStepsInOrder) {
     auto* overlay = scene->add(uiTeachForceTouch::create("teach_32.png", true, kTarget, kFigure, false));
     std::string steps;
