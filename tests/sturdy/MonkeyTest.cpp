@@ -39,12 +39,12 @@ void watchForFalls() {
     }
 }
 
-void letLoose(drive::Session& game, unsigned seed, int frames, bool toAWayOut = true) {
-    drive::Monkey monkey(game, seed);
+void letLoose(drive::Session& game, unsigned seed, int frames, bool needsWayOut = true) {
+    drive::Monkey monkey(game, seed, needsWayOut);
     g_loose = &monkey;
     watchForFalls();
     std::string broken = monkey.play(frames);
-    if (broken.empty() && toAWayOut) broken = monkey.findWayOut();
+    if (broken.empty() && needsWayOut) broken = monkey.findWayOut();
     if (!broken.empty()) sayHowFar();
     EXPECT_EQ(broken, "");
     EXPECT_EQ(eng::missingCount(), 0);
@@ -182,6 +182,7 @@ TEST(Monkey, NoticesAScreenWithNoWayOutAndADebt) {
     const Outcome outcome = launchOn("", [](drive::Session& game) {
         eng::Director::get().replaceScene(eng::Scene::create());
         EXPECT_TRUE(drive::Monkey(game, 1).findWayOut().starts_with("a screen with no way out"));
+        EXPECT_EQ(drive::Monkey(game, 1, false).play(13'000), "");
         GameWorld::shared()->m_nStufNum[3] = -1;
         EXPECT_TRUE(drive::Monkey(game, 1).play(1).starts_with("a negative currency"));
     });

@@ -64,7 +64,8 @@ bool isInDebt() {
 
 }  // namespace
 
-Monkey::Monkey(Session& game, std::uint32_t seed) : m_game(game), m_dice(seed), m_start(game.frame()) {}
+Monkey::Monkey(Session& game, std::uint32_t seed, bool needsWayOut)
+    : m_game(game), m_dice(seed), m_start(game.frame()), m_bNeedsWayOut(needsWayOut) {}
 
 std::string Monkey::play(int frames) {
     return playUntil([this, end = frame() + frames] { return frame() >= end; });
@@ -292,6 +293,7 @@ std::string Monkey::brokenRule() {
     if (!bareLevel || sticksAnswer()) m_lastUnfrozen = frame();
 
     if (isInDebt()) return "a negative currency";
+    if (!m_bNeedsWayOut) return {};
     if (frame() - m_layersSince > kLongestOnOneScreen) return "a screen with no way out";
     if (frame() - m_lastLoading > kLongestWithoutLoading) return "a scene with no way out";
     if (frame() - m_lastUnfrozen > kLongestFrozenLevel) return "a level frozen under no popup";

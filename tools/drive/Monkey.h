@@ -17,7 +17,8 @@ class Session;
 /// loads, changes or pops in. It has its own dice, so the same seed on the same game does the same again.
 class Monkey {
 public:
-    Monkey(Session& game, std::uint32_t seed);
+    /// A screen opened alone on an empty scene may have nowhere to lead: `needsWayOut` false lets it.
+    Monkey(Session& game, std::uint32_t seed, bool needsWayOut = true);
 
     /// Gives the first rule that the game broke and where, or empty when it has lasted that many frames.
     [[nodiscard]] std::string play(int frames);
@@ -61,6 +62,7 @@ private:
     Session& m_game;
     std::mt19937 m_dice;
     std::int64_t m_start;
+    bool m_bNeedsWayOut;
 
     std::vector<std::string> m_layers;
     int m_layersSince = 0;
