@@ -6,11 +6,15 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <numeric>
 
 #include "core/Log.h"
+#include "desktop/Folders.h"
 #include "drive/bot/Career.h"
+#include "state/GameRecord.h"
 #include "state/GameWorld.h"
+#include "state/uiRecord.h"
 #include "state/uiTools.h"
 #include "ui/armoury/Arsenal.h"
 
@@ -116,6 +120,28 @@ void makeSave(const std::string& saves, int levelsWon) {
         menus.setZhuangbei(GunSlot::kFirst, bestWeapon);
     });
     ASSERT_TRUE(outcome.finished());
+}
+
+void makeTutorialSave(const std::string& saves) {
+    const desktop::TemporaryFolder play;
+    const Outcome outcome = launchOn(play.path(), [&](drive::Session& game) {
+        eng::setLogListener([&](std::string_view line) {
+            if (line != "file isOK" || GameWorld::shared()->m_nTeachingStep != TeachStep::kSecondSkill)
+                return;
+            for (const char* record : {GameRecord::kName, uiRecord::kName}) {
+                std::filesystem::copy_file(recordPath(play.path(), record), recordPath(saves, record),
+                                           std::filesystem::copy_options::overwrite_existing);
+            }
+        });
+        winFirstLevel(game);
+        eng::setLogListener({});
+    });
+    ASSERT_TRUE(outcome.finished());
+    ASSERT_TRUE(launchOn(saves, [](drive::Session&) {
+                    EXPECT_EQ(GameWorld::shared()->m_nTeachingStep, TeachStep::kSecondSkill);
+                    EXPECT_GT(GameWorld::shared()->m_nLevelWinGrade[0], 0);
+                    dropDead();
+                }).finished());
 }
 
 std::vector<unsigned> seeds(unsigned count) {

@@ -36,6 +36,9 @@ inline std::string recordPath(const std::string& saves, const char* record) {
 }
 /// Leaves the records of a player who has won that many story levels and is as rich as that makes him.
 void makeSave(const std::string& saves, int levelsWon);
+/// Leaves the records that a player who has just won the first level would leave if the game were killed
+/// there: the lessons of the armoury are still to come.
+void makeTutorialSave(const std::string& saves);
 
 /// 0 to count - 1, unless the environment asks for a longer run or for one case: QUORVATIDE_SEEDS=100-499.
 std::vector<unsigned> seeds(unsigned count);

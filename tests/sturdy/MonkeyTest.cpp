@@ -1,5 +1,10 @@
 #include "drive/Monkey.h"
 
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
 #include "app/ScreenCatalogue.h"
 #include "core/Log.h"
 #include "desktop/Folders.h"
@@ -7,13 +12,43 @@
 #include "state/GameWorld.h"
 #include "sturdy/Launch.h"
 
+extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
+
 namespace {
 
-void letLoose(drive::Session& game, unsigned seed, int frames, bool toAWayOut = true) {
-    drive::Monkey monkey(game, seed);
-    ASSERT_EQ(monkey.play(frames), "");
-    EXPECT_EQ(toAWayOut ? monkey.findWayOut() : "", "");
+/// The monkey at large in this process, for a crash to say how far it got.
+const drive::Monkey* g_loose = nullptr;
+constexpr std::string_view kFellAt = "the monkey fell at frame ";
+
+void sayHowFar() {
+    if (g_loose) dprintf(STDERR_FILENO, "%s%d\n", kFellAt.data(), g_loose->frame());
+}
+
+/// The sanitizers report their faults themselves; without them the signal does.
+void onFatalSignal(int signal) {
+    sayHowFar();
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+void watchForFalls() {
+    if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(sayHowFar);
+    const bool sanitized = __sanitizer_set_death_callback != nullptr;
+    for (const int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGABRT, SIGILL, SIGALRM, SIGXCPU}) {
+        if (!sanitized || signal == SIGALRM || signal == SIGXCPU) std::signal(signal, onFatalSignal);
+    }
+}
+
+void letLoose(drive::Session& game, unsigned seed, int frames, bool needsWayOut = true) {
+    drive::Monkey monkey(game, seed, needsWayOut);
+    g_loose = &monkey;
+    watchForFalls();
+    std::string broken = monkey.play(frames);
+    if (broken.empty() && needsWayOut) broken = monkey.findWayOut();
+    if (!broken.empty()) sayHowFar();
+    EXPECT_EQ(broken, "");
     EXPECT_EQ(eng::missingCount(), 0);
+    g_loose = nullptr;
 }
 
 /// A few launches on one save, some of them on a new day and some cut short without a quit.
@@ -55,24 +90,78 @@ TEST(Monkey, PlaysALateSave) {
     playWithRestarts(kStoryLevelCount);
 }
 
-TEST(Monkey, StartsFromEveryScreen) {
-    for (const unsigned seed : seeds(1)) {
-        for (const ScreenEntry& screen : ScreenCatalogue::all()) {
-            const Outcome outcome = launch({.saves = {}, .resources = {}, .seed = seed}, [&](auto& game) {
-                if (seed % 2 == 0) {
-                    GameWorld::shared()->setCoinsValue(500'000);
-                    GameWorld::shared()->setZuanValue(5'000);
-                }
-                ASSERT_TRUE(game.open(screen.name));
-                // A screen that stands on an empty scene may have nowhere to go.
-                const bool isLong = seed > 0;
-                letLoose(game, seed, isLong ? 1500 : 200,
-                         isLong && screen.over != ScreenEntry::Over::Nothing);
-            });
-            EXPECT_TRUE(outcome.finished()) << screen.name << ", seed " << seed;
+/// The progress that a start begins with.
+struct Save {
+    const char* name;
+    void (*make)(const std::string& saves);
+    int seedBase;  ///< each start has a seed of its own unless the environment names some
+};
+
+const Save kSaves[] = {
+    {"Fresh", [](const std::string&) {}, 0},
+    {"InTheTutorial", makeTutorialSave, 1000},
+    {"InMidGame", [](const std::string& saves) { makeSave(saves, 7); }, 2000},
+    {"AtTheEnd", [](const std::string& saves) { makeSave(saves, kStoryLevelCount); }, 3000},
+};
+
+int framesForEachStart() {
+    const char* frames = std::getenv("QUORVATIDE_FRAMES");
+    return frames ? std::atoi(frames) : 400;
+}
+
+/// The one line that runs a start again, as the environment and the command line gave it.
+std::string repeatLine(const Save& save, const ScreenEntry& screen, unsigned seed, int frames) {
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
+    const char* resources = std::getenv("QUORVATIDE_RESOURCES");
+    return eng::format(
+        "QUORVATIDE_RESOURCES=%s QUORVATIDE_SEEDS=%u QUORVATIDE_SCREEN=%s QUORVATIDE_FRAMES=%d %s "
+        "--gtest_filter='Saves/MonkeyStarts.FromEveryScreen/%s'",
+        resources ? resources : "", seed, screen.name, frames, program.c_str(), save.name);
+}
+
+/// The frame that the monkey had reached when it broke a rule or the game fell, from what the launch logged.
+std::string whereItFell(const Outcome& outcome) {
+    const std::size_t said = outcome.log.rfind(kFellAt);
+    int frame = 0;
+    if (said == std::string::npos ||
+        std::sscanf(outcome.log.c_str() + said + kFellAt.size(), "%d", &frame) != 1)
+        return {};
+    return eng::format(" at frame %d", frame);
+}
+
+class MonkeyStarts : public testing::TestWithParam<Save> {};
+
+/// Every screen of the catalogue, opened on the save and left to the monkey. QUORVATIDE_SCREEN keeps one.
+TEST_P(MonkeyStarts, FromEveryScreen) {
+    const Save& save = GetParam();
+    const desktop::TemporaryFolder start;
+    save.make(start.path());
+    const int frames = framesForEachStart();
+    const char* onlyScreen = std::getenv("QUORVATIDE_SCREEN");
+    const bool seedsGiven = std::getenv("QUORVATIDE_SEEDS") != nullptr;
+    const auto& screens = ScreenCatalogue::all();
+    for (unsigned index = 0; index < screens.size(); ++index) {
+        const ScreenEntry& screen = screens[index];
+        if (onlyScreen && screen.name != std::string_view(onlyScreen)) continue;
+        for (const unsigned seed : seedsGiven ? seeds(1) : std::vector{save.seedBase + index}) {
+            const desktop::TemporaryFolder saves;
+            std::filesystem::copy(start.path(), saves.path());
+            const Outcome outcome =
+                launch({.saves = saves.path(), .resources = {}, .seed = seed}, [&](auto& game) {
+                    ASSERT_TRUE(game.open(screen.name));
+                    // A screen that stands on an empty scene may have nowhere to go.
+                    letLoose(game, seed, frames, screen.over != ScreenEntry::Over::Nothing);
+                });
+            EXPECT_TRUE(outcome.finished())
+                << "the monkey failed from " << screen.name << " on the save " << save.name << " with seed "
+                << seed << whereItFell(outcome) << "; to repeat:\n"
+                << repeatLine(save, screen, seed, frames) << "\n";
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Saves, MonkeyStarts, testing::ValuesIn(kSaves),
+                         [](const auto& save) { return std::string(save.param.name); });
 
 TEST(Monkey, StartsInEveryMode) {
     using enum shortcuts::Mode;
@@ -93,10 +182,25 @@ TEST(Monkey, NoticesAScreenWithNoWayOutAndADebt) {
     const Outcome outcome = launchOn("", [](drive::Session& game) {
         eng::Director::get().replaceScene(eng::Scene::create());
         EXPECT_TRUE(drive::Monkey(game, 1).findWayOut().starts_with("a screen with no way out"));
+        EXPECT_EQ(drive::Monkey(game, 1, false).play(13'000), "");
         GameWorld::shared()->m_nStufNum[3] = -1;
         EXPECT_TRUE(drive::Monkey(game, 1).play(1).starts_with("a negative currency"));
     });
     EXPECT_TRUE(outcome.finished());
+}
+
+TEST(Monkey, SaysHowFarItGotWhenTheGameFalls) {
+    const Outcome outcome = launchOn("", [](drive::Session& game) {
+        drive::Monkey monkey(game, 1);
+        g_loose = &monkey;
+        watchForFalls();
+        EXPECT_EQ(monkey.play(30), "");
+        std::raise(SIGALRM);
+    });
+    EXPECT_TRUE(WIFSIGNALED(outcome.status) && WTERMSIG(outcome.status) == SIGALRM) << outcome.log;
+    int frame = 0;
+    EXPECT_EQ(std::sscanf(whereItFell(outcome).c_str(), " at frame %d", &frame), 1) << outcome.log;
+    EXPECT_GE(frame, 30);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "drive/bot/Bot.h"
 #include "extension/advance/SpriteButton.h"
 #include "scene/Director.h"
+#include "stage/HelpShieldLayer.h"
 #include "stage/HudLayer.h"
 #include "stage/StageScene.h"
 #include "state/GameWorld.h"
@@ -18,12 +19,26 @@
 namespace drive {
 namespace {
 
-enum Finger { kTapFinger, kMoveFinger, kFireFinger, kSecondTapFinger, kSpareFinger, kFingerCount = 7 };
+enum Finger {
+    kTapFinger,
+    kMoveFinger,
+    kFireFinger,
+    kSecondTapFinger,
+    kThirdTapFinger,
+    kHeldFinger,
+    kSpareFinger,
+    kFingerCount = 9
+};
 
 // How long the game may resist the monkey, in frames, before it counts as having no way out.
 constexpr int kLongestOnOneScreen = 12'000;
 constexpr int kLongestWithoutLoading = 90'000;
 constexpr int kLongestFrozenLevel = 1'800;
+
+// A popup grows in for a fifth of a second, and bounces for about half a second.
+constexpr int kPopInFrames = 40;
+constexpr std::string_view kLoadingScreens[] = {"uiLodingLaye", "uiLoadingToWin", "UILoadingGameLayer",
+                                                "LoadingLayer"};
 
 constexpr int kStickReach = 45;
 constexpr int kHour = 3600;
@@ -49,7 +64,8 @@ bool isInDebt() {
 
 }  // namespace
 
-Monkey::Monkey(Session& game, std::uint32_t seed) : m_game(game), m_dice(seed), m_start(game.frame()) {}
+Monkey::Monkey(Session& game, std::uint32_t seed, bool needsWayOut)
+    : m_game(game), m_dice(seed), m_start(game.frame()), m_bNeedsWayOut(needsWayOut) {}
 
 std::string Monkey::play(int frames) {
     return playUntil([this, end = frame() + frames] { return frame() >= end; });
@@ -75,23 +91,28 @@ void Monkey::makeMove() {
         void (Monkey::*make)();
         int weightInMenus;
         int weightInFights;
+        int weightWhileChanging;
     } kMoves[] = {
-        {&Monkey::tapButton, 100, 6},
-        {&Monkey::tapTwoButtons, 12, 2},
-        {&Monkey::tapAnywhere, 30, 6},
-        {&Monkey::swipe, 8, 2},
-        {&Monkey::moveSpareFinger, 12, 8},
-        {&Monkey::fight, 2, 100},
-        {&Monkey::playWell, 0, 60},
-        {&Monkey::pressBack, 6, 1},
-        {&Monkey::leaveAndReturn, 2, 1},
-        {&Monkey::setClock, 2, 1},
-        {&Monkey::idle, 6, 2},
-        {&Monkey::look, 1, 1},
+        {&Monkey::tapButton, 100, 6, 30},
+        {&Monkey::tapRepeatedly, 20, 2, 20},
+        {&Monkey::tapSeveral, 14, 2, 20},
+        {&Monkey::holdAndTap, 8, 1, 10},
+        {&Monkey::hurry, 4, 1, 100},  // what a player does while nothing seems to answer
+        {&Monkey::tapAnywhere, 30, 6, 10},
+        {&Monkey::swipe, 8, 2, 2},
+        {&Monkey::moveSpareFinger, 12, 8, 4},
+        {&Monkey::fight, 2, 100, 2},
+        {&Monkey::playWell, 0, 60, 0},
+        {&Monkey::pressBack, 6, 1, 20},
+        {&Monkey::leaveAndReturn, 2, 1, 2},
+        {&Monkey::setClock, 2, 1, 1},
+        {&Monkey::idle, 6, 2, 10},
+        {&Monkey::look, 1, 1, 1},
     };
     const bool fighting = sticksAnswer();
+    const bool changing = !fighting && isChanging();
     const auto weightOf = [&](const auto& move) {
-        return fighting ? move.weightInFights : move.weightInMenus;
+        return fighting ? move.weightInFights : changing ? move.weightWhileChanging : move.weightInMenus;
     };
     int total = 0;
     for (const auto& move : kMoves) total += weightOf(move);
@@ -109,14 +130,71 @@ void Monkey::tapButton() {
     m_game.step(below(20));
 }
 
-/// Both are held before either is let go, so the second acts on a screen that the first has changed.
-void Monkey::tapTwoButtons() {
-    m_game.down(kTapFinger, anyButton());
-    m_game.down(kSecondTapFinger, anyButton());
-    m_game.step(1);
-    m_game.up(kTapFinger);
-    m_game.step(oneIn(2) ? 0 : below(40));
+/// Faster than the screen can answer the first tap.
+void Monkey::tapRepeatedly() {
+    const eng::Vec2 button = anyButton();
+    for (int taps = 2 + below(2); taps > 0; --taps) {
+        m_game.down(kTapFinger, button);
+        m_game.step(below(2));
+        m_game.up(kTapFinger);
+        m_game.step(below(4));
+    }
+}
+
+/// Two or three fingers are down before any is let go, so that the later ones act on a screen that the first
+/// may have changed, and they leave in any order.
+void Monkey::tapSeveral() {
+    std::vector<int> fingers{kTapFinger, kSecondTapFinger, kThirdTapFinger};
+    fingers.resize(2 + below(2));
+    for (const int finger : fingers) {
+        m_game.down(finger, oneIn(4) ? anyPoint() : anyButton());
+        if (oneIn(3)) m_game.step(1);
+    }
+    m_game.step(below(2));
+    std::ranges::shuffle(fingers, m_dice);
+    for (const int finger : fingers) {
+        m_game.up(finger);
+        m_game.step(oneIn(2) ? 0 : below(40));
+    }
+}
+
+/// One finger rests on a button while others tap what opens, and lets go on a screen that may have moved on.
+void Monkey::holdAndTap() {
+    m_game.down(kHeldFinger, anyButton());
+    m_game.step(1 + below(3));
+    for (int taps = 1 + below(4); taps > 0; --taps) {
+        tap(anyButton());
+        m_game.step(below(60));
+    }
+    if (oneIn(3)) m_game.move(kHeldFinger, anyPoint());
+    m_game.up(kHeldFinger);
+    m_game.step(below(30));
+}
+
+/// Taps, fingers and the back key frame after frame, as while a screen loads, changes or pops in.
+void Monkey::hurry() {
+    const auto toggle = [this](int finger, eng::Vec2 point) {
+        if (eng::Director::get().input().isDown(finger)) {
+            m_game.up(finger);
+        } else {
+            m_game.down(finger, point);
+        }
+    };
+    for (int frames = 1 + below(40); frames > 0; --frames) {
+        switch (below(5)) {
+            case 0: m_game.back(); break;
+            case 1:
+                m_game.down(kTapFinger, anyButton());
+                m_game.up(kTapFinger);
+                break;
+            case 2: toggle(kSecondTapFinger, anyButton()); break;
+            case 3: toggle(kThirdTapFinger, anyPoint()); break;
+            default: break;
+        }
+        m_game.step(1);
+    }
     m_game.up(kSecondTapFinger);
+    m_game.up(kThirdTapFinger);
 }
 
 void Monkey::tapAnywhere() {
@@ -215,10 +293,17 @@ std::string Monkey::brokenRule() {
     if (!bareLevel || sticksAnswer()) m_lastUnfrozen = frame();
 
     if (isInDebt()) return "a negative currency";
+    if (!m_bNeedsWayOut) return {};
     if (frame() - m_layersSince > kLongestOnOneScreen) return "a screen with no way out";
     if (frame() - m_lastLoading > kLongestWithoutLoading) return "a scene with no way out";
     if (frame() - m_lastUnfrozen > kLongestFrozenLevel) return "a level frozen under no popup";
     return {};
+}
+
+bool Monkey::isChanging() const {
+    const auto loading = [this](std::string_view screen) { return std::ranges::count(m_layers, screen) > 0; };
+    return eng::Director::get().isChangingScene() || std::ranges::any_of(kLoadingScreens, loading) ||
+           frame() - m_layersSince < kPopInFrames;
 }
 
 eng::Vec2 Monkey::anyPoint() {
@@ -230,10 +315,13 @@ eng::Vec2 Monkey::anyTilt() {
     return {below(2 * kStickReach + 1) - kStickReach, below(2 * kStickReach + 1) - kStickReach};
 }
 
-/// The higher a button lies, the likelier: most of those below are under a popup.
+/// The higher a button lies, the likelier: most of those below are under a popup. What a lesson points at
+/// counts as a button, whatever its kind.
 eng::Vec2 Monkey::anyButton() {
     std::vector<eng::Vec2> buttons;
     for (const eng::Node* node : m_game.shownNodes()) {
+        if (const auto* lesson = dynamic_cast<const HelpShieldLayer*>(node))
+            buttons.push_back(lesson->getdelegateMidPos());
         const eng::Vec2 centre = node->toWorld(node->size().center());
         if (eng::Rect({}, eng::windowSize()).contains(centre) && isButtonAt(*node, centre))
             buttons.push_back(centre);

@@ -12,23 +12,30 @@ namespace drive {
 
 class Session;
 
-/// Plays at random: taps, several fingers at once, the sticks, the back key, the lifecycle and the clock. It
-/// has its own dice, so the same seed on the same game does the same again.
+/// Plays at random as people do: taps, double and triple taps, two and three fingers at once, a finger held
+/// while others tap, the sticks, the back key, the lifecycle and the clock, and all the more while a screen
+/// loads, changes or pops in. It has its own dice, so the same seed on the same game does the same again.
 class Monkey {
 public:
-    Monkey(Session& game, std::uint32_t seed);
+    /// A screen opened alone on an empty scene may have nowhere to lead: `needsWayOut` false lets it.
+    Monkey(Session& game, std::uint32_t seed, bool needsWayOut = true);
 
     /// Gives the first rule that the game broke and where, or empty when it has lasted that many frames.
     [[nodiscard]] std::string play(int frames);
     /// Plays on until a level answers its sticks or the loading screen shows. Wherever the game is stuck, it
     /// stays stuck, so this finds a dead end that lay anywhere in the play before it.
     [[nodiscard]] std::string findWayOut();
+    /// Counted from the monkey's first.
+    int frame() const;
 
 private:
     std::string playUntil(const std::function<bool()>& done);
     void makeMove();
     void tapButton();
-    void tapTwoButtons();
+    void tapRepeatedly();
+    void tapSeveral();
+    void holdAndTap();
+    void hurry();
     void tapAnywhere();
     void swipe();
     void moveSpareFinger();
@@ -42,9 +49,9 @@ private:
 
     void tap(eng::Vec2 point);
     void liftFingers();
-    /// Counted from the monkey's first.
-    int frame() const;
     std::string brokenRule();
+    /// A scene change, a loading screen or a popup that has only just come.
+    bool isChanging() const;
 
     int below(int range) { return static_cast<int>(m_dice() % static_cast<unsigned>(range)); }
     bool oneIn(int range) { return below(range) == 0; }
@@ -55,6 +62,7 @@ private:
     Session& m_game;
     std::mt19937 m_dice;
     std::int64_t m_start;
+    bool m_bNeedsWayOut;
 
     std::vector<std::string> m_layers;
     int m_layersSince = 0;
