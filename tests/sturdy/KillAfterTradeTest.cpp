@@ -109,6 +109,11 @@ constexpr int kRocketLauncher = 5;
 constexpr int kGunSlot = 5;
 constexpr int kSecondSkillSlot = 7;
 
+void buyShownWeapon(drive::Session& game) {
+    tapShown(game, "ProjectNode_w_buy");
+    confirm(game);
+}
+
 /// A purchase or a claim, made through the screens. `ready` comes first and is not a part of it.
 struct Trade {
     const char* name;
@@ -118,20 +123,13 @@ struct Trade {
 };
 
 const Trade kTrades[] = {
-    {"buy", false, [](drive::Session& game) { openWeapons(game, kShotgun); },
-     [](drive::Session& game) {
-         tapShown(game, "ProjectNode_w_buy");
-         confirm(game);
-     }},
+    {"buy", false, [](drive::Session& game) { openWeapons(game, kShotgun); }, buyShownWeapon},
     {"buy in the tutorial", false,
      [](drive::Session& game) {
          openWeapons(game, kShotgun);
          GameWorld::shared()->m_nTeachingStep = TeachStep::kResults;
      },
-     [](drive::Session& game) {
-         tapShown(game, "ProjectNode_w_buy");
-         confirm(game);
-     }},
+     buyShownWeapon},
     {"max upgrade", false, [](drive::Session& game) { openWeapons(game, kHeldWeapon); },
      [](drive::Session& game) {
          tapShown(game, "ProjectNode_w_upmax");
