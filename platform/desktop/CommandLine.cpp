@@ -34,7 +34,7 @@ void CommandLine::addSharedOptions(std::string& saves, const std::string& savesH
     options.push_back({"--resources", "DIR", "a folder",
                        "read the baked pictures, sounds and maps from DIR;\n"
                        "QUORVATIDE_RESOURCES=DIR does the same. Without either:\n" +
-                           resourceFolder(),
+                           ownResourceFolder(),
                        [&resources](const std::string& folder) {
                            std::error_code ignored;
                            resources = folder;

@@ -58,7 +58,11 @@ std::string accountHome() {
 
 std::string resourceFolder(const std::string& chosen) {
     if (!chosen.empty()) return chosen;
-    if (std::string named = environment(kResourcesVariable); !named.empty()) return named;
+    const std::string named = environment(kResourcesVariable);
+    return named.empty() ? ownResourceFolder() : named;
+}
+
+std::string ownResourceFolder() {
     std::error_code ignored;
     const fs::path prefix = fs::read_symlink("/proc/self/exe", ignored).parent_path().parent_path();
     // Not share/quorvatide: under the prefix ~/.local, that is the save folder.

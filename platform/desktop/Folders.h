@@ -6,9 +6,11 @@
 /// Where the game's files lie on a Linux desktop.
 namespace desktop {
 
-/// Where the baked files are: `chosen` (by --resources) when given, else $QUORVATIDE_RESOURCES, else those of
-/// the installation that holds the program, else those that the program's own build bakes.
+/// Where the baked files are: `chosen` (by --resources) when given, else $QUORVATIDE_RESOURCES, else the
+/// program's own.
 std::string resourceFolder(const std::string& chosen = {});
+/// Those of the installation that holds the program, else those that the program's build bakes.
+std::string ownResourceFolder();
 /// Makes `resourceFolder(chosen)` the engine's resource root. When it is no folder, nothing changes and
 /// `refusal` tells the player so.
 bool useResources(const std::string& chosen, std::string& refusal);

@@ -54,6 +54,8 @@ TEST_F(CommandLineTest, HelpListsTheSharedOptionsAndTheVariable) {
             grep -q "^usage: $program \[--saves DIR\] \[--resources DIR\]" help
             grep -q 'QUORVATIDE_RESOURCES=DIR' help
             grep -q 'Without either:$' help
+            sed 's/^ *//' help | grep -qxF ")sh" +
+                            desktop::ownResourceFolder() + R"sh("
         done
         quorvatide --help | grep -q '^  --open NAME'
         quorvatide --help | grep -qw uiPauseLayer
