@@ -6,7 +6,10 @@ game_packages=(
     libtinyxml-dev rapidjson-dev zlib1g-dev
     libcairo2-dev libpango1.0-dev librsvg2-dev libfontconfig-dev libjpeg-dev libmp3lame-dev fonts-play fonts-lato
 )
-test_packages=(libgtest-dev libgmock-dev libbenchmark-dev default-jdk-headless xvfb xauth xdotool)
+test_packages=(
+    libgtest-dev libgmock-dev libbenchmark-dev default-jdk-headless xvfb xauth xdotool x11-utils
+    desktop-file-utils appstream
+)
 
 # Installs those of its arguments that are missing.
 install_packages() {

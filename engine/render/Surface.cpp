@@ -1,11 +1,14 @@
 #include "render/Surface.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
 
+#include "core/Files.h"
+#include "core/Log.h"
 #include "render/Renderer.h"
 #include "scene/Director.h"
 
@@ -105,6 +108,15 @@ void Surface::drawFrame() {
 
 void Surface::present() {
     SDL_GL_SwapWindow(m_window);
+}
+
+void Surface::setIcon(std::string_view file) {
+    const std::string path = files::resolve(file);
+    if (path.empty()) return reportMissing("picture", file);
+    SDL_Surface* picture = IMG_Load(path.c_str());
+    if (!picture) return logError("%s: %s", path.c_str(), IMG_GetError());
+    SDL_SetWindowIcon(m_window, picture);
+    SDL_FreeSurface(picture);
 }
 
 }  // namespace eng

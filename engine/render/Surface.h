@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/Geometry.h"
 #include "core/Host.h"
@@ -23,6 +24,8 @@ public:
     ~Surface();
 
     SDL_Window* window() const { return m_window; }
+    /// Gives the window that picture, a PNG among the resources; one that is missing or damaged is logged.
+    void setIcon(std::string_view file);
     Renderer& renderer() { return *m_renderer; }
     /// The largest centred part of the window that has the design's shape, in pixels.
     Rect viewport() const;

@@ -23,6 +23,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kGameName = "quorvatide";
+constexpr const char* kResourcesVariable = "QUORVATIDE_RESOURCES";
+/// Where this program's build bakes its resources; the sanitizer builds share those of the optimised one.
+constexpr const char* kBuildResources = BUILD_RESOURCES;
 /// Empty; a game holds it locked while it plays on the folder.
 constexpr const char* kLockName = "lock";
 
@@ -53,13 +56,32 @@ std::string accountHome() {
 
 }  // namespace
 
-std::string resourceFolder() {
-    if (std::string chosen = environment("QUORVATIDE_RESOURCES"); !chosen.empty()) return chosen;
+std::string resourceFolder(const std::string& chosen) {
+    if (!chosen.empty()) return chosen;
+    const std::string named = environment(kResourcesVariable);
+    return named.empty() ? ownResourceFolder() : named;
+}
+
+std::string ownResourceFolder() {
     std::error_code ignored;
     const fs::path prefix = fs::read_symlink("/proc/self/exe", ignored).parent_path().parent_path();
     // Not share/quorvatide: under the prefix ~/.local, that is the save folder.
     const fs::path installed = prefix / "share/games/quorvatide";
-    return fs::is_directory(installed, ignored) ? installed : prefix / "resources";
+    return fs::is_directory(installed, ignored) ? installed.string() : kBuildResources;
+}
+
+bool useResources(const std::string& chosen, std::string& refusal) {
+    const std::string folder = resourceFolder(chosen);
+    std::error_code ignored;
+    if (!fs::is_directory(folder, ignored)) {
+        const bool named = chosen.empty() && !environment(kResourcesVariable).empty();
+        refusal = eng::format("%s: the game's pictures and sounds are not there. %s", folder.c_str(),
+                              named ? "Mend QUORVATIDE_RESOURCES, or give their folder with --resources DIR."
+                                    : "Build them (./play does), or give their folder with --resources DIR.");
+        return false;
+    }
+    eng::files::setResourceRoot(folder);
+    return true;
 }
 
 std::string defaultSaveFolder() {

@@ -6,8 +6,14 @@
 /// Where the game's files lie on a Linux desktop.
 namespace desktop {
 
-/// $QUORVATIDE_RESOURCES, or else the folder beside the program in a build or an installation.
-std::string resourceFolder();
+/// Where the baked files are: `chosen` (by --resources) when given, else $QUORVATIDE_RESOURCES, else the
+/// program's own.
+std::string resourceFolder(const std::string& chosen = {});
+/// Those of the installation that holds the program, else those that the program's build bakes.
+std::string ownResourceFolder();
+/// Makes `resourceFolder(chosen)` the engine's resource root. When it is no folder, nothing changes and
+/// `refusal` tells the player so.
+bool useResources(const std::string& chosen, std::string& refusal);
 /// "quorvatide" in the XDG data folder. Without a home in the environment, SDL's preference folder or the
 /// account's home tell where that is; empty when nothing does.
 std::string defaultSaveFolder();

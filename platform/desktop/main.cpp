@@ -9,6 +9,7 @@
 #include "audio/Audio.h"
 #include "core/Files.h"
 #include "core/Log.h"
+#include "desktop/CommandLine.h"
 #include "desktop/Folders.h"
 #include "desktop/Window.h"
 #include "render/Surface.h"
@@ -16,29 +17,22 @@
 
 namespace {
 
-constexpr int kBadUsage = 2;
 constexpr const char* kTitle = "Quorvatide";
+/// The window's own picture; the menus of the desktop take theirs from the installed icons.
+constexpr const char* kIcon = "desktop/icon_64.png";
 
-int usage(int exitCode) {
-    std::FILE* out = exitCode == 0 ? stdout : stderr;
-    std::fputs(
-        "usage: quorvatide [--saves DIR] [--open NAME]\n\n"
-        "  --saves DIR   keep the saves there instead of in the XDG data folder\n"
-        "  --open NAME   show one screen; without --saves it plays on a throwaway save\n\n"
-        "WASD or the arrows move, Space fires, the mouse presses buttons, Escape goes back and\n"
-        "F11 switches to full screen.\n\nScreens:",
-        out);
+std::string screenList() {
+    std::string text = "Screens:";
     int column = 0;
     for (const ScreenEntry& screen : ScreenCatalogue::all())
-        std::fprintf(out, "%s %s", column++ % 5 ? "" : "\n ", screen.name);
-    std::fputs("\n", out);
-    return exitCode;
+        text += std::string(column++ % 5 ? " " : "\n  ") + screen.name;
+    return text + '\n';
 }
 
-void answerGame(const std::string& method, const char* argument) {
+/// The desktop shows no ads: the game asks for one at every pause and every won level, which only a verbose
+/// log tells.
+void answerGame(const std::string& method, const char*) {
     if (method == "onQuit") eng::Director::get().end();
-    if (method == "showFullAd")
-        std::fprintf(stderr, "no ad is shown on the desktop (%s)\n", argument ? argument : "");
 }
 
 int play(const ScreenEntry* screen) {
@@ -50,6 +44,7 @@ int play(const ScreenEntry* screen) {
         eng::logError("cannot open a window: %s", error.c_str());
         return EXIT_FAILURE;
     }
+    surface->setIcon(kIcon);
     // A broken resource stops the game with its name: show it to a player who started the game from a menu.
     eng::setFatalHandler([](const std::string& reason) {
         const std::string text = "The game cannot go on:\n" + reason;
@@ -83,29 +78,31 @@ int refuse(const std::string& message) {
 
 int main(int argc, char** argv) {
     desktop::Window::quitOnSignals();
-    std::optional<std::string> saves;
+    std::string saves, resources;
     const ScreenEntry* screen = nullptr;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view flag = argv[i];
-        if (flag == "--saves" && i + 1 < argc) {
-            saves = argv[++i];
-            if (saves->empty()) {
-                std::fputs("quorvatide: --saves names no folder\n", stderr);
-                return kBadUsage;
-            }
-        } else if (flag == "--open" && i + 1 < argc && ScreenCatalogue::find(argv[i + 1])) {
-            screen = ScreenCatalogue::find(argv[++i]);
-        } else {
-            return usage(flag == "--help" ? EXIT_SUCCESS : kBadUsage);
-        }
-    }
+    desktop::CommandLine line{
+        "quorvatide",
+        "",
+        "A top-down two-stick zombie shooter.",
+        {},
+        "WASD or the arrows move, Space fires, the mouse presses buttons, Escape goes back and\n"
+        "F11 switches to full screen.\n\n" +
+            screenList()};
+    line.addSharedOptions(saves, "keep the saves there instead of in the XDG data folder", resources);
+    line.options.push_back({"--open", "NAME", "a screen's name",
+                            "show one screen; without --saves it plays on a throwaway save",
+                            [&screen](const std::string& name) {
+                                screen = ScreenCatalogue::find(name);
+                                return screen ? std::string() : ScreenCatalogue::unknown(name);
+                            }});
+    if (const auto status = line.parse(argc, argv)) return *status;
     // Opening a screen seeds the state, which must not end up in the player's own save.
     std::optional<desktop::TemporaryFolder> throwaway;
-    if (!saves) saves = screen ? throwaway.emplace().path() : desktop::defaultSaveFolder();
-    if (saves->empty()) return refuse("no save folder was found: set HOME, or give one with --saves DIR.");
     std::string refusal;
-    const auto lock = desktop::useSaveFolder(*saves, refusal);
+    if (!desktop::useResources(resources, refusal)) return refuse(refusal);
+    if (saves.empty()) saves = screen ? throwaway.emplace().path() : desktop::defaultSaveFolder();
+    if (saves.empty()) return refuse("no save folder was found: set HOME, or give one with --saves DIR.");
+    const auto lock = desktop::useSaveFolder(saves, refusal);
     if (!lock) return refuse(refusal);
-    eng::files::setResourceRoot(desktop::resourceFolder());
     return play(screen);
 }

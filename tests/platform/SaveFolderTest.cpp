@@ -26,7 +26,7 @@ TEST_F(SaveFolderTest, ASecondGameIsRefusedAndTheFirstGoesOnSaving) {
             exit 1
         fi
         grep -q 'saves: another game is playing on this save folder' window.log
-        ! grep -q 'cannot open a window' window.log
+        if grep -q 'cannot open a window' window.log; then exit 1; fi
 
         rm saves/*_db
         echo 'step 30' >&3

@@ -20,9 +20,23 @@ protected:
         std::ofstream(folder.path() + "/script")
             << "set -eu\nPATH=" << std::filesystem::read_symlink("/proc/self/exe").parent_path()
             << ":$PATH\ncd " << folder.path() << '\n'
-            << script;
+            << kHelpers << script;
         return WEXITSTATUS(std::system((launcher + " bash " + folder.path() + "/script").c_str()));
     }
 
     desktop::TemporaryFolder folder;
+
+private:
+    /// `play_until_saved PROGRAM ARGUMENT...` starts the game on the folder "saves", logging to "log", and
+    /// ends it with SIGTERM once it has written its record there; it fails if the game does not end well.
+    static constexpr const char* kHelpers = R"sh(
+play_until_saved() {
+    "$@" --saves saves 2>log &
+    local game=$!
+    trap "kill -KILL $game 2>/dev/null || true" EXIT
+    until [ -e saves/quorvatide_db ]; do ((SECONDS < 120)); kill -0 $game; sleep 0.1; done
+    kill -TERM $game
+    wait $game
+}
+)sh";
 };

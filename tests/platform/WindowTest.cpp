@@ -19,7 +19,7 @@ TEST_F(WindowTest, WithoutADisplayTheGameSaysSoAndExits) {
 }
 
 // The level is won by killing one zombie that comes only after a walk to the right. The results
-// screen then asks for an ad, which the desktop logs.
+// screen then asks for an ad, which a verbose log tells.
 TEST_F(WindowTest, TheKeysWalkAndFireAndASignalSaves) {
     const fs::path resources = folder.path() + "/resources";
     fs::copy(desktop::resourceFolder(), resources, fs::copy_options::recursive);
@@ -36,16 +36,31 @@ TEST_F(WindowTest, TheKeysWalkAndFireAndASignalSaves) {
     // Xlib and Mesa keep memory until the process ends, so leaks are left to the tests without a window.
     EXPECT_EQ(shell("xvfb-run -a -s '-screen 0 800x480x24'", R"sh(
         export QUORVATIDE_RESOURCES=$PWD/resources SDL_AUDIODRIVER=none ASAN_OPTIONS=detect_leaks=0
-        quorvatide --saves saves --open StageScene 2>log &
+        QUORVATIDE_VERBOSE=1 quorvatide --saves saves --open StageScene 2>log &
         game=$!
         trap 'kill -KILL $game 2>/dev/null || true' EXIT
-        xdotool windowfocus --sync "$(timeout 120 xdotool search --sync --onlyvisible --name '^Quorvatide$')"
+        window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Quorvatide$')
+        xprop -id $window -notype 32c _NET_WM_ICON | grep -q '^_NET_WM_ICON = 64, 64, '
+        xdotool windowfocus --sync $window
         xdotool keydown d keydown space
         until grep -q passlevel log; do ((SECONDS < 400)); kill -0 $game; sleep 0.2; done
         rm saves/*_db
         kill -TERM $game
         wait $game
         echo state | drive --saves saves | grep '"unlocked":2' )sh"),
+              0);
+}
+
+// A pause asks for an ad, which the desktop does not show: only a verbose log tells of it.
+TEST_F(WindowTest, APauseWritesNothingToTheTerminal) {
+    EXPECT_EQ(shell("", R"sh(
+        export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=none
+        # The screen opens before the window's loop begins, which is what hears the signal.
+        play_until_saved quorvatide --open uiPauseLayer
+        if grep -q showFullAd log || grep -q 'no ad' log; then exit 1; fi
+        rm -r saves
+        QUORVATIDE_VERBOSE=1 play_until_saved quorvatide --open uiPauseLayer
+        grep -q 'showFullAd(pause)' log )sh"),
               0);
 }
 

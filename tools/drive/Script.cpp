@@ -54,6 +54,12 @@ void listScreens(Call& call) {
     call.answers << jsonList(names) << std::endl;
 }
 
+void openScreen(Call& call) {
+    if (!ScreenCatalogue::find(call.words[0]))
+        return void(call.failure = ScreenCatalogue::unknown(call.words[0]));
+    call.require(call.game.open(call.words[0]), "the screen did not open");
+}
+
 void stepUntil(Call& call) {
     for (int left = call.count(1); left > 0 && !call.game.shows(call.words[0]); --left) call.game.step();
     call.require(call.game.shows(call.words[0]), "that screen did not show");
@@ -76,6 +82,7 @@ using enum shortcuts::Mode;
 constexpr struct Command {
     const char* pattern;
     void (*run)(Call&);
+    const char* note = "";  ///< for --help
 } kCommands[] = {
     {"step N", [](Call& c) { c.game.step(c.count(0)); }},
     {"wait SECONDS", [](Call& c) { c.game.wait(std::max(0.0, c.number(0))); }},
@@ -89,16 +96,16 @@ constexpr struct Command {
     {"back", [](Call& c) { c.game.back(); }},
     {"background", [](Call& c) { c.game.background(); }},
     {"foreground", [](Call& c) { c.game.foreground(); }},
-    {"level story N", [](Call& c) { enterLevel(c, Story); }},
-    {"level doufu N", [](Call& c) { enterLevel(c, Doufu); }},
+    {"level story N", [](Call& c) { enterLevel(c, Story); },
+     "N from 0 to 17: level story 2 is the third level"},
+    {"level doufu N", [](Call& c) { enterLevel(c, Doufu); }, "the same levels in the hard mode"},
     {"level endless", [](Call& c) { enterLevel(c, Endless); }},
     {"level reward", [](Call& c) { enterLevel(c, Reward); }},
     {"bot FRAMES", runBot},
     {"campaign LEVELS", runCareer},
     {"monkey SEED FRAMES", [](Call& c) { c.failure = Monkey(c.game, c.count(0)).play(c.count(1)); }},
     {"screens", listScreens},
-    {"open NAME",
-     [](Call& c) { c.require(c.game.open(c.words[0]), "there is no such screen, or it did not open"); }},
+    {"open NAME", openScreen, "one of those that screens lists"},
     {"state", [](Call& c) { c.answers << stateJson(c.game) << std::endl; }},
     {"stats", [](Call& c) { c.answers << statsJson(c.game.takeStats()) << std::endl; }},
     {"shot FILE", [](Call& c) { c.require(c.game.shot(c.words[0]), "the picture could not be written"); }},
@@ -144,7 +151,10 @@ std::string runScript(Session& session, std::istream& script, std::ostream& answ
 
 std::string describeCommands() {
     std::string text;
-    for (const Command& command : kCommands) text += eng::format("  %s\n", command.pattern);
+    for (const Command& command : kCommands) {
+        const bool noted = *command.note;
+        text += eng::format("  %-*s%s\n", noted ? 18 : 0, command.pattern, command.note);
+    }
     return text;
 }
 

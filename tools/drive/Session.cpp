@@ -94,7 +94,7 @@ Session::Session(const Options& options) : m_rendersEveryFrame(options.render) {
     auto lock = desktop::useSaveFolder(m_temporarySaves ? m_temporarySaves->path() : options.saves, refusal);
     if (!lock) eng::fatal("%s", refusal.c_str());
     m_savesLock = std::make_unique<desktop::SaveFolderLock>(std::move(*lock));
-    eng::files::setResourceRoot(options.resources.empty() ? desktop::resourceFolder() : options.resources);
+    if (!desktop::useResources(options.resources, refusal)) eng::fatal("%s", refusal.c_str());
     // The game seeds itself from the time, so a script must mean the same moment on every machine.
     setenv("TZ", "UTC", 1);
     tzset();

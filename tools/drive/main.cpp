@@ -1,50 +1,45 @@
+#include <charconv>
 #include <iostream>
 
-#include "core/Value.h"
+#include "core/Log.h"
+#include "desktop/CommandLine.h"
 #include "drive/Script.h"
 #include "drive/Session.h"
 
-namespace {
-
-constexpr int kBadUsage = 2;
-
-int usage(int exitCode) {
-    (exitCode == 0 ? std::cout : std::cerr)
-        << "usage: drive [--saves DIR] [--resources DIR] [--seed N] [--time 2026-01-15T10:00:00] [--render] "
-           "< script\n"
-           "Plays the game without a window. Points are in the 800 x 480 design space, y up. Commands:\n"
-        << drive::describeCommands();
-    return exitCode;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
     drive::Options options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view flag = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (flag == "--render") {
-            options.render = true;
-        } else if (flag == "--saves" && hasValue) {
-            options.saves = argv[++i];
-            if (options.saves.empty()) {
-                std::cerr << "drive: --saves names no folder\n";
-                return kBadUsage;
-            }
-        } else if (flag == "--resources" && hasValue) {
-            options.resources = argv[++i];
-        } else if (flag == "--seed" && hasValue) {
-            options.seed = eng::Value(argv[++i]).asInt();
-        } else if (flag == "--time" && hasValue && drive::parseTime(argv[i + 1])) {
-            options.time = argv[++i];
-        } else {
-            return usage(flag == "--help" ? 0 : kBadUsage);
-        }
-    }
+    desktop::CommandLine line{
+        "drive",
+        "< script",
+        "Plays the game without a window. Points are in the 800 x 480 design space, y up.",
+        {},
+        "Commands, one a line (\"#\" starts a comment):\n" + drive::describeCommands()};
+    line.addSharedOptions(options.saves, "play on the saves there; without it, on a fresh temporary folder",
+                          options.resources);
+    line.options.push_back({"--seed", "N", "a whole number", "salts the random generator (1)",
+                            [&options](const std::string& number) {
+                                const char* end = number.data() + number.size();
+                                const auto [stop, error] = std::from_chars(number.data(), end, options.seed);
+                                if (error == std::errc() && stop == end) return std::string();
+                                return "--seed takes a whole number from 0 to 4294967295, not " +
+                                       eng::quoted(number);
+                            }});
+    line.options.push_back(
+        {"--time", "TIME", "a time", "the time of day at the start, in UTC (" + options.time + ")",
+         [&options](const std::string& time) {
+             options.time = time;
+             if (drive::parseTime(time)) return std::string();
+             return "--time takes a time such as 2026-01-15T10:00:00, not " + eng::quoted(time);
+         }});
+    line.options.push_back(
+        {"--render", "", "", "draw every frame, not only for shot", [&options](const std::string&) {
+             options.render = true;
+             return std::string();
+         }});
+    if (const auto status = line.parse(argc, argv)) return *status;
     drive::Session session(options);
     const std::string failure = drive::runScript(session, std::cin, std::cout);
     if (failure.empty()) return 0;
     std::cerr << "drive: " << failure << '\n';
-    return kBadUsage;
+    return desktop::kBadUsage;
 }

@@ -1,0 +1,106 @@
+// What the game and the driver make of their command lines, and where they look for their resources.
+#include "platform/ShellTest.h"
+
+namespace {
+
+using CommandLineTest = ShellTest;
+
+// Each mistake is one line on standard error that names it and points to --help, and nothing starts.
+TEST_F(CommandLineTest, AMistakeIsOneLineAndStatusTwo) {
+    struct Case {
+        const char* arguments;
+        const char* line;  ///< standard error, whole
+    };
+    constexpr Case kCases[] = {
+        {"quorvatide --bogus", "quorvatide: unknown option \"--bogus\". See quorvatide --help."},
+        {"quorvatide extra", "quorvatide: unexpected argument \"extra\". See quorvatide --help."},
+        {"quorvatide --open nosuch", "quorvatide: no screen is named \"nosuch\". See quorvatide --help."},
+        {"quorvatide --open stagescen",
+         "quorvatide: no screen is named \"stagescen\" (near it: StageScene). See quorvatide --help."},
+        {"quorvatide --open Pause",
+         "quorvatide: no screen is named \"Pause\" (near it: UIPause, uiPauseLayer, UIGamePauseLayer). See "
+         "quorvatide --help."},
+        {"quorvatide --open", "quorvatide: --open needs a screen's name. See quorvatide --help."},
+        {"quorvatide --saves", "quorvatide: --saves needs a folder. See quorvatide --help."},
+        {"quorvatide --saves --open uiHome", "quorvatide: --saves needs a folder. See quorvatide --help."},
+        {"quorvatide --resources nowhere",
+         "quorvatide: --resources \"nowhere\" is no folder. See quorvatide --help."},
+        {"drive --saves", "drive: --saves needs a folder. See drive --help."},
+        {"drive --resources nowhere", "drive: --resources \"nowhere\" is no folder. See drive --help."},
+        {"drive --seed 1x",
+         "drive: --seed takes a whole number from 0 to 4294967295, not \"1x\". See drive --help."},
+        {"drive --time yesterday",
+         "drive: --time takes a time such as 2026-01-15T10:00:00, not \"yesterday\". See drive --help."},
+        {"drive --render now", "drive: unexpected argument \"now\". See drive --help."},
+        {"drive --open uiHome", "drive: unknown option \"--open\". See drive --help."},
+    };
+    for (const Case& row : kCases) {
+        std::ofstream(folder.path() + "/expected") << row.line << '\n';
+        EXPECT_EQ(shell("", std::string("status=0\nenv SDL_VIDEODRIVER=offscreen XDG_DATA_HOME=$PWD/data ") +
+                                row.arguments +
+                                " </dev/null >out 2>err || status=$?\n"
+                                "((status == 2)) && cmp -s err expected && [ ! -s out ] && [ ! -e data ]"),
+                  0)
+            << row.arguments << " gave:\n"
+            << std::ifstream(folder.path() + "/err").rdbuf();
+    }
+}
+
+TEST_F(CommandLineTest, HelpListsTheSharedOptionsAndTheVariable) {
+    EXPECT_EQ(shell("", R"sh(
+        for program in quorvatide drive; do
+            $program --help >help 2>err
+            [ ! -s err ]
+            grep -q "^usage: $program \[--saves DIR\] \[--resources DIR\]" help
+            grep -q 'QUORVATIDE_RESOURCES=DIR' help
+            grep -q 'Without either:$' help
+            sed 's/^ *//' help | grep -qxF ")sh" +
+                            desktop::ownResourceFolder() + R"sh("
+        done
+        quorvatide --help | grep -q '^  --open NAME'
+        quorvatide --help | grep -qw uiPauseLayer
+        drive --help | grep -q 'level story N .*level story 2 is the third' )sh"),
+              0);
+}
+
+// Help comes at once, from the script alone before the first build and from the game after it.
+TEST_F(CommandLineTest, PlayHelpsBeforeItBuildsAnything) {
+    EXPECT_EQ(shell("", R"sh(
+        cp ")sh" PLAY_SCRIPT R"sh(" play
+        ./play --open uiHome --help >help
+        grep -q '^usage: ./play' help
+        grep -q 'Once the game is built' help
+        mkdir -p build/bin
+        printf '#!/bin/sh\necho "game $*"\n' >build/bin/quorvatide
+        chmod +x build/bin/quorvatide
+        ./play --help | tail -1 | grep -qx 'game --help' )sh"),
+              0);
+}
+
+// The sanitizer builds bake nothing and use the optimised build's resources, which they must find by
+// themselves.
+TEST_F(CommandLineTest, EachProgramFindsTheResourcesOfItsBuild) {
+    EXPECT_EQ(shell("", R"sh(
+        unset QUORVATIDE_RESOURCES
+        echo state | drive | grep -q '"missing":0'
+        SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=none play_until_saved quorvatide
+        ! grep -q missing log )sh"),
+              0);
+}
+
+TEST_F(CommandLineTest, AVariableThatNamesNoFolderIsRefused) {
+    EXPECT_EQ(shell("", "resources='" + desktop::resourceFolder() + "'" + R"sh(
+        export QUORVATIDE_RESOURCES=$PWD/nowhere SDL_VIDEODRIVER=offscreen
+        status=0
+        quorvatide --saves saves 2>log || status=$?
+        ((status == 1))
+        grep -q "nowhere: the game's pictures and sounds are not there. Mend QUORVATIDE_RESOURCES" log
+        [ ! -e saves ]
+        if echo state | drive 2>log; then exit 1; fi
+        grep -q "nowhere: the game's pictures and sounds are not there" log
+        # The option wins over the variable.
+        echo state | drive --resources "$resources" | grep -q '"missing":0' )sh"),
+              0);
+}
+
+}  // namespace
