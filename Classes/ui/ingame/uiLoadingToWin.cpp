@@ -23,7 +23,8 @@ enum SweepStep { kReadAward = 1, kSave = 50, kShowResults = 100 };
 
 }  // namespace
 
-bool uiLoadingToWin::init() {
+bool uiLoadingToWin::init(bool countsDailyTask) {
+    m_bCountsDailyTask = countsDailyTask;
     setTouchEnabled(true);
     touchListener()->priority = kBeforeAllListeners;
     menu::addShade(this, kShadeOpacity);
@@ -59,11 +60,14 @@ void uiLoadingToWin::readAward() {
         return;
     }
     // The map has logged what is wrong with it. The player keeps the ticket.
-    uiTools::getInstance()->setsaodangquanNum(1);
     removeFromParent();
 }
 
 void uiLoadingToWin::showWinDialog() {
-    parent()->addChild(uiWinLaye::create(m_award, kBestGrade, true, 0, 0), kResultsDepth);
+    // The results pay the reward as they are made and save it as they open, with the ticket taken between.
+    const auto results = uiWinLaye::create(m_award, kBestGrade, true, 0, 0);
+    uiTools::getInstance()->setsaodangquanNum(-1);
+    if (m_bCountsDailyTask) GameWorld::shared()->setDailyTaskNum(DAILYTASK::SweepLevels, 1);
+    parent()->addChild(results, kResultsDepth);
     removeFromParent();
 }
