@@ -34,12 +34,13 @@ std::string holdings() {
     std::ostringstream out;
     const auto row = [&](const char* name, const auto& values) {
         out << name << ":";
-        for (const auto& value : values) out << ' ' << value;
+        for (const auto& value : values) out << ' ' << static_cast<int>(value);
         out << '\n';
     };
     out << "coins: " << world.getCoinsValue() << "\ndiamonds: " << world.getZuanValue()
         << "\ntickets: " << menus.getSaodangquanNum() << "\nwheel spins: " << menus.m_nWheelSpins << '\n';
     row("materials", world.m_nStufNum);
+    row("older guns", world.m_vBoughtGuns);
     row("items", menus.m_nOwnedItem);
     row("skill slots", menus.m_nSkillSlotOpen);
     out << "weapons:";
@@ -342,6 +343,43 @@ TEST_F(TradeTest, AKillOrAQuitWhileTheWheelTurnsKeepsThePriceAndThePrize) {
     startFrom(false);
     ASSERT_TRUE(spin(End::Quit).finished());
     EXPECT_EQ(relaunched(), paid) << "quit; before the spin:\n" << noted("before");
+}
+
+// The slot machine of the older menus takes its price at the press and pays its prize when its frame stops,
+// seconds later. Stopped at any moment, the game keeps the price with the prize.
+TEST_F(TradeTest, TheSlotMachineKeepsThePriceWithThePrizeWhereverItIsStopped) {
+    enum class End { Killed, Quit };
+    const auto spin = [&](int frames, End end) {
+        return launchOn(saves.path(), [&](drive::Session& game) {
+            shortcuts::skipTutorial();
+            ASSERT_TRUE(game.open("SlotMachinesLayer"));
+            game.step(30);
+            note("before", holdings());
+            game.tap({397, 191});
+            game.step(frames);
+            note("stopped", holdings());
+            if (end == End::Killed) killed();
+        });
+    };
+    constexpr int kLanded = 400;
+    startFrom(false);
+    ASSERT_TRUE(WIFSIGNALED(spin(kLanded, End::Killed).status));
+    const std::string paid = noted("stopped");
+    ASSERT_NE(paid, noted("before"));
+    EXPECT_EQ(relaunched(), paid) << "killed once it landed; before the spin:\n" << noted("before");
+
+    const struct {
+        int frames;
+        End end;
+    } moments[] = {{5, End::Killed}, {150, End::Killed}, {5, End::Quit}};
+    for (const auto& [frames, end] : moments) {
+        startFrom(false);
+        const Outcome outcome = spin(frames, end);
+        const std::string stopped =
+            eng::format("%s after %d frames", end == End::Killed ? "killed" : "quit", frames);
+        ASSERT_TRUE(end == End::Killed ? WIFSIGNALED(outcome.status) : outcome.finished()) << stopped;
+        EXPECT_EQ(relaunched(), paid) << stopped << "; before the spin:\n" << noted("before");
+    }
 }
 
 // A sweep's picture fills for 100 frames before the results pay. Until then it has taken nothing, so that a
