@@ -59,15 +59,14 @@ void uiLoadingToWin::readAward() {
         m_award = map->getAwardValueMap(false);
         return;
     }
-    // The map has logged what is wrong with it. The player keeps the ticket.
+    // The map has logged what is wrong with it, and no ticket has been taken.
     removeFromParent();
 }
 
 void uiLoadingToWin::showWinDialog() {
-    // The results pay the reward as they are made and save it as they open, with the ticket taken between.
-    const auto results = uiWinLaye::create(m_award, kBestGrade, true, 0, 0);
+    // The ticket goes as the results pay the reward, and they save both as they open.
     uiTools::getInstance()->setsaodangquanNum(-1);
     if (m_bCountsDailyTask) GameWorld::shared()->setDailyTaskNum(DAILYTASK::SweepLevels, 1);
-    parent()->addChild(results, kResultsDepth);
+    parent()->addChild(uiWinLaye::create(m_award, kBestGrade, true, 0, 0), kResultsDepth);
     removeFromParent();
 }
