@@ -128,8 +128,10 @@ private:
 
     void checkAreas() {
         for (const MapObject& area : counted("lockkey", {"colidename"})) requireGroup(area, "colidename");
+        // An instant switch that names no gate is no fault: it stays in play and opens nothing. One that is
+        // held still needs its gate, or its bar would fill and stay full while the hero waits for nothing.
         for (const MapObject& area : counted("gateswitch", {"gatename", "need"})) {
-            requireObject(area, "gatename", "colidegate");
+            if (area.integer("need") != 0) requireObject(area, "gatename", "colidegate");
         }
         for (const MapObject& area : counted("arrowshow", {})) checkHint(area);
         for (const MapObject& hint : m_file.all("direction")) checkHint(hint);

@@ -39,20 +39,20 @@ void GameRecordLayout(Stream&& io, Progress& p) {
     }
 }
 
-bool isGunOrNone(GunType gun) {
-    return isGun(gun) || gun == GunType::None;
-}
-
 // Money is stored as Base64 of "%d"; anything that does not go back to the same text was not written so.
 bool isStoredAmount(const std::string& text) {
     return base64_encode(std::to_string(Tools::str2num(base64_decode(text)))) == text;
 }
 
-// The values that the game itself can write. Anything else means the file was damaged.
-std::string problemOf(const GameProgress& p) {
-    FieldCheck check;
-    check.require(isGunOrNone(p.m_nCurGunType), "the gun in hand", "is no gun");
-    check.inRange("the gun slot in hand", p.m_nCurGunSlot, 0, GunSlot::kCount - 1);
+// The values that the game itself can write. Any other value means the file was damaged, but for an index,
+// which is kept in its range.
+std::string problemOf(GameProgress& p, RecordRead& found) {
+    FieldCheck check(found);
+    const auto keepGun = [&](const std::string& field, GunType& gun) {
+        check.keepInRange(field, gun, GunType::Gatling, GunType::Sniper4, GunType::None);
+    };
+    keepGun("the gun in hand", p.m_nCurGunType);
+    check.keepInRange("the gun slot in hand", p.m_nCurGunSlot, 0, GunSlot::kCount - 1);
     for (const auto& [field, text] :
          {std::pair("the coins", &p.m_sCoins), std::pair("the diamonds", &p.m_sZuanShi)})
         check.require(isStoredAmount(*text), field,
@@ -61,28 +61,29 @@ std::string problemOf(const GameProgress& p) {
     check.inRange("the gold cups", p.m_nJinBeiNum, 0, INT_MAX);
     check.inRange("the win grade", p.m_nLevelWinGrade, 0, kWorstGrade);
     for (size_t key = 0; key < kSavedGunSlots; ++key)
-        check.require(isGunOrNone(p.m_gunSlots[key]), eng::format("gun slot %zu", key), "holds no gun");
+        keepGun(eng::format("gun slot %zu", key), p.m_gunSlots[key]);
     check.inRange("the materials", p.m_nStufNum, 0, INT_MAX);
     for (int task = 0; task < kDailyTaskCount; ++task) {
         check.inRange(eng::format("daily task %d", task), p.m_dailyTasks[task].m_nNum, 0,
                       kDailyTaskTargets[task]);
         check.inRange(eng::format("daily task %d's flag", task), p.m_dailyTasks[task].m_nGot, 0, 1);
     }
-    check.inRange("the skill slots", p.m_skillSlots, SillButtonID::Bomb, SillButtonID::None);
+    check.keepInRange("the skill slots", p.m_skillSlots, SillButtonID::Bomb, SillButtonID::None);
     check.inRange("the gun grades", p.m_nGunAttrGrade, 0, INT_MAX);
     for (const auto* guns : {&p.m_vBoughtGuns, &p.m_vUnlockedGuns})
         check.require(std::ranges::all_of(*guns, isGun), "a gun list", "holds a value that is no gun");
     check.inRange("the skill grades", p.m_nSkillGrade, 1, INT_MAX);
     check.inRange("the heroes", p.m_nPlayInfo, HeroState::kLocked, HeroState::kChosen);
-    for (const TodayTask& task : p.m_todayTasks)
-        check.inRange("a today task", task.m_nType, -1, kTodayTaskTypeCount - 1);
+    for (TodayTask& task : p.m_todayTasks)
+        check.keepInRange("a today task", task.m_nType, -1, kTodayTaskTypeCount - 1);
     return check.problem();
 }
 
-// Reads bytes into `into` and says what is wrong with them; empty when nothing is.
-std::string parse(std::string_view bytes, GameProgress& into) {
-    std::string problem = readRecord(bytes, [&](RecordReader& reader) { GameRecordLayout(reader, into); });
-    return problem.empty() ? problemOf(into) : problem;
+// Reads bytes into `into`. The problem of what it finds is why they cannot be loaded.
+RecordRead parse(std::string_view bytes, GameProgress& into) {
+    RecordRead found = readRecord(bytes, [&](RecordReader& reader) { GameRecordLayout(reader, into); });
+    if (found.problem.empty()) found.problem = problemOf(into, found);
+    return found;
 }
 
 }  // namespace
@@ -104,14 +105,16 @@ RecordState GameRecord::readRMS() {
 
 std::string GameRecord::check(std::string_view bytes) {
     GameProgress loaded = *GameWorld::shared();
-    return parse(bytes, loaded);
+    return parse(bytes, loaded).problem;
 }
 
 void GameRecord::load(std::string_view bytes) {
     GameWorld& world = *GameWorld::shared();
     GameProgress& progress = world;
     GameProgress loaded = progress;
-    if (!ENG_EXPECT(parse(bytes, loaded).empty(), "a main record is loaded unchecked")) return;
+    const RecordRead found = parse(bytes, loaded);
+    if (!ENG_EXPECT(found.problem.empty(), "a main record is loaded unchecked")) return;
+    found.logRepairs(RecordStore::pathOf(kName));
     progress = std::move(loaded);
     if (world.getCoinsValue() < 0) world.setCoinsValue(0);
     if (world.getZuanValue() < 0) world.setZuanValue(0);

@@ -47,7 +47,10 @@ std::optional<Pair> lastGood() {
     const auto bytes = RecordStore::readFile(path);
     if (!bytes) return std::nullopt;
     Pair pair;
-    std::string problem = readRecord(*bytes, [&](RecordReader& reader) { pairLayout(reader, pair); });
+    const RecordRead found = readRecord(*bytes, [&](RecordReader& reader) { pairLayout(reader, pair); });
+    // The copy is the game's own and is never read leniently.
+    std::string problem =
+        !found.problem.empty() || found.repairs.empty() ? found.problem : found.repairs.front();
     if (problem.empty()) problem = GameRecord::check(pair.main);
     if (problem.empty() && pair.hasMenus) problem = uiRecord::check(pair.menus);
     if (problem.empty()) return pair;

@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "state/GameRecord.h"
+#include "state/GameWorld.h"
 #include "state/uiRecord.h"
+#include "state/uiTools.h"
 
 namespace records {
 
@@ -11,6 +13,18 @@ bool save(Second second) {
     std::vector<RecordStore::Entry> due{GameRecord::entry()};
     if (uiRecord::isDue(second == Second::Always)) due.push_back(uiRecord::entry());
     return RecordStore::saveTogether(due);
+}
+
+bool saveTradeAhead(const std::function<void()>& pay) {
+    GameProgress& game = *GameWorld::shared();
+    MenuProgress& menus = *uiTools::getInstance();
+    const GameProgress gameNow = game;
+    const MenuProgress menusNow = menus;
+    pay();
+    const bool saved = saveTrade();
+    game = gameNow;
+    menus = menusNow;
+    return saved;
 }
 
 }  // namespace records

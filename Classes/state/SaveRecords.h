@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 // Every save point writes the two records as one step, so that a kill or a crash never leaves the money of
 // one beside the goods of the other.
 namespace records {
@@ -21,5 +23,10 @@ bool save(Second second = Second::AfterTutorial);
 inline bool saveTrade() {
     return save(Second::Always);
 }
+
+// For a prize that is shown being paid some moments after its price: saves the trade as it will be once `pay`
+// has run, and leaves the game as it is now. Whatever stops the game meanwhile, the records hold the price
+// with the prize; the screen pays it for real, and saves again, when it lands.
+bool saveTradeAhead(const std::function<void()>& pay);
 
 }  // namespace records

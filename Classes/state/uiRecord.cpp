@@ -58,10 +58,11 @@ void checkClock(FieldCheck& check, const char* field, const CountdownClock& cloc
     check.inRange(std::string(field) + "'s seconds", clock.m_nSeconds, 0, kLastClockDigit);
 }
 
-// The values that the game itself can write. Anything else means the file was damaged.
-std::string problemOf(const Contents& loaded) {
-    const MenuProgress& m = loaded.menus;
-    FieldCheck check;
+// The values that the game itself can write. Any other value means the file was damaged, but for an index,
+// which is kept in its range.
+std::string problemOf(Contents& loaded, RecordRead& found) {
+    MenuProgress& m = loaded.menus;
+    FieldCheck check(found);
     check.inRange("the open levels", m.m_nLevelUnlock, 0, 1);
     check.require(m.m_nLevelUnlock[0] == 1, "the first level", "is locked");
     check.inRange("the levels shown open", m.m_nLevelUnlockShown, 0, 1);
@@ -80,14 +81,13 @@ std::string problemOf(const Contents& loaded) {
     check.inRange("the Tofu grades", m.m_nDoufuGrade, MenuProgress::kNotCleared, kWorstGradePicture);
     for (int slot = 0; slot < EquipSlot::kCount; ++slot) {
         const ItemBand band = kSlotItemBands[slot];
-        const int item = m.m_nEquipItem[slot];
-        check.require(item == EquipItem::kNone || band.contains(item), eng::format("equipment slot %d", slot),
-                      eng::format("holds item %d", item));
-        check.inRange(eng::format("equipment slot %d's place", slot), m.m_nEquipIndex[slot], -1,
-                      band.count - 1);
+        check.keepInRange(eng::format("equipment slot %d", slot), m.m_nEquipItem[slot], band.first,
+                          band.first + band.count - 1, EquipItem::kNone);
+        check.keepInRange(eng::format("equipment slot %d's place", slot), m.m_nEquipIndex[slot], -1,
+                          band.count - 1);
     }
-    check.inRange("the login day", m.m_nLoginDay, 0, MenuProgress::kLoginCycleDays - 1);
-    check.inRange("today's tasks", m.m_nTodayDailyTask, DAILYTASK::UpgradeWeapon, DAILYTASK::SweepLevels);
+    check.keepInRange("the login day", m.m_nLoginDay, 0, MenuProgress::kLoginCycleDays - 1);
+    check.keepInRange("today's tasks", m.m_nTodayDailyTask, DAILYTASK::UpgradeWeapon, DAILYTASK::SweepLevels);
     check.inRange("the Gold Rush entries", m.m_nAwardEntries, 0, MenuProgress::kAwardEntriesPerDay);
     check.inRange("the sweep tickets", m.m_nSaodangquan, 0, INT_MAX);
     check.inRange("the wheel spins", m.m_nWheelSpins, 0, INT_MAX);
@@ -109,10 +109,11 @@ std::string problemOf(const Contents& loaded) {
     return check.problem();
 }
 
-// Reads bytes into `into` and says what is wrong with them; empty when nothing is.
-std::string parse(std::string_view bytes, Contents& into) {
-    std::string problem = readRecord(bytes, [&](RecordReader& reader) { uiRecordLayout(reader, into); });
-    return problem.empty() ? problemOf(into) : problem;
+// Reads bytes into `into`. The problem of what it finds is why they cannot be loaded.
+RecordRead parse(std::string_view bytes, Contents& into) {
+    RecordRead found = readRecord(bytes, [&](RecordReader& reader) { uiRecordLayout(reader, into); });
+    if (found.problem.empty()) found.problem = problemOf(into, found);
+    return found;
 }
 
 }  // namespace
@@ -138,12 +139,14 @@ RecordState uiRecord::readRMS() {
 
 std::string uiRecord::check(std::string_view bytes) {
     Contents loaded = currentContents();
-    return parse(bytes, loaded);
+    return parse(bytes, loaded).problem;
 }
 
 void uiRecord::load(std::string_view bytes) {
     Contents loaded = currentContents();
-    if (!ENG_EXPECT(parse(bytes, loaded).empty(), "a menu record is loaded unchecked")) return;
+    const RecordRead found = parse(bytes, loaded);
+    if (!ENG_EXPECT(found.problem.empty(), "a menu record is loaded unchecked")) return;
+    found.logRepairs(RecordStore::pathOf(kName));
     uiTools* tools = uiTools::getInstance();
     static_cast<MenuProgress&>(*tools) = loaded.menus;
     tools->clocks().restore(loaded.clocks);

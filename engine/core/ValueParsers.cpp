@@ -3,12 +3,12 @@
 #include <tinyxml.h>
 
 #include "core/Log.h"
+#include "core/TextLimits.h"
 #include "core/Value.h"
+#include "core/Xml.h"
 
 namespace eng {
 namespace {
-
-constexpr int kDeepestNesting = 128;
 
 std::string textOf(const TiXmlElement& element) {
     return element.GetText() ? element.GetText() : "";
@@ -45,7 +45,7 @@ Value fromXml(const TiXmlElement& element, std::string& error) {
 }
 
 Value fromJson(const rapidjson::Value& json, int depth, std::string& error) {
-    if (depth > kDeepestNesting) {
+    if (depth >= kDeepestNesting) {
         error = "nested too deeply";
         return {};
     }
@@ -69,16 +69,13 @@ Value fromJson(const rapidjson::Value& json, int depth, std::string& error) {
 
 }  // namespace
 
-Value parsePropertyList(std::string_view xml, std::string& error) {
-    error.clear();
+Value parsePropertyList(std::string_view text, std::string& error) {
     TiXmlBase::SetCondenseWhiteSpace(false);
     TiXmlDocument document;
-    // The parser steps over a whole multi-byte character unchecked, so a cut one needs padding after it.
-    document.Parse(std::string(xml).append(4, '\0').c_str(), nullptr, TIXML_ENCODING_UTF8);
+    error = xml::parse(document, text, kPropertyListLimit);
+    if (!error.empty()) return {};
     const TiXmlElement* root = document.RootElement();
-    if (document.Error()) {
-        error = format("line %d: %s", document.ErrorRow(), document.ErrorDesc());
-    } else if (!root || !root->FirstChildElement()) {
+    if (!root || !root->FirstChildElement()) {
         error = "not a property list";
     } else if (Value value = fromXml(*root->FirstChildElement(), error); error.empty()) {
         return value;
@@ -87,7 +84,8 @@ Value parsePropertyList(std::string_view xml, std::string& error) {
 }
 
 Value parseJson(std::string_view json, std::string& error) {
-    error.clear();
+    error = sizeProblem(json, kJsonLimit);
+    if (!error.empty()) return {};
     std::string text(json);
     rapidjson::Document document;
     document.ParseInsitu<rapidjson::kParseIterativeFlag>(text.data());

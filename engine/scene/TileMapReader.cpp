@@ -6,6 +6,7 @@
 
 #include "core/Files.h"
 #include "core/Log.h"
+#include "core/Xml.h"
 #include "render/Texture.h"
 #include "scene/TileMap.h"
 
@@ -99,10 +100,9 @@ public:
     TileMapReader(TileMap& map, std::string_view file) : m_map(map), m_folder(files::folderOf(file)) {}
 
     /// Empty when the map is good.
-    std::string read(std::string xml) {
+    std::string read(std::string_view text) {
         TiXmlDocument document;
-        document.Parse(xml.append(4, '\0').c_str(), nullptr, TIXML_ENCODING_UTF8);
-        if (document.Error()) return format("line %d: %s", document.ErrorRow(), document.ErrorDesc());
+        if (std::string error = xml::parse(document, text, kTileMapLimit); !error.empty()) return error;
         const TiXmlElement* root = document.FirstChildElement("map");
         if (!root) return "not a tile map";
         if (!readGrid(*root)) return "the map has no usable size";
@@ -215,7 +215,7 @@ RefPtr<TileMap> TileMap::load(std::string_view file) {
     auto xml = files::read(file);
     if (!xml) return nullptr;
     auto map = make<TileMap>();
-    const std::string error = TileMapReader(*map, file).read(std::move(*xml));
+    const std::string error = TileMapReader(*map, file).read(*xml);
     if (error.empty()) return map;
     logError("%s: %s", std::string(file).c_str(), error.c_str());
     return nullptr;

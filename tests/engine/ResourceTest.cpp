@@ -3,6 +3,7 @@
 
 #include "audio/Audio.h"
 #include "core/Clock.h"
+#include "core/TextLimits.h"
 #include "core/UserDefaults.h"
 #include "engine/EngineTest.h"
 #include "scene/Label.h"
@@ -48,6 +49,56 @@ TEST_F(ResourceTest, ValuesConvertOnReading) {
     EXPECT_EQ(list["big"].asInt(), INT_MAX);
     EXPECT_EQ(list["e"].type(), Value::Type::Text);
     EXPECT_TRUE(list["none"]["deeper"][3].isNull());
+}
+
+std::string nested(int depth, const char* open, const char* close, std::string_view inside = "") {
+    std::string text;
+    for (int level = 0; level < depth; ++level) text += open;
+    text += inside;
+    for (int level = 0; level < depth; ++level) text += close;
+    return text;
+}
+
+// The parsers and every reader walk a tree by recursion: a file nested deeper than any that is shipped, or far
+// larger, is refused with the reason before the parser sees it. Markup inside comments, character data and
+// quoted values is no nesting.
+TEST_F(ResourceTest, TextTooDeepOrTooLargeIsRefusedBeforeItIsParsed) {
+    const auto plist = [](const std::string& body) { return "<plist>\n" + body + "</plist>"; };
+    const std::string deepest = nested(kDeepestNesting - 1, "<array>", "</array>");
+    const std::string hidden = "<!-- " + nested(500, "<a>", "") + " --><![CDATA[" + nested(500, "<a>", "") +
+                               "]]><string v='" + nested(500, "<a>", "") + "\"'/>";
+    const struct {
+        std::string text;
+        const char* refused;  // empty: parses
+    } cases[] = {
+        {plist(deepest), ""},
+        {plist(nested(kDeepestNesting, "<array>", "</array>")), "line 2: elements nest more than 128 deep"},
+        {plist(nested(50000, "<dict>", "</dict>")), "line 2: elements nest more than 128 deep"},
+        {plist("<array>" + hidden + nested(2000, "<true/>", "") + "</array>"), ""},
+        {plist("<array>" + std::string(kPropertyListLimit.largestBytes, ' ') + "</array>"),
+         "bytes, and a property list may have 8 MiB at most"},
+    };
+    for (const auto& [text, refused] : cases) {
+        std::string error;
+        const Value value = parsePropertyList(text, error);
+        if (*refused) {
+            EXPECT_THAT(error, HasSubstr(refused));
+            EXPECT_TRUE(value.isNull());
+        } else {
+            EXPECT_EQ(error, "") << text.substr(0, 200);
+        }
+    }
+
+    std::string error;
+    EXPECT_TRUE(parseJson(nested(kDeepestNesting + 1, "[", "]"), error).isNull());
+    EXPECT_EQ(error, "nested too deeply");
+    EXPECT_TRUE(parseJson("[" + std::string(kJsonLimit.largestBytes, ' ') + "]", error).isNull());
+    EXPECT_THAT(error, HasSubstr("bytes, and a JSON document may have 8 MiB at most"));
+
+    std::string map = kMap;
+    write("level.tmx", map.insert(map.find("<objectgroup"), nested(50000, "<objectgroup>", "</objectgroup>")));
+    EXPECT_FALSE(TileMap::load("level.tmx"));
+    EXPECT_THAT(logged, HasSubstr("level.tmx: line 6: elements nest more than 128 deep"));
 }
 
 TEST_F(ResourceTest, PurgedFramesComeBackAndLiveSpritesKeepTheirTexture) {

@@ -117,7 +117,7 @@ TEST_F(LevelMap, ABrokenFileIsRefusedWithItsNameAndTheObjectAtFault) {
         {FixtureMap().add("colidegate", {}, {{"open", 0}}), R"(colidegate1 lacks the property "gatename")"},
         {FixtureMap().add("lockkey", {}, {{"colidename", "wall7"}}),
          R"(lockkey1 names the wall group "wall7")"},
-        {FixtureMap().add("gateswitch", {}, {{"gatename", "g"}, {"need", 0}}),
+        {FixtureMap().add("gateswitch", {}, {{"gatename", "g"}, {"need", 1}}),
          R"(gateswitch1 names the colidegate object "g")"},
         {FixtureMap().add("trapkey", {}), R"(trapkey1 lacks the property "trapname")"},
         {FixtureMap().add("traps", {}, {{"objecttype", "laser"}, {"objectname", "l"}, {"direction", 5}}),

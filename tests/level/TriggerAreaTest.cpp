@@ -85,6 +85,19 @@ TEST_F(TriggerAreas, AnInstantSwitchTogglesItsGateOnce) {
     EXPECT_TRUE(live::map().isPointInCollides_Bullet(kGate.center(), true));
 }
 
+// A switch that names no gate is valid: the level plays, the switch works nothing and stays, and the next
+// switch in the same place still works its gate.
+TEST_F(TriggerAreas, AnInstantSwitchWithNoGateStaysAndLetsTheNextSwitchWork) {
+    play(withGate("north", 1)
+             .add("gateswitch", around(kSpot), {{"gatename", "ghost"}, {"need", 0}})
+             .add("gateswitch", around(kSpot), {{"gatename", "colidegate1"}, {"need", 0}}));
+    standAt(kSpot);
+    step();
+    EXPECT_TRUE(blocks(kGate.center()));
+    ASSERT_EQ(live::stage().getm_pEventManger()->getm_vGateSwitchArea().size(), 1u);
+    EXPECT_EQ(live::stage().getm_pEventManger()->getm_vGateSwitchArea()[0].gatename, "ghost");
+}
+
 TEST_F(TriggerAreas, WaterSlowsTheHeroWhileHeIsInIt) {
     play(FixtureMap().add("waterarea", around(kSpot)));
     const float dry = live::hero().getm_fWalkSpeed();

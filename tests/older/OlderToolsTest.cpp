@@ -1,3 +1,6 @@
+#include <gmock/gmock.h>
+
+#include "core/Log.h"
 #include "level/QTMXTiledMap.h"
 #include "older/tools/EnemyBattleArray.h"
 #include "older/tools/MapScene.h"
@@ -113,6 +116,15 @@ TEST_F(OlderTools, ABattleArrayPlaysItsGroupsLineByLine) {
     const auto unreadable = EnemyBattleArray::createWithFile("nowhere.xml");
     unreadable->update(1);
     EXPECT_TRUE(unreadable->getTypeList().empty());
+
+    std::string deep = "<plan>";
+    for (int level = 0; level < 50000; ++level) deep += "<group>";
+    putFile(resourcePath("deep.xml"), deep);
+    std::string logged;
+    eng::setLogListener([&](std::string_view line) { logged.append(line).append("\n"); });
+    EXPECT_TRUE(EnemyBattleArray::createWithFile("deep.xml")->getTypeList().empty());
+    eng::setLogListener({});
+    EXPECT_THAT(logged, testing::HasSubstr("deep.xml: line 1: elements nest more than 128 deep"));
 }
 
 }  // namespace

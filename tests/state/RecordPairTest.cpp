@@ -176,4 +176,22 @@ TEST_F(RecordPairTest, ACopyFromTheTutorialBringsNoSecondRecord) {
     EXPECT_TRUE(fs::exists(record(uiRecord::kName) + ".replaced1"));
 }
 
+// A first launch has no copy to fall back on, so one odd field must not cost the rest of its record.
+TEST_F(RecordPairTest, AnOddFlagOnTheFirstLaunchCostsNothingElse) {
+    world->m_nTeachingStep = TeachStep::kDone;
+    std::fill_n(menus->m_nLevelUnlock, 2, 1);
+    GameRecord::writeRMS();
+    uiRecord::writeRMS(true);
+    std::string menuRecord = bytesOfFile(record(uiRecord::kName));
+    menuRecord[672] = '\2';  // the wheel's redraw flag
+    putFile(record(uiRecord::kName), menuRecord);
+    forgetAll();
+
+    ASSERT_FALSE(fs::exists(lastGood));
+    EXPECT_FALSE(RecordPair::load().setAside);
+    EXPECT_EQ(menus->unlockedLevelCount(), 2);
+    EXPECT_FALSE(menus->clocks().snapshot().m_bWheelRedraw);
+    EXPECT_FALSE(fs::exists(record(uiRecord::kName) + ".damaged1"));
+}
+
 }  // namespace

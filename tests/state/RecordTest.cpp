@@ -225,9 +225,6 @@ TEST_F(RecordTest, ValuesTheGameNeverWritesAreRefusedByName) {
         const char* reason;
     };
     const Case cases[] = {
-        {true, {0, intBytes({20})}, "the gun in hand is no gun"},
-        {true, {4, intBytes({9})}, "the gun slot in hand is 9"},
-        {true, {12, "\2"}, "byte 12: a flag of 0x02"},
         {true, {18, "MA=x"}, "the coins text \"MA=x\" is not Base64 of a whole number"},
         {true,
          {18, std::string("M\0\xff"
@@ -235,24 +232,16 @@ TEST_F(RecordTest, ValuesTheGameNeverWritesAreRefusedByName) {
                           4)},
          "the coins text \"M\\x00\\xffA\""},
         {true, {26, "MDIw"}, "the diamonds text \"MDIw\" is not Base64"},
-        {true, {14, intBytes({-4})}, "byte 14: a text length of -4"},
+        {true, {14, intBytes({-4})}, "byte 18: a text length of 1027424589"},
         {true, {42, intBytes({6})}, "the win grade[0] is 6"},
-        {true, {132, intBytes({-1})}, "gun slot 0 holds no gun"},
         {true, {156, intBytes({-3})}, "the materials[0] is -3"},
         {true, {224, intBytes({-1})}, "daily task 0 is -1"},
-        {true, {368, intBytes({9})}, "the skill slots[0] is 9"},
         {true, {960, intBytes({1000})}, "byte 960: a count of 1000, with 2144 bytes left"},
         {true, {964, intBytes({400})}, "a gun list holds a value that is no gun"},
-        {true, {2904, intBytes({2})}, "a flag stored as 2"},
-        {true, {2988, intBytes({18})}, "a today task is 18"},
         {false, {0, intBytes({0})}, "the first level is locked"},
         {false, {72, intBytes({3})}, "the levels shown open[0] is 3"},
-        {false, {260, intBytes({7})}, "equipment slot 1's place is 7"},
-        {false, {296 - 40 - 4 * 10 + 4, intBytes({0})}, "equipment slot 1 holds item 0"},
         {false, {632, intBytes({60})}, "the wheel clock's minutes is 60"},
         {false, {296 + 4 * 27, intBytes({2})}, "the owned items[27] is 2"},
-        {false, {672, "\x41"}, "byte 672: a flag of 0x41"},
-        {false, {1213, intBytes({6})}, "the login day is 6"},
         {false, {1077, intBytes({3})}, "an achievement's state is 3"},
     };
     world->m_nTeachingStep = TeachStep::kDone;
@@ -280,6 +269,61 @@ TEST_F(RecordTest, ValuesTheGameNeverWritesAreRefusedByName) {
     EXPECT_EQ(world->getCoinsValue(), 0);
     EXPECT_EQ(world->getZuanValue(), 20);
     EXPECT_EQ(menus->unlockedLevelCount(), 1);
+}
+
+// A flag that is neither 0 nor 1 reads as false and a negative count as an empty list, as the game has always
+// read them, and an index is kept in its range. The field is logged with its offset, the rest of the record
+// loads, and the next save writes the record back with that field mended.
+TEST_F(RecordTest, OneOddFieldIsReadLenientlyAndTheRestOfTheRecordLoads) {
+    struct Case {
+        bool main;
+        size_t offset;
+        std::string spoilt;
+        std::string mended;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {true, 12, "\2", std::string(1, '\0'), "byte 12: a flag of 0x02, read as false"},
+        {true, 2904, intBytes({2}), intBytes({0}), "byte 2904: a flag stored as 2, read as false"},
+        {true, 2916, intBytes({-3}), intBytes({0}), "byte 2916: a count of -3, read as none"},
+        {true, 0, intBytes({20}), intBytes({23}), "byte 0: the gun in hand is 20, kept at 23"},
+        {true, 4, intBytes({9}), intBytes({8}), "byte 4: the gun slot in hand is 9, kept at 8"},
+        {true, 132, intBytes({-1}), intBytes({23}), "byte 132: gun slot 0 is -1, kept at 23"},
+        {true, 368, intBytes({9}), intBytes({8}), "byte 368: the skill slots[0] is 9, kept at 8"},
+        {true, 2988, intBytes({18}), intBytes({17}), "byte 2988: a today task is 18, kept at 17"},
+        {false, 672, "\2", std::string(1, '\0'), "byte 672: a flag of 0x02, read as false"},
+        {false, 220, intBytes({0}), intBytes({-1}), "byte 220: equipment slot 1 is 0, kept at -1"},
+        {false, 260, intBytes({7}), intBytes({2}), "byte 260: equipment slot 1's place is 7, kept at 2"},
+        {false, 1171, intBytes({99}), intBytes({17}), "byte 1171: today's tasks[0] is 99, kept at 17"},
+        {false, 1213, intBytes({-6}), intBytes({0}), "byte 1213: the login day is -6, kept at 0"},
+    };
+    world->m_nTeachingStep = TeachStep::kDone;
+    world->m_nJinBeiNum = 7;
+    world->m_bSpareFlag1 = world->m_bFirstPlay = true;
+    menus->m_nLevelUnlock[1] = 1;
+    menus->m_nLoginDay = 3;
+    GameRecord::writeRMS();
+    uiRecord::writeRMS(true);
+    const std::string sound[] = {bytesOfFile(mainPath), bytesOfFile(menuPath)};
+
+    for (const auto& [main, offset, spoilt, mended, logged] : cases) {
+        const std::string& path = main ? mainPath : menuPath;
+        putFile(path, sound[main ? 0 : 1]);
+        patch(path, {{offset, spoilt}});
+        world->m_nJinBeiNum = 0;
+        menus->m_nLevelUnlock[1] = 0;
+        testing::internal::CaptureStderr();
+        const RecordState state = main ? GameRecord::readRMS() : uiRecord::readRMS();
+        const std::string log = testing::internal::GetCapturedStderr();
+
+        EXPECT_EQ(state, RecordState::Loaded) << logged;
+        EXPECT_THAT(log, testing::HasSubstr(path + ": " + logged));
+        EXPECT_EQ(main ? world->m_nJinBeiNum : menus->unlockedLevelCount(), main ? 7 : 2) << logged;
+        EXPECT_FALSE(std::filesystem::exists(path + ".damaged1")) << logged;
+        main ? GameRecord::writeRMS() : uiRecord::writeRMS(true);
+        EXPECT_EQ(bytesOfFile(path), std::string(sound[main ? 0 : 1]).replace(offset, mended.size(), mended))
+            << logged;
+    }
 }
 
 // Zeroed, appended to or filled with noise, at their full length or longer: none loads, least of all as
@@ -320,15 +364,16 @@ TEST_F(RecordTest, RecordsSpoiledWholeAreRefused) {
 }
 
 // Without a checksum a flipped bit can make another value that the game might have written. Such a record
-// loads as it stands, and nothing in it is quietly changed: it saves again byte for byte.
-TEST_F(RecordTest, AFlippedBitIsRefusedOrReadAsItStands) {
+// loads as it stands, and nothing in it is quietly changed: it saves again byte for byte, unless the log
+// names the field that was read leniently.
+TEST_F(RecordTest, AFlippedBitIsRefusedReadLenientlyOrReadAsItStands) {
     world->m_nTeachingStep = TeachStep::kDone;
     world->setCoinsValue(777);
     GameRecord::writeRMS();
     uiRecord::writeRMS(true);
 
-    testing::internal::CaptureStderr();
     int refused = 0;
+    int lenient = 0;
     for (const auto& [path, read, write] :
          {std::tuple(
               mainPath, &GameRecord::readRMS, +[] { GameRecord::writeRMS(); }),
@@ -340,19 +385,31 @@ TEST_F(RecordTest, AFlippedBitIsRefusedOrReadAsItStands) {
             std::string flipped = whole;
             flipped[offset] ^= 1 << offset % 8;
             putFile(path, flipped);
-            if (read() == RecordState::Damaged) {
+            testing::internal::CaptureStderr();
+            const RecordState state = read();
+            const std::string log = testing::internal::GetCapturedStderr();
+            if (state == RecordState::Damaged) {
                 ++refused;
                 std::filesystem::remove(path + ".damaged1");
                 continue;
             }
             write();
-            EXPECT_EQ(bytesOfFile(path), flipped) << path << " flipped at " << offset;
+            if (bytesOfFile(path) == flipped) continue;
+            ++lenient;
+            // The field begins at most three bytes before the flipped one.
+            bool named = false;
+            for (size_t field = offset - std::min<size_t>(offset, 3); field <= offset; ++field)
+                named =
+                    named || log.find(path + ": byte " + std::to_string(field) + ":") != std::string::npos;
+            EXPECT_TRUE(named) << path << " flipped at " << offset << ":\n" << log;
         }
         putFile(path, whole);
+        testing::internal::CaptureStderr();
         read();
+        testing::internal::GetCapturedStderr();
     }
-    testing::internal::GetCapturedStderr();
     EXPECT_GT(refused, 0);
+    EXPECT_GT(lenient, 0);
     EXPECT_EQ(world->getCoinsValue(), 777);
 }
 

@@ -89,6 +89,13 @@ struct Breakage {
     void (*play)(drive::Session&);
 };
 
+std::string nested(int depth, std::string_view element) {
+    std::string text;
+    for (int level = 0; level < depth; ++level) text.append("<").append(element).append(">");
+    for (int level = 0; level < depth; ++level) text.append("</").append(element).append(">");
+    return text;
+}
+
 std::optional<std::string> lost(std::string) {
     return std::nullopt;
 }
@@ -177,6 +184,24 @@ const Breakage kBreakages[] = {
          return replaced(table, "<key>money</key><integer>1000<", "<key>money</key><integer>-1000<");
      },
      "fatal: plist/weaponSystem.plist: /jiqiang_1/money must not be negative", true, toTitle},
+    // Nested deep enough to overflow the parser's stack, and far beyond any file of its kind.
+    {"plist/weaponSystem.plist",
+     [](std::string table) -> std::optional<std::string> {
+         return replaced(table, "<plist version=\"1.0\"><dict>",
+                         "<plist version=\"1.0\">" + nested(50000, "dict"));
+     },
+     "plist/weaponSystem.plist: line 2: elements nest more than 128 deep", true, toTitle},
+    {"plist/weaponSystem.plist",
+     [](std::string table) -> std::optional<std::string> {
+         return table.insert(table.rfind("</plist>"), std::string((9 << 20) - table.size(), ' '));
+     },
+     "plist/weaponSystem.plist: it is 9437184 bytes, and a property list may have 8 MiB at most", true,
+     toTitle},
+    {"map/1_1f.tmx",
+     [](std::string map) -> std::optional<std::string> {
+         return map.insert(map.find(" <objectgroup"), nested(50000, "objectgroup"));
+     },
+     "map/1_1f.tmx: line 222: elements nest more than 128 deep", false, refusedLevelLeavesForTheMenus},
 };
 
 TEST(BadFiles, AreRefusedByNameOrFallBackAndSaySo) {

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -6,6 +7,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "core/Log.h"
 #include "extension/io/RecordStore.h"
 #include "level/LiveLevel.h"
 #include "scene/Director.h"
@@ -32,12 +34,13 @@ std::string holdings() {
     std::ostringstream out;
     const auto row = [&](const char* name, const auto& values) {
         out << name << ":";
-        for (const auto& value : values) out << ' ' << value;
+        for (const auto& value : values) out << ' ' << static_cast<int>(value);
         out << '\n';
     };
     out << "coins: " << world.getCoinsValue() << "\ndiamonds: " << world.getZuanValue()
         << "\ntickets: " << menus.getSaodangquanNum() << "\nwheel spins: " << menus.m_nWheelSpins << '\n';
     row("materials", world.m_nStufNum);
+    row("older guns", world.m_vBoughtGuns);
     row("items", menus.m_nOwnedItem);
     row("skill slots", menus.m_nSkillSlotOpen);
     out << "weapons:";
@@ -340,6 +343,92 @@ TEST_F(TradeTest, AKillOrAQuitWhileTheWheelTurnsKeepsThePriceAndThePrize) {
     startFrom(false);
     ASSERT_TRUE(spin(End::Quit).finished());
     EXPECT_EQ(relaunched(), paid) << "quit; before the spin:\n" << noted("before");
+}
+
+// The slot machine of the older menus takes its price at the press and pays its prize when its frame stops,
+// seconds later. Stopped at any moment, the game keeps the price with the prize.
+TEST_F(TradeTest, TheSlotMachineKeepsThePriceWithThePrizeWhereverItIsStopped) {
+    enum class End { Killed, Quit };
+    const auto spin = [&](int frames, End end) {
+        return launchOn(saves.path(), [&](drive::Session& game) {
+            shortcuts::skipTutorial();
+            ASSERT_TRUE(game.open("SlotMachinesLayer"));
+            game.step(30);
+            note("before", holdings());
+            game.tap({397, 191});
+            game.step(frames);
+            note("stopped", holdings());
+            if (end == End::Killed) killed();
+        });
+    };
+    constexpr int kLanded = 400;
+    startFrom(false);
+    ASSERT_TRUE(WIFSIGNALED(spin(kLanded, End::Killed).status));
+    const std::string paid = noted("stopped");
+    ASSERT_NE(paid, noted("before"));
+    EXPECT_EQ(relaunched(), paid) << "killed once it landed; before the spin:\n" << noted("before");
+
+    const struct {
+        int frames;
+        End end;
+    } moments[] = {{5, End::Killed}, {150, End::Killed}, {5, End::Quit}};
+    for (const auto& [frames, end] : moments) {
+        startFrom(false);
+        const Outcome outcome = spin(frames, end);
+        const std::string stopped =
+            eng::format("%s after %d frames", end == End::Killed ? "killed" : "quit", frames);
+        ASSERT_TRUE(end == End::Killed ? WIFSIGNALED(outcome.status) : outcome.finished()) << stopped;
+        EXPECT_EQ(relaunched(), paid) << stopped << "; before the spin:\n" << noted("before");
+    }
+}
+
+// A sweep's picture fills for 100 frames before the results pay. Until then it has taken nothing, so that a
+// kill or a quit at any frame keeps the ticket and the reward together: both, or neither.
+TEST_F(TradeTest, ASweepStoppedAtAnyMomentKeepsTheTicketAndTheRewardTogether) {
+    enum class End { Killed, Quit };
+    const struct {
+        int frames;
+        End end;
+        bool paid;
+    } moments[] = {
+        {30, End::Killed, false}, {70, End::Killed, false}, {95, End::Killed, false},
+        {70, End::Quit, false},   {140, End::Killed, true},
+    };
+    startFrom(false);
+    const std::string untouched = relaunched();
+    for (const auto& [frames, end, paid] : moments) {
+        startFrom(false);
+        const Outcome outcome = launchOn(saves.path(), [&](drive::Session& game) {
+            shortcuts::skipTutorial();
+            goHome(game);
+            pressShown(game, "Button_level7");
+            if (!game.shows("uiGuankaLaye")) pressShown(game, "Button_level7");
+            note("before", holdings());
+            ASSERT_TRUE(game.press("Button_saodang0"));
+            game.step(frames);
+            ASSERT_EQ(game.shows("uiWinLaye"), paid);
+            note("after", holdings());
+            if (end == End::Killed) killed();
+        });
+        const std::string stopped =
+            eng::format("%s after %d frames", end == End::Killed ? "killed" : "quit", frames);
+        if (end == End::Killed) {
+            ASSERT_TRUE(WIFSIGNALED(outcome.status)) << stopped << "\n" << outcome.log;
+        } else {
+            ASSERT_TRUE(outcome.finished()) << stopped;
+        }
+        if (paid) {
+            EXPECT_NE(noted("after"), noted("before")) << stopped;
+        } else {
+            EXPECT_EQ(noted("after"), noted("before")) << stopped;
+        }
+        // A save while the picture filled keeps what the home map had raised meanwhile, and only that.
+        if (paid) {
+            EXPECT_EQ(relaunched(), noted("after")) << stopped;
+        } else {
+            EXPECT_THAT(relaunched(), testing::AnyOf(noted("after"), untouched)) << stopped;
+        }
+    }
 }
 
 // The first day's login reward may be claimed on the title screen, before the tutorial has begun.

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdio>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "core/Log.h"
@@ -47,11 +49,28 @@ private:
     FILE* m_file;
 };
 
-// Reads a record of a known size. Whatever the game never writes (a flag byte other than 0 or 1, a length
-// or count beyond the bytes that are left) is noted as the record's problem, and reading goes on safely.
+// What reading a record found.
+struct RecordRead {
+    /// Why the record cannot be read as a whole: it ends early, a length or count runs past its end, bytes
+    /// follow its last field. Empty when it can.
+    std::string problem;
+    /// Fields that hold what the game never writes but reads all the same, each with its offset and what it
+    /// was read as. The rest of the record stands.
+    std::vector<std::string> repairs;
+    /// Where each number of the record begins, by the field it was read into.
+    std::unordered_map<const void*, long> offsets;
+
+    void logRepairs(const std::string& file) const {
+        for (const std::string& repair : repairs) eng::logError("%s: %s", file.c_str(), repair.c_str());
+    }
+};
+
+// Reads a record of a known size. A flag that is neither 0 nor 1 reads as false and a negative count as an
+// empty list, as the game has always read them, and each is noted. A length or count beyond the bytes that
+// are left is the record's problem, and reading goes on safely.
 class RecordReader {
 public:
-    RecordReader(FILE* file, size_t size) : m_file(file), m_size(size) {}
+    RecordReader(FILE* file, size_t size, RecordRead& found) : m_file(file), m_size(size), m_found(found) {}
 
     template <class... Fields>
     void operator()(Fields&&... fields) {
@@ -60,25 +79,28 @@ public:
     void boolAsInt(bool& flag) {
         const long at = offset();
         const int value = IOHelper::readInt(m_file);
-        if (value != 0 && value != 1)
-            note(eng::format("byte %ld: a flag stored as %d, not as 0 or 1", at, value));
+        if (value != 0 && value != 1) repair(at, eng::format("a flag stored as %d, read as false", value));
         flag = value == 1;
     }
-
-    /// The first problem found, or empty.
-    const std::string& problem() const { return m_problem; }
 
 private:
     long offset() const { return std::ftell(m_file); }
     long bytesLeft() const { return static_cast<long>(m_size) - offset(); }
     void note(std::string problem) {
-        if (m_problem.empty()) m_problem = std::move(problem);
+        if (m_found.problem.empty()) m_found.problem = std::move(problem);
+    }
+    void repair(long at, const std::string& how) {
+        m_found.repairs.push_back(eng::format("byte %ld: %s", at, how.c_str()));
     }
     /// A stored length or count, which must fit in what is left of the file.
     int readSize(const char* what, int bytesEach) {
         const long at = offset();
         const int size = IOHelper::readInt(m_file);
-        if (size < 0 || static_cast<long long>(size) * bytesEach > bytesLeft()) {
+        if (size < 0) {
+            if (!std::feof(m_file)) repair(at, eng::format("%s of %d, read as none", what, size));
+            return 0;
+        }
+        if (static_cast<long long>(size) * bytesEach > bytesLeft()) {
             if (!std::feof(m_file))
                 note(eng::format("byte %ld: %s of %d, with %ld bytes left", at, what, size, bytesLeft()));
             return 0;
@@ -89,9 +111,8 @@ private:
     void read(bool& flag) {
         const long at = offset();
         const int byte = std::fgetc(m_file);
-        if (byte > 1)
-            note(eng::format("byte %ld: a flag of 0x%02x, not 0 or 1", at, static_cast<unsigned>(byte)));
-        flag = byte != EOF && byte != 0;
+        if (byte > 1) repair(at, eng::format("a flag of 0x%02x, read as false", static_cast<unsigned>(byte)));
+        flag = byte == 1;
     }
     void read(std::string& text) {
         const int length = readSize("a text length", 1);
@@ -103,12 +124,14 @@ private:
     void read(std::vector<T>& list) {
         list.clear();
         const int count = readSize("a count", sizeof(int));
+        list.reserve(static_cast<size_t>(count));  // the elements stay where their offsets were noted
         for (int i = 0; i < count; ++i) read(list.emplace_back());
     }
 
     template <class T>
     void read(T& field) {
         if constexpr (std::is_scalar_v<T>) {
+            m_found.offsets[&field] = offset();
             field = static_cast<T>(IOHelper::readInt(m_file));
         } else {
             for (auto& element : field) read(element);
@@ -117,41 +140,49 @@ private:
 
     FILE* m_file;
     size_t m_size;
-    std::string m_problem;
+    RecordRead& m_found;
 };
 
-/// Reads a whole record from its bytes through `layout(reader)`. Gives what is wrong with the bytes: a
-/// problem that the reader noted, an early end or bytes after the last field; empty when nothing is.
+/// Reads a whole record from its bytes through `layout(reader)`. Its problem is one that the reader noted, an
+/// early end or bytes after the last field.
 template <class Layout>
-std::string readRecord(std::string_view bytes, Layout&& layout) {
-    if (bytes.empty()) return "the file is empty";
+RecordRead readRecord(std::string_view bytes, Layout&& layout) {
+    RecordRead found;
+    if (bytes.empty()) {
+        found.problem = "the file is empty";
+        return found;
+    }
     std::string buffer(bytes);
     const UniqueFile file(fmemopen(buffer.data(), buffer.size(), "rb"));
-    if (!file) return "it cannot be read in memory";
-    RecordReader reader(file.get(), buffer.size());
+    if (!file) {
+        found.problem = "it cannot be read in memory";
+        return found;
+    }
+    RecordReader reader(file.get(), buffer.size(), found);
     layout(reader);
-    if (!reader.problem().empty()) return reader.problem();
-    if (std::feof(file.get()))
-        return eng::format("it ends after %zu bytes, before its last field", bytes.size());
-    const long end = std::ftell(file.get());
-    if (end < static_cast<long>(bytes.size()))
-        return eng::format("%ld bytes follow its last field, which ends at byte %ld",
-                           static_cast<long>(bytes.size()) - end, end);
-    return {};
+    if (!found.problem.empty()) return found;
+    if (std::feof(file.get())) {
+        found.problem = eng::format("it ends after %zu bytes, before its last field", bytes.size());
+    } else if (const long end = std::ftell(file.get()); end < static_cast<long>(bytes.size())) {
+        found.problem = eng::format("%ld bytes follow its last field, which ends at byte %ld",
+                                    static_cast<long>(bytes.size()) - end, end);
+    }
+    return found;
 }
 
-/// Names the first loaded value that the game never writes.
+/// Names the first loaded value that the game never writes, and keeps an index in its range.
 class FieldCheck {
 public:
+    /// `found`, from reading the values, is where an index kept in range is noted.
+    explicit FieldCheck(RecordRead& found) : m_found(found) {}
+
     /// Every element of an array, or the one value, lies in [low, high].
     template <class T, class Bound>
     void inRange(std::string_view field, const T& value, Bound low, Bound high) {
         if constexpr (std::is_scalar_v<T>) {
-            const auto number = static_cast<long long>(value);
-            if (number < static_cast<long long>(low) || number > static_cast<long long>(high)) {
-                fail(eng::format("%.*s is %lld; the game writes %lld to %lld", static_cast<int>(field.size()),
-                                 field.data(), number, static_cast<long long>(low),
-                                 static_cast<long long>(high)));
+            if (!within(value, low, high)) {
+                fail(eng::format("%s is %lld; the game writes %s", std::string(field).c_str(), number(value),
+                                 range(low, high).c_str()));
             }
         } else {
             for (size_t i = 0; i < std::size(value) && ok(); ++i)
@@ -162,13 +193,46 @@ public:
         if (!holds) fail(std::string(field) + " " + std::string(why));
     }
 
+    /// An index, or every index of an array, that lies outside [low, high] is set to the nearer end, or to
+    /// `none` when it is given: what the rest of the game looks up with it stays within its tables.
+    template <class T, class Bound>
+    void keepInRange(std::string_view field, T& value, Bound low, Bound high,
+                     std::type_identity_t<std::optional<Bound>> none = {}) {
+        if constexpr (std::is_scalar_v<T>) {
+            if (within(value, low, high) || (none && number(value) == number(*none))) return;
+            const T kept = static_cast<T>(none ? *none : number(value) < number(low) ? low : high);
+            const auto at = m_found.offsets.find(&value);
+            m_found.repairs.push_back(eng::format("byte %ld: %s is %lld, kept at %lld, as the game writes %s",
+                                                  at == m_found.offsets.end() ? -1L : at->second,
+                                                  std::string(field).c_str(), number(value), number(kept),
+                                                  range(low, high).c_str()));
+            value = kept;
+        } else {
+            for (size_t i = 0; i < std::size(value); ++i)
+                keepInRange(std::string(field) + "[" + std::to_string(i) + "]", value[i], low, high, none);
+        }
+    }
+
     bool ok() const { return m_problem.empty(); }
     const std::string& problem() const { return m_problem; }
 
 private:
+    template <class T>
+    static long long number(T value) {
+        return static_cast<long long>(value);
+    }
+    template <class T, class Bound>
+    static bool within(T value, Bound low, Bound high) {
+        return number(value) >= number(low) && number(value) <= number(high);
+    }
+    template <class Bound>
+    static std::string range(Bound low, Bound high) {
+        return eng::format("%lld to %lld", number(low), number(high));
+    }
     void fail(std::string problem) {
         if (ok()) m_problem = std::move(problem);
     }
 
+    RecordRead& m_found;
     std::string m_problem;
 };

@@ -4,20 +4,30 @@
 
 #include "core/Files.h"
 #include "core/Log.h"
+#include "core/Xml.h"
 
 void XmlResolver::loadXml(const std::string& xmlFile, XmlResolverListener* listener) {
-    if (!tryLoadXml(xmlFile, listener)) eng::fatal("%s: has no root element", xmlFile.c_str());
+    if (const std::string problem = resolve(xmlFile, listener); !problem.empty())
+        eng::fatal("%s: %s", xmlFile.c_str(), problem.c_str());
 }
 
 bool XmlResolver::tryLoadXml(const std::string& xmlFile, XmlResolverListener* listener) {
+    const std::string problem = resolve(xmlFile, listener);
+    if (!problem.empty()) eng::logError("%s: %s", xmlFile.c_str(), problem.c_str());
+    return problem.empty();
+}
+
+std::string XmlResolver::resolve(const std::string& xmlFile, XmlResolverListener* listener) {
     ENG_REQUIRE(listener, "no listener given");
+    const auto text = eng::files::read(xmlFile);
+    if (!text) return "cannot be read";
     TiXmlDocument document;
-    document.Parse(eng::files::read(xmlFile).value_or("").c_str(), nullptr, TIXML_ENCODING_UTF8);
-    if (!document.RootElement()) return false;
-    if (document.Error())
-        eng::logError("%s:%d: %s", xmlFile.c_str(), document.ErrorRow(), document.ErrorDesc());
+    const std::string error = eng::xml::parse(document, *text, eng::kXmlDocumentLimit);
+    // What the parser read before a mistake is still walked; a file that was refused is not parsed at all.
+    if (!document.RootElement()) return error.empty() ? "has no root element" : error;
+    if (!error.empty()) eng::logError("%s: %s", xmlFile.c_str(), error.c_str());
     resolveElements(document.RootElement(), listener);
-    return true;
+    return {};
 }
 
 void XmlResolver::resolveElements(const TiXmlElement* first, XmlResolverListener* listener) {

@@ -20,10 +20,13 @@ protected:
 class XmlResolver {
 public:
     void loadXml(const std::string& xmlFile, XmlResolverListener* listener);
-    // False, where loadXml stops the game, for a file that is unreadable or has no root element.
+    // False, where loadXml stops the game, for a file that is unreadable, refused by its size or depth, or
+    // has no root element. Either says why.
     [[nodiscard]] bool tryLoadXml(const std::string& xmlFile, XmlResolverListener* listener);
     void resolveAttribute(const TiXmlElement* element, XmlResolverListener* listener);
 
 private:
+    /// Walks the file; gives why it cannot be walked, or empty.
+    std::string resolve(const std::string& xmlFile, XmlResolverListener* listener);
     void resolveElements(const TiXmlElement* first, XmlResolverListener* listener);
 };

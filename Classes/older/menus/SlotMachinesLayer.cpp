@@ -9,6 +9,7 @@
 #include "older/menus/OlderKit.h"
 #include "scene/Particles.h"
 #include "state/GameWorld.h"
+#include "state/SaveRecords.h"
 
 namespace {
 
@@ -66,16 +67,11 @@ void countRun() {
     }
 }
 
+/// In memory only.
 void pay(int cell) {
     GameWorld& world = *GameWorld::shared();
-    if (const int coins = kCells[cell].coins) {
-        world.alterCoinsNum(coins);
-        MusicHelper::shared()->playEffect("raw/jinbi.mp3");
-    }
-    if (const int diamonds = kCells[cell].diamonds) {
-        world.alterZuanShiNum(diamonds);
-        MusicHelper::shared()->playEffect("raw/zuanshi.mp3");
-    }
+    if (const int coins = kCells[cell].coins) world.alterCoinsNum(coins);
+    if (const int diamonds = kCells[cell].diamonds) world.alterZuanShiNum(diamonds);
     for (const GunPrize& prize : kGunPrizes) {
         if (prize.cell != cell) continue;
         world.m_vBoughtGuns.push_back(prize.gun);
@@ -153,8 +149,11 @@ void SlotMachinesLayer::onAdvancedBtnPressed(eng::Node*) {
     }
     world.alterZuanShiNum(-kPrice);
     JniMethods::sendMobUse("SlotMachine_Diamond", 1, kPrice);
-    m_logic.startRun(getCurBigRun2Index(), 1, kRunSpeed, kRunDeceleration);
+    const int cell = getCurBigRun2Index();
+    m_logic.startRun(cell, 1, kRunSpeed, kRunDeceleration);
     countRun();
+    // The prize is paid when the frame stops, seconds after the price; the records have both from now on.
+    records::saveTradeAhead([cell] { pay(cell); });
     older::click();
 }
 
@@ -164,9 +163,18 @@ void SlotMachinesLayer::onExitBtnPressed(eng::Node*) {
     older::dismiss(this);
 }
 
+// A quit while the frame runs pays the prize, which the quit's save then keeps.
+void SlotMachinesLayer::onExit() {
+    m_logic.finishRun();
+    TouchDisableLayer::onExit();
+}
+
 void SlotMachinesLayer::fun2(int cell) {
     m_pSlidingSp2->setPosition(m_logic.getm_pSlideCurPos());
     pay(cell);
+    records::saveTrade();
+    if (kCells[cell].coins) MusicHelper::shared()->playEffect("raw/jinbi.mp3");
+    if (kCells[cell].diamonds) MusicHelper::shared()->playEffect("raw/zuanshi.mp3");
     updateCoinsValue();
     updateGunShow();
 

@@ -13,6 +13,7 @@ public:
     SlotMachinesLayer();
     bool init();
     void update(float dt) override;
+    void onExit() override;
 
     void onAdvancedBtnPressed(eng::Node* sender);
     /// A run that has been paid for gets its prize first.

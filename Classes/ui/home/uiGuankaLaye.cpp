@@ -95,15 +95,12 @@ void uiGuankaLaye::prepareRun() {
 
 void uiGuankaLaye::menuSaodangCallback(eng::Widget*, eng::TouchPhase phase) {
     if (!menu::clicked(phase)) return;
-    uiTools* menus = uiTools::getInstance();
-    if (menus->getSaodangquanNum() < 1) {
+    if (uiTools::getInstance()->getSaodangquanNum() < 1) {
         uiDialogLayer::offerSweepTickets(this);
         return;
     }
-    menus->setsaodangquanNum(-1);
-    GameWorld::shared()->setDailyTaskNum(DAILYTASK::SweepLevels, 1);
     prepareRun();
-    parent()->addChild(uiLoadingToWin::create(), uiLoadingToWin::kDepth);
+    parent()->addChild(uiLoadingToWin::create(true), uiLoadingToWin::kDepth);
     menu::closeCovered(this);
 }
 

@@ -1,7 +1,10 @@
+#include <algorithm>
+
 #include "app/ScreenCatalogue.h"
 #include "level/LiveLevel.h"
 #include "stage/HudLayer.h"
 #include "stage/StageTags.h"
+#include "state/uiTools.h"
 #include "ui/home/uiHome.h"
 #include "ui/home/uiHomeScene.h"
 #include "ui/ingame/uiFailLaye.h"
@@ -17,6 +20,8 @@ void openFailScreen(eng::Node&) {
 }
 
 void openSweep(eng::Node&) {
+    int& tickets = uiTools::getInstance()->m_nSaodangquan;
+    tickets = std::max(tickets, 1);
     uiHomeScene::layerhome->addChild(uiLoadingToWin::create(), uiLoadingToWin::kDepth);
 }
 

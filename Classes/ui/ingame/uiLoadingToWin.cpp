@@ -23,7 +23,8 @@ enum SweepStep { kReadAward = 1, kSave = 50, kShowResults = 100 };
 
 }  // namespace
 
-bool uiLoadingToWin::init() {
+bool uiLoadingToWin::init(bool countsDailyTask) {
+    m_bCountsDailyTask = countsDailyTask;
     setTouchEnabled(true);
     touchListener()->priority = kBeforeAllListeners;
     menu::addShade(this, kShadeOpacity);
@@ -58,12 +59,14 @@ void uiLoadingToWin::readAward() {
         m_award = map->getAwardValueMap(false);
         return;
     }
-    // The map has logged what is wrong with it. The player keeps the ticket.
-    uiTools::getInstance()->setsaodangquanNum(1);
+    // The map has logged what is wrong with it, and no ticket has been taken.
     removeFromParent();
 }
 
 void uiLoadingToWin::showWinDialog() {
+    // The ticket goes as the results pay the reward, and they save both as they open.
+    uiTools::getInstance()->setsaodangquanNum(-1);
+    if (m_bCountsDailyTask) GameWorld::shared()->setDailyTaskNum(DAILYTASK::SweepLevels, 1);
     parent()->addChild(uiWinLaye::create(m_award, kBestGrade, true, 0, 0), kResultsDepth);
     removeFromParent();
 }

@@ -150,7 +150,6 @@ void uiWinLaye::menuSaodangCallback(eng::Widget*, eng::TouchPhase phase) {
         uiDialogLayer::offerSweepTickets(this);
         return;
     }
-    menus.setsaodangquanNum(-1);
     parent()->addChild(uiLoadingToWin::create(), uiLoadingToWin::kDepth);
     menu::hideCover(uiHomeScene::layerhome);
     removeFromParent();

@@ -4,7 +4,6 @@
 #include "core/Log.h"
 #include "core/Random.h"
 #include "scene/Sprite.h"
-#include "state/GameWorld.h"
 #include "state/SaveRecords.h"
 #include "state/uiTools.h"
 #include "ui/armoury/Arsenal.h"
@@ -78,16 +77,7 @@ void uizhanpan::menuZhuan(eng::Widget*, eng::TouchPhase phase) {
 // The prize is paid when its icon lands, seconds after the price. The records have it from the start, so that
 // a crash while the wheel turns cannot keep the price and lose the prize.
 void uizhanpan::saveWithPrize() const {
-    GameWorld& world = *GameWorld::shared();
-    uiTools& menus = *uiTools::getInstance();
-    const int coins = world.getCoinsValue();
-    const int diamonds = world.getZuanValue();
-    const int tickets = menus.getSaodangquanNum();
-    prize().pay();
-    records::saveTrade();
-    world.setCoinsValue(coins);
-    world.setZuanValue(diamonds);
-    menus.m_nSaodangquan = tickets;
+    records::saveTradeAhead([this] { prize().pay(); });
 }
 
 Reward uizhanpan::prize() const {

@@ -40,10 +40,13 @@ TEST_F(PanelsTest, SweepWithoutATicketOffersSomeOnlyToThoseWhoCanPay) {
     EXPECT_EQ(textOf("saodangnum"), "40");
 
     press("Button_saodang0");
-    EXPECT_EQ(menus.getSaodangquanNum(), 39);
-    EXPECT_EQ(world.getDailyTaskNum(DAILYTASK::SweepLevels), 1);
     EXPECT_FALSE(game.shows("uiGuankaLaye"));
     EXPECT_TRUE(map()->childByTag(menu::kTagCover) && !map()->childByTag(menu::kTagCover)->isVisible());
+    // The ticket goes, and the sweep counts, as the results pay.
+    EXPECT_EQ(menus.getSaodangquanNum(), 40);
+    ASSERT_TRUE(stepUntilShown("uiWinLaye"));
+    EXPECT_EQ(menus.getSaodangquanNum(), 39);
+    EXPECT_EQ(world.getDailyTaskNum(DAILYTASK::SweepLevels), 1);
 }
 
 TEST_F(PanelsTest, ALookAtTheModePanelLeavesDoufuLevelsInDoufuMode) {
