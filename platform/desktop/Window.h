@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 #include "core/Geometry.h"
 
 namespace eng {
@@ -15,8 +17,7 @@ namespace desktop {
 /// rate and draws it.
 class Window {
 public:
-    Window(eng::Surface& surface, eng::Application& application)
-        : m_surface(surface), m_application(application) {}
+    Window(eng::Surface& surface, eng::Application& application);
 
     /// SIGINT, SIGTERM, SIGHUP (its terminal was closed) and SIGQUIT end the game as closing the window does,
     /// which saves. Called before SDL starts.
@@ -31,6 +32,8 @@ private:
     void handleKey(const SDL_KeyboardEvent& event);
     void handleFinger(const SDL_TouchFingerEvent& event);
     void setInBackground(bool inBackground);
+    /// F11: full screen and back.
+    void switchFullScreen();
     void step();
     /// From shares of the window's size, y down, to the design space.
     eng::Vec2 toDesign(float x, float y) const;
@@ -41,6 +44,11 @@ private:
     /// Keys that went down since the last step count as held in it, however short the press.
     bool m_pressed[SDL_NUM_SCANCODES] = {};
     bool m_inBackground = false;
+    /// Asked once, before any F11: the question's round trip to the X server, made just before a request for
+    /// full screen, leaves some window managers placing the window by its frame, a title bar too high.
+    const bool m_hasWindowManager;
+    /// Where the window stood before it was made to cover the display by hand, with no window manager to ask.
+    std::optional<SDL_Rect> m_windowedBounds;
 };
 
 }  // namespace desktop
