@@ -37,9 +37,6 @@ eng::Input& input() {
 
 }  // namespace
 
-Window::Window(eng::Surface& surface, eng::Application& application)
-    : m_surface(surface), m_application(application), m_hasWindowManager(hasWindowManager(surface.window())) {}
-
 void Window::quitOnSignals() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     struct sigaction action {};
@@ -149,7 +146,7 @@ void Window::switchFullScreen() {
         SDL_SetWindowPosition(window, bounds.x, bounds.y);
     } else if (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) {
         SDL_SetWindowFullscreen(window, 0);
-    } else if (m_hasWindowManager) {
+    } else if (grantsFullScreen(window)) {
         SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
     } else {
         // Asked for full screen with nobody to grant it, SDL takes the window for as large as the display

@@ -17,7 +17,8 @@ namespace desktop {
 /// rate and draws it.
 class Window {
 public:
-    Window(eng::Surface& surface, eng::Application& application);
+    Window(eng::Surface& surface, eng::Application& application)
+        : m_surface(surface), m_application(application) {}
 
     /// SIGINT, SIGTERM, SIGHUP (its terminal was closed) and SIGQUIT end the game as closing the window does,
     /// which saves. Called before SDL starts.
@@ -44,9 +45,6 @@ private:
     /// Keys that went down since the last step count as held in it, however short the press.
     bool m_pressed[SDL_NUM_SCANCODES] = {};
     bool m_inBackground = false;
-    /// Asked once, before any F11: the question's round trip to the X server, made just before a request for
-    /// full screen, leaves some window managers placing the window by its frame, a title bar too high.
-    const bool m_hasWindowManager;
     /// Where the window stood before it was made to cover the display by hand, with no window manager to ask.
     std::optional<SDL_Rect> m_windowedBounds;
 };

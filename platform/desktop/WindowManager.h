@@ -4,8 +4,8 @@ struct SDL_Window;
 
 namespace desktop {
 
-/// Whether something on the display places and sizes windows when asked, as full screen needs. A bare X
-/// server has nobody, and there a window keeps whatever size it was given.
-bool hasWindowManager(SDL_Window* window);
+/// Whether a window manager runs that makes a window cover the display when asked to. A bare X server has
+/// none, and there a window keeps whatever size it was given.
+bool grantsFullScreen(SDL_Window* window);
 
 }  // namespace desktop
