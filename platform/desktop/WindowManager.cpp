@@ -24,8 +24,8 @@ public:
         Atom actualType = 0;
         int format = 0;
         unsigned long after = 0;
-        XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1024, False, type, &actualType,
-                           &format, &m_count, &after, &m_data);
+        XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1024, False, type,
+                           &actualType, &format, &m_count, &after, &m_data);
         if (actualType != type || format != 32) m_count = 0;
     }
     ~Property() {
