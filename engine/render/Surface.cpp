@@ -91,13 +91,18 @@ Surface::~Surface() {
     if (m_window) SDL_DestroyWindow(m_window);
 }
 
+Rect letterbox(Size whole, Size design) {
+    const float scale = std::min(whole.width / design.width, whole.height / design.height);
+    // Whole pixels keep the picture's edges sharp; its bars differ by one pixel at most.
+    const float width = std::min(whole.width, std::floor(design.width * scale + 0.5f));
+    const float height = std::min(whole.height, std::floor(design.height * scale + 0.5f));
+    return {std::floor((whole.width - width) / 2), std::floor((whole.height - height) / 2), width, height};
+}
+
 Rect Surface::viewport() const {
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(m_window, &width, &height);
-    const Size whole(width, height);
-    const Size design = windowSize();
-    const Size fitted = design * std::min(whole.width / design.width, whole.height / design.height);
-    return {whole.center() - fitted.center(), fitted};
+    return letterbox(Size(width, height), windowSize());
 }
 
 void Surface::drawFrame() {

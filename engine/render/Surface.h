@@ -13,6 +13,10 @@ namespace eng {
 
 class Renderer;
 
+/// The largest part of a drawable of `whole` pixels that has the shape of `design`, centred, in whole pixels:
+/// the rest shows as bars on two sides.
+Rect letterbox(Size whole, Size design);
+
 /// A window, on the screen or off it, with an OpenGL ES 2 context and the renderer that draws into it.
 class Surface {
 public:
@@ -27,7 +31,7 @@ public:
     /// Gives the window that picture, a PNG among the resources; one that is missing or damaged is logged.
     void setIcon(std::string_view file);
     Renderer& renderer() { return *m_renderer; }
-    /// The largest centred part of the window that has the design's shape, in pixels.
+    /// The window's letterbox, in pixels.
     Rect viewport() const;
     /// Draws the Director's scene.
     void drawFrame();

@@ -5,9 +5,11 @@
 #include <cmath>
 #include <csignal>
 #include <thread>
+#include <utility>
 
 #include "core/Host.h"
 #include "desktop/KeySticks.h"
+#include "desktop/WindowManager.h"
 #include "render/Surface.h"
 #include "scene/Director.h"
 
@@ -132,9 +134,31 @@ void Window::handleKey(const SDL_KeyboardEvent& event) {
     if (event.repeat) return;
     m_pressed[event.keysym.scancode] = true;
     if (event.keysym.sym == SDLK_ESCAPE) input().pressBack();
-    if (event.keysym.sym == SDLK_F11) {
-        const bool isFull = SDL_GetWindowFlags(m_surface.window()) & SDL_WINDOW_FULLSCREEN;
-        SDL_SetWindowFullscreen(m_surface.window(), isFull ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (event.keysym.sym == SDLK_F11) switchFullScreen();
+}
+
+void Window::switchFullScreen() {
+    SDL_Window* window = m_surface.window();
+    if (m_windowedBounds) {
+        const SDL_Rect bounds = *std::exchange(m_windowedBounds, std::nullopt);
+        SDL_SetWindowBordered(window, SDL_TRUE);
+        SDL_SetWindowSize(window, bounds.w, bounds.h);
+        SDL_SetWindowPosition(window, bounds.x, bounds.y);
+    } else if (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) {
+        SDL_SetWindowFullscreen(window, 0);
+    } else if (grantsFullScreen(window)) {
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+        // Asked for full screen with nobody to grant it, SDL takes the window for as large as the display
+        // while it keeps its size, and the picture comes out cropped. Cover the display by hand instead.
+        SDL_Rect display{};
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &display) != 0) return;
+        SDL_Rect& windowed = m_windowedBounds.emplace();
+        SDL_GetWindowPosition(window, &windowed.x, &windowed.y);
+        SDL_GetWindowSize(window, &windowed.w, &windowed.h);
+        SDL_SetWindowBordered(window, SDL_FALSE);
+        SDL_SetWindowPosition(window, display.x, display.y);
+        SDL_SetWindowSize(window, display.w, display.h);
     }
 }
 
@@ -153,9 +177,10 @@ void Window::setInBackground(bool inBackground) {
 }
 
 eng::Vec2 Window::toDesign(float x, float y) const {
-    // The viewport is centred, so its centre is half the window's size.
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(m_surface.window(), &width, &height);
     const eng::Rect view = m_surface.viewport();
-    const eng::Vec2 pixel(x * 2 * view.center().x, (1 - y) * 2 * view.center().y);
+    const eng::Vec2 pixel(x * static_cast<float>(width), (1 - y) * static_cast<float>(height));
     return (pixel - view.origin()) * (eng::windowSize().width / view.width);
 }
 

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 #include "core/Geometry.h"
 
 namespace eng {
@@ -31,6 +33,8 @@ private:
     void handleKey(const SDL_KeyboardEvent& event);
     void handleFinger(const SDL_TouchFingerEvent& event);
     void setInBackground(bool inBackground);
+    /// F11: full screen and back.
+    void switchFullScreen();
     void step();
     /// From shares of the window's size, y down, to the design space.
     eng::Vec2 toDesign(float x, float y) const;
@@ -41,6 +45,8 @@ private:
     /// Keys that went down since the last step count as held in it, however short the press.
     bool m_pressed[SDL_NUM_SCANCODES] = {};
     bool m_inBackground = false;
+    /// Where the window stood before it was made to cover the display by hand, with no window manager to ask.
+    std::optional<SDL_Rect> m_windowedBounds;
 };
 
 }  // namespace desktop

@@ -42,6 +42,25 @@ struct RenderTest : EngineTest {
     std::unique_ptr<Surface> surface;
 };
 
+TEST(Letterbox, FillsOneSideAndCentresTheOtherInWholePixels) {
+    const struct {
+        Size window;
+        Rect picture;
+    } cases[] = {
+        {{800, 480}, {0, 0, 800, 480}},       // the design's own size
+        {{1600, 960}, {0, 0, 1600, 960}},     // twice it
+        {{1280, 800}, {0, 16, 1280, 768}},    // a display of 16:10 puts bars above and below
+        {{1920, 1080}, {60, 0, 1800, 1080}},  // one of 16:9, at the sides
+        {{1000, 400}, {166, 0, 667, 400}},    // wide: the bars' odd pixel goes right
+        {{500, 700}, {0, 200, 500, 300}},     // tall
+        {{1366, 701}, {99, 0, 1168, 701}},    // 1168.33 wide rounds to a whole pixel
+        {{0, 0}, {0, 0, 0, 0}},               // minimised
+    };
+    for (const auto& [window, picture] : cases) {
+        EXPECT_EQ(letterbox(window, {800, 480}), picture) << window.width << " x " << window.height;
+    }
+}
+
 TEST_F(RenderTest, DepthBlendingAndCascade) {
     ColorLayer* parent = scene().add(ColorLayer::create(kRed.withAlpha(128)));
     parent->add(ColorLayer::create(kBlue), -1);

@@ -61,6 +61,35 @@ TEST_F(WindowTest, APauseWritesNothingToTheTerminal) {
         rm -r saves
         QUORVATIDE_VERBOSE=1 play_until_saved quorvatide --open uiPauseLayer
         grep -q 'showFullAd(pause)' log )sh"),
+                0);
+}
+
+// A bare X server has no window manager to grant full screen: the game covers the display itself, and
+// puts the window back where it was.
+TEST_F(WindowTest, F11CoversTheDisplayAndGivesTheWindowBack) {
+    EXPECT_EQ(shell("xvfb-run -a -s '-screen 0 1280x800x24'", R"sh(
+        export SDL_AUDIODRIVER=none ASAN_OPTIONS=detect_leaks=0
+        quorvatide --saves saves 2>log &
+        game=$!
+        trap 'kill -KILL $game 2>/dev/null || true' EXIT
+        window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Quorvatide$')
+        xdotool windowfocus --sync "$window"
+        geometry() { xdotool getwindowgeometry --shell "$window" | grep -E '^(X|Y|WIDTH|HEIGHT)=' | tr '\n' ' '; }
+        become() {
+            local deadline=$((SECONDS + 30))
+            until [ "$(geometry)" = "$1" ]; do
+                ((SECONDS < deadline)) || { echo "the window stays at $(geometry)instead of $1"; exit 1; }
+                kill -0 $game
+                sleep 0.1
+            done
+        }
+        windowed=$(geometry)
+        xdotool key F11
+        become 'X=0 Y=0 WIDTH=1280 HEIGHT=800 '
+        xdotool key F11
+        become "$windowed"
+        kill -TERM $game
+        wait $game )sh"),
               0);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/common/Notice.h"
 
 #include "actions/Actions.h"
+#include "input/Input.h"
 #include "scene/Director.h"
 #include "ui/common/MenuKit.h"
 #include "ui/common/SceneView.h"
@@ -14,10 +15,19 @@ constexpr int kTagLevelRefused = 4712;
 constexpr float kTravel = 110;
 constexpr float kSlideSeconds = 0.35f;
 constexpr float kReadingSeconds = 4;
+constexpr const char* kReadingClock = "reading";
 // The title's logo and start button come in first.
 constexpr float kAfterTheEntrance = 1.2f;
 
-/// Slides the panel of that name in at the top of any screen, unless it is already on show.
+/// While a scene changes or a loading screen builds, the player watches the screen behind the notice.
+bool isScreenSettling() {
+    eng::Director& director = eng::Director::get();
+    return director.isChangingScene() || director.input().isBlocked();
+}
+
+/// Slides the panel of that name in at the top of any screen, unless it is already on show. Its reading time
+/// passes only while the screen behind it stands still: a level that is refused goes back to the menus
+/// through a fade and a loading screen, which would take most of it.
 void slideIn(const char* panel, int tag) {
     eng::Node& overlay = eng::Director::get().overlay();
     if (overlay.childByTag(tag)) return;
@@ -28,9 +38,13 @@ void slideIn(const char* panel, int tag) {
 
     namespace act = eng::act;
     holder->setPosition({0, kTravel});
-    holder->runAction(
-        act::sequence(act::easeOut(act::moveTo(kSlideSeconds, {0, 0}), 2), act::delay(kReadingSeconds),
-                      act::easeIn(act::moveTo(kSlideSeconds, {0, kTravel}), 2), act::removeSelf()));
+    holder->runAction(act::easeOut(act::moveTo(kSlideSeconds, {0, 0}), 2));
+    holder->schedule(kReadingClock, 0, [node = holder.get(), read = 0.0f](float dt) mutable {
+        if (isScreenSettling() || (read += dt) < kSlideSeconds + kReadingSeconds) return;
+        node->unschedule(kReadingClock);
+        node->runAction(
+            act::sequence(act::easeIn(act::moveTo(kSlideSeconds, {0, kTravel}), 2), act::removeSelf()));
+    });
 }
 
 }  // namespace

@@ -56,4 +56,16 @@ TEST_F(NoticeTest, TheNoticeShowsOverALevelAndTheLoaderKeepsToTheStreak) {
     EXPECT_FALSE(onShow("SaveFailed"));
 }
 
+// A refused level goes back to the menus through a fade and the loading screen: the notice that tells why
+// still gives the player its whole reading time once the map shows.
+TEST_F(NoticeTest, TheReadingTimeStartsWhenTheScreenBehindStandsStill) {
+    goHome();
+    menu::showLevelRefused();
+    ASSERT_TRUE(game.enterHome());
+    ASSERT_TRUE(stepUntil([] { return !eng::Director::get().input().isBlocked(); }));
+    game.step(4 * 60);
+    EXPECT_TRUE(onShow("LevelRefused"));
+    EXPECT_TRUE(stepUntil([] { return !onShow("LevelRefused"); }, 60));
+}
+
 }  // namespace

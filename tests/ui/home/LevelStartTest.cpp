@@ -41,4 +41,25 @@ TEST_F(LevelStartTest, NothingStartsASecondBuildWhileALevelIsBeingBuilt) {
     EXPECT_NE(live::stage().getm_pHud(), nullptr);
 }
 
+// The first level's tip points at the start button, and the rewards that it speaks of stay in sight.
+TEST_F(LevelStartTest, TheTutorialsArrowLeavesTheRewardsCountsInSight) {
+    goHome(TeachStep::kMove);
+    press("Button_level1");
+    const auto onScreen = [](const eng::Node& node) {
+        const eng::Vec2 corner = node.toWorld({});
+        const eng::Vec2 far = node.toWorld(node.size().center() * 2);
+        return eng::Rect(corner, eng::Size(far.x - corner.x, far.y - corner.y));
+    };
+    // Across one bob of the arrow.
+    for (int frame = 0; frame < 50; ++frame, game.step()) {
+        const eng::Node* arrow = game.findShown("Arrow");
+        ASSERT_NE(arrow, nullptr);
+        for (const char* count : {"AtlasLabel_kaishi1", "AtlasLabel_2_kaishi3"}) {
+            ASSERT_TRUE(sees(count)) << count;
+            EXPECT_FALSE(onScreen(*arrow).intersects(onScreen(*game.findShown(count))))
+                << count << ", frame " << frame;
+        }
+    }
+}
+
 }  // namespace
