@@ -1,12 +1,15 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "core/Ref.h"
 #include "state/GameProgress.h"
 
 namespace eng {
 class Node;
+class Scene;
 class Sprite;
 }  // namespace eng
 
@@ -155,7 +158,10 @@ public:
     bool getm_bIsShowGameTask() const { return m_bIsShowGameTask; }
     void setm_bIsShowGameTask(bool show) { m_bIsShowGameTask = show; }
 
-    // Scene switches.
+    // Scene switches. Each goes through switchScene, which notes the id only when the Director takes the
+    // change. One asked for while another is under way builds nothing and leaves the id of the scene that is
+    // coming.
+    void switchScene(CurSceneId id, const std::function<eng::RefPtr<eng::Scene>()>& scene);
     void replaceToLoading();        // builds a level
     void replaceToLittleLevelUI();  // goes back to the menus
 

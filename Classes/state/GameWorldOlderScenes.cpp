@@ -22,67 +22,56 @@ eng::RefPtr<eng::Scene> sceneOf() {
     return eng::Scene::create(Screen::create());
 }
 
-void fadeTo(eng::RefPtr<eng::Scene> scene, float seconds = kMenuFade) {
-    eng::Director::get().replaceScene(eng::Transition::fade(seconds, std::move(scene)));
+eng::RefPtr<eng::Scene> fade(eng::RefPtr<eng::Scene> scene, float seconds = kMenuFade) {
+    return eng::Transition::fade(seconds, std::move(scene));
 }
 
 }  // namespace
 
 void GameWorld::replaceToMainMenu() {
-    fadeTo(UIMainMenuLayer::scene());
-    m_nCurSceneId = CurSceneId::OlderMainMenu;
+    switchScene(CurSceneId::OlderMainMenu, [] { return fade(UIMainMenuLayer::scene()); });
 }
 
 void GameWorld::runMainMenu() {
-    eng::Director::get().runScene(eng::Transition::fade(kMenuFade, UIMainMenuLayer::scene()));
-    m_nCurSceneId = CurSceneId::OlderMainMenu;
+    switchScene(CurSceneId::OlderMainMenu, [] { return fade(UIMainMenuLayer::scene()); });
 }
 
 void GameWorld::replaceToBigLevelUI() {
-    fadeTo(sceneOf<UIBigLevelLayer>());
-    m_nCurSceneId = CurSceneId::OlderChapterMenu;
+    switchScene(CurSceneId::OlderChapterMenu, [] { return fade(sceneOf<UIBigLevelLayer>()); });
 }
 
 void GameWorld::replaceToUIStore() {
     // Until the first gun can be bought the store has nothing to offer.
     if (!m_bStoreTeachOver && !isGunHasUnClock(GunType::MachineGun1)) return replaceToLoading();
-    fadeTo(UIStoreLayer::scene());
-    m_nCurSceneId = CurSceneId::OlderStore;
+    switchScene(CurSceneId::OlderStore, [] { return fade(UIStoreLayer::scene()); });
 }
 
 void GameWorld::replaceToGaming() {
-    fadeTo(GameScene::create());
-    m_nCurSceneId = CurSceneId::InLevel;
+    switchScene(CurSceneId::InLevel, [] { return fade(GameScene::create()); });
 }
 
 void GameWorld::runBeforeGameCG_1() {
-    eng::Director::get().runScene(eng::Transition::fade(kMenuFade, sceneOf<UIBeforeGameCGLayer1>()));
-    m_nCurSceneId = CurSceneId::CutScene;
+    switchScene(CurSceneId::CutScene, [] { return fade(sceneOf<UIBeforeGameCGLayer1>()); });
 }
 
 void GameWorld::replaceToGameCG_1() {
-    eng::Director::get().replaceScene(sceneOf<UIBeforeGameCGLayer1>());
-    m_nCurSceneId = CurSceneId::CutScene;
+    switchScene(CurSceneId::CutScene, [] { return sceneOf<UIBeforeGameCGLayer1>(); });
 }
 
 void GameWorld::replaceToGameCG_2() {
-    fadeTo(sceneOf<UIBeforeGameCGLayer2>(), kPageFade);
-    m_nCurSceneId = CurSceneId::CutScene;
+    switchScene(CurSceneId::CutScene, [] { return fade(sceneOf<UIBeforeGameCGLayer2>(), kPageFade); });
 }
 
 void GameWorld::replaceToGameCG_3() {
-    fadeTo(sceneOf<UIBeforeGameCGLayer3>(), kPageFade);
-    m_nCurSceneId = CurSceneId::CutScene;
+    switchScene(CurSceneId::CutScene, [] { return fade(sceneOf<UIBeforeGameCGLayer3>(), kPageFade); });
 }
 
 void GameWorld::replaceToGameCG_4() {
-    fadeTo(sceneOf<UIBeforeGameCGLayer4>(), kPageFade);
-    m_nCurSceneId = CurSceneId::CutScene;
+    switchScene(CurSceneId::CutScene, [] { return fade(sceneOf<UIBeforeGameCGLayer4>(), kPageFade); });
 }
 
 void GameWorld::runUILoadingGameLayer() {
-    eng::Director::get().runScene(sceneOf<UILoadingGameLayer>());
-    m_nCurSceneId = CurSceneId::OlderStartLoader;
+    switchScene(CurSceneId::OlderStartLoader, [] { return sceneOf<UILoadingGameLayer>(); });
 }
 
 // There is no such scene.

@@ -32,25 +32,28 @@ void dropUnusedPictures() {
     eng::Texture::removeUnused();
 }
 
-/// False while another scene change is under way, which this one must not overtake.
-bool fadeToLoading(LoadingType type) {
-    eng::Director& director = eng::Director::get();
-    if (!director.canChangeScene()) return false;
+eng::RefPtr<eng::Scene> loadingScene(LoadingType type) {
     const auto loading = uiLodingLaye::create();
     loading->uiEefect();
     loading->setLodingType(type);
-    director.replaceScene(eng::Transition::fade(kLoadingFadeSeconds, eng::Scene::create(loading)));
-    return true;
+    return eng::Transition::fade(kLoadingFadeSeconds, eng::Scene::create(loading));
 }
 
 }  // namespace
 
+void GameWorld::switchScene(CurSceneId id, const std::function<eng::RefPtr<eng::Scene>()>& scene) {
+    // The screens of a scene that cannot run yet would only be built for nothing, and look for pictures that
+    // the scene under way has not loaded.
+    eng::Director& director = eng::Director::get();
+    if (director.canChangeScene() && director.replaceScene(scene())) m_nCurSceneId = id;
+}
+
 void GameWorld::replaceToLoading() {
-    if (fadeToLoading(LoadingType::Level)) m_nCurSceneId = CurSceneId::LoadingLevel;
+    switchScene(CurSceneId::LoadingLevel, [] { return loadingScene(LoadingType::Level); });
 }
 
 void GameWorld::replaceToLittleLevelUI() {
-    if (fadeToLoading(LoadingType::Menus)) m_nCurSceneId = CurSceneId::LoadingMenus;
+    switchScene(CurSceneId::LoadingMenus, [] { return loadingScene(LoadingType::Menus); });
 }
 
 void GameWorld::releaseAndRetainFrameCache_UI2Game() {

@@ -61,39 +61,74 @@ template <class Lost>
 void Input::cancelClaims(const Lost& lost) {
     // The handlers may add and end touches, so the claims are taken first and told afterwards.
     std::vector<std::pair<Touch, Claim>> cancelled;
-    for (Finger& finger : m_fingers) {
+    const auto take = [&](Finger& finger) {
         std::erase_if(finger.claims, [&](const Claim& claim) {
             if (!lost(claim)) return false;
             cancelled.emplace_back(finger.touch, claim);
             return true;
         });
-    }
+    };
+    for (Finger& finger : m_fingers) take(finger);
+    for (Finger* finger : m_lifting) take(*finger);
     if (cancelled.empty()) return;
     const DispatchScope scope;
     for (const auto& [touch, claim] : cancelled) {
+        const RefPtr<Node> node = claim.node.get();
         const RefPtr<TouchListener> listener = claim.listener.get();
-        if (claim.node.get() && listener && listener->onCancelled) listener->onCancelled(touch);
+        if (!node || !listener || !listener->onCancelled) continue;
+        // A listener that its node has removed was let go of on purpose.
+        if (std::ranges::find(node->m_touchListeners, listener) == node->m_touchListeners.end()) continue;
+        listener->onCancelled(touch);
     }
 }
 
+bool Input::hasClaims() const {
+    const auto claimed = [](const Finger& finger) { return !finger.claims.empty(); };
+    return std::ranges::any_of(m_fingers, claimed) ||
+           std::ranges::any_of(m_lifting, [&](const Finger* finger) { return claimed(*finger); });
+}
+
 void Input::settle() {
-    const bool claimed =
-        std::ranges::any_of(m_fingers, [](const Finger& finger) { return !finger.claims.empty(); });
     const bool coverChanged = std::exchange(m_coverChanged, false);
-    if (!claimed) return;
+    if (!hasClaims()) return;
     if (isBlocked()) return cancelClaims([](const Claim&) { return true; });
     cancelClaims([](const Claim& claim) {
         const Node* node = claim.node.get();
-        return !node || !node->isRunning() || (claim.shown && !node->isShown());
+        const TouchListener* listener = claim.listener.get();
+        return !node || !listener || !node->isRunning() || !listener->enabled ||
+               (claim.shown && !node->isShown());
     });
-    if (Scene* scene = Director::get().runningScene(); coverChanged && scene) cancelCoveredClaims(*scene);
+    Scene* scene = Director::get().runningScene();
+    if (scene && (coverStarted() || coverChanged)) cancelCoveredClaims(*scene);
+}
+
+bool Input::coverStarted() {
+    bool started = false;
+    for (Cover& cover : m_covers) {
+        const Node* node = cover.node.get();
+        const TouchListener* listener = cover.listener.get();
+        const bool covering = node && listener && covers(*node, *listener);
+        started |= covering && !std::exchange(cover.covering, covering);
+    }
+    return started;
+}
+
+/// A popup can start covering without entering, when its parent is shown or it is switched on; the walks
+/// that the touches make anyway keep a list of the modal listeners to look at.
+void Input::noteCovers(const Candidates& candidates) {
+    m_covers.clear();
+    for (const auto& [node, listener] : candidates) {
+        if (listener->modal) m_covers.push_back({node, listener, covers(*node, *listener)});
+    }
 }
 
 void Input::cancelCoveredClaims(Scene& scene) {
     scene.sortSubtree();
+    const Candidates candidates = listenersInOrder(scene);
+    noteCovers(candidates);
     std::vector<const TouchListener*> covered;
     bool below = false;
-    for (const auto& [node, listener] : listenersInOrder(scene)) {
+    for (const auto& [node, listener] : candidates) {
         if (below) {
             covered.push_back(listener.get());
         } else {
@@ -126,12 +161,17 @@ void Input::touchDown(int id, Vec2 location) {
     if (!scene) return;
 
     const DispatchScope scope;
+    const Candidates candidates = listenersInOrder(*scene);
+    noteCovers(candidates);
     bool exclusiveTaken = false;
-    for (const auto& [node, listener] : listenersInOrder(*scene)) {
+    for (const auto& [node, listener] : candidates) {
         if (!node->isRunning() || !listener->enabled || (listener->exclusive && exclusiveTaken)) continue;
         const auto began = listener->onBegan;
         if (!began || !began(touch)) continue;
-        if (Finger* finger = find(id)) finger->claims.push_back({node, listener, node->isShown()});
+        // One that closed its layer or switched itself off as it claimed has let go of the touch already.
+        Finger* finger = find(id);
+        if (finger && node->isRunning() && listener->enabled)
+            finger->claims.push_back({node, listener, node->isShown()});
         if (listener->swallows || isBlocked()) break;
         exclusiveTaken |= listener->exclusive;
     }
@@ -144,7 +184,7 @@ void Input::touchMove(int id, Vec2 location) {
     Finger* finger = find(id);
     if (!finger || finger->touch.location == location) return;
     finger->touch.previousLocation = std::exchange(finger->touch.location, location);
-    deliver(Finger(*finger), TouchPhase::Moved);
+    deliverMove(Finger(*finger));
 }
 
 void Input::touchUp(int id) {
@@ -161,38 +201,60 @@ void Input::cancelAllTouches() {
 
 void Input::lift(int id, TouchPhase phase) {
     settle();
-    Finger* finger = find(id);
-    if (!finger) return;
-    const Finger lifted = std::move(*finger);
-    m_fingers.erase(m_fingers.begin() + (finger - m_fingers.data()));
-    deliver(lifted, phase);
+    Finger* found = find(id);
+    if (!found) return;
+    Finger lifted = std::move(*found);
+    m_fingers.erase(m_fingers.begin() + (found - m_fingers.data()));
+    m_lifting.push_back(&lifted);
+    deliverLast(lifted, phase);
+    std::erase(m_lifting, &lifted);
 }
 
-void Input::deliver(const Finger& finger, TouchPhase phase) {
+void Input::deliverLast(Finger& finger, TouchPhase phase) {
+    const DispatchScope scope;
+    while (!finger.claims.empty()) {
+        const Claim claim = finger.claims.front();
+        finger.claims.erase(finger.claims.begin());
+        const RefPtr<TouchListener> listener = claim.listener.get();
+        if (!claim.node.get() || !listener) continue;
+        const auto handler = phase == TouchPhase::Ended ? listener->onEnded : listener->onCancelled;
+        if (handler) handler(finger.touch);
+        // Those below must not act on a swallowed end, but they have to let go of the finger.
+        if (listener->swallows) phase = TouchPhase::Cancelled;
+        // What the handler closed, hid, switched off or covered among the others hears the touch cancelled.
+        settle();
+    }
+}
+
+void Input::deliverMove(const Finger& finger) {
     const DispatchScope scope;
     for (const Claim& claim : finger.claims) {
         const RefPtr<Node> node = claim.node.get();
         const RefPtr<TouchListener> listener = claim.listener.get();
         if (!node || !listener || !node->isRunning() || !listener->enabled) continue;
-        const auto handler = phase == TouchPhase::Moved   ? listener->onMoved
-                             : phase == TouchPhase::Ended ? listener->onEnded
-                                                          : listener->onCancelled;
-        if (handler) handler(finger.touch);
-        if (!listener->swallows) continue;
-        if (phase == TouchPhase::Moved) return;
-        // Those below must not act on a swallowed end, but they have to let go of the finger.
-        phase = TouchPhase::Cancelled;
+        if (const auto handler = listener->onMoved) handler(finger.touch);
+        if (listener->swallows) return;
     }
 }
 
 void Input::pressBack() {
-    Scene* scene = listeningScene();
-    if (!scene) return;
+    Director& director = Director::get();
+    Scene* scene = director.runningScene();
+    if (!scene || director.isChangingScene()) return;
     const DispatchScope scope;
     std::vector<RefPtr<Node>> listening;
-    topmostFirst(*scene, [&](Node& node) {
+    const auto collect = [&](Node& node) {
         if (node.m_backKeyHandler) listening.emplace_back(&node);
-    });
+    };
+    std::vector<RefPtr<Node>> blockers;
+    for (const auto& blocker : m_blockers) {
+        if (isRunning(blocker)) blockers.emplace_back(blocker.get());
+    }
+    if (blockers.empty()) {
+        scene->sortSubtree();
+        topmostFirst(*scene, collect);
+    }
+    for (const auto& blocker : blockers) topmostFirst(*blocker, collect);
     for (const auto& node : listening) {
         if (const auto handler = node->m_backKeyHandler; handler && node->isRunning()) handler();
     }

@@ -14,10 +14,12 @@ class TextField;
 
 /// Hands the host's touches, back key and typing to the running scene. The Director owns it.
 ///
-/// A touch belongs to the listeners that claimed it as it began. When one of them leaves the scene, is hidden
-/// or is covered by a modal listener (TouchListener::modal), it hears the touch cancelled, never ended, and
-/// hears nothing more of it. While input is blocked nothing hears a touch, a key or the back key, and the
-/// touches held are cancelled.
+/// A touch belongs to the listeners that claimed it as it began. When one of them leaves the scene, is
+/// hidden, is switched off or is covered by a modal listener (TouchListener::modal), it hears the touch
+/// cancelled, never ended, and hears nothing more of it; so does one that an earlier listener's handler takes
+/// it from as the touch ends. A listener that lets go as it claims, or that is removed, hears nothing more.
+/// While input is blocked nothing hears a touch or a key, and the touches held are cancelled; the back key
+/// reaches only the nodes that block.
 class Input {
 public:
     void touchDown(int id, Vec2 location);
@@ -29,7 +31,8 @@ public:
 
     /// While a scene change is under way, or one of the nodes given here is in the running scene.
     bool isBlocked() const;
-    /// For work that the screens must not disturb, such as building a level.
+    /// For work that the screens must not disturb, such as building a level. The node may still listen to
+    /// the back key.
     void blockWhileRunning(Node& node);
     /// Cancels what no longer belongs to its listeners. Every event does it first, and the Director after
     /// each frame's callbacks.
@@ -39,7 +42,8 @@ public:
     /// For Node: the node is leaving the running scene, and its listeners let go of their touches.
     void releaseClaimsOf(const Node& node);
 
-    /// Every listening node of the running scene hears it, topmost first.
+    /// Every listening node of the running scene hears it, topmost first; while a build blocks input, only
+    /// the nodes that block.
     void pressBack();
 
     /// The field that receives typing, if any.
@@ -59,6 +63,12 @@ private:
         Touch touch;
         std::vector<Claim> claims;
     };
+    /// A modal listener as the last walk of the scene found it.
+    struct Cover {
+        WeakPtr<Node> node;
+        WeakPtr<TouchListener> listener;
+        bool covering = false;
+    };
 
     using Candidates = std::vector<std::pair<RefPtr<Node>, RefPtr<TouchListener>>>;
 
@@ -67,13 +77,22 @@ private:
     /// Every listener of the scene, in the order in which a new touch is offered to them.
     static Candidates listenersInOrder(Scene& scene);
     void lift(int id, TouchPhase phase);
-    static void deliver(const Finger& finger, TouchPhase phase);
+    /// Tells the finger's claims one by one, settling after each, and empties them.
+    void deliverLast(Finger& finger, TouchPhase phase);
+    static void deliverMove(const Finger& finger);
     /// Takes the claims that `lost` picks from the fingers, and tells their listeners.
     template <class Lost>
     void cancelClaims(const Lost& lost);
+    bool hasClaims() const;
+    /// Whether a modal listener has begun covering since the last walk, as when its parent is shown.
+    bool coverStarted();
+    void noteCovers(const Candidates& candidates);
     void cancelCoveredClaims(Scene& scene);
 
     std::vector<Finger> m_fingers;
+    /// Fingers whose end is being told: gone for new events, but their claims still answer to settle().
+    std::vector<Finger*> m_lifting;
+    std::vector<Cover> m_covers;
     std::vector<WeakPtr<Node>> m_blockers;
     bool m_coverChanged = false;
     WeakPtr<TextField> m_keyboardFocus;

@@ -31,14 +31,15 @@ public:
 
     /// Keeps a claimed touch from the listeners below. Read anew after every handler call.
     bool swallows = false;
+    /// Switched off, it claims nothing, and the touches it holds are cancelled.
     bool enabled = true;
     /// Of the exclusive listeners only the first to claim a touch hears it, whether it swallows or not.
     bool exclusive = false;
     /// Negative priorities hear first, lowest first; then those of 0, topmost drawn first; then the positive.
     int priority = 0;
     /// Takes every touch that reaches it while enabled and its node's parent is shown, as a popup does. A
-    /// touch held on anything below it is cancelled once it is there. Set it before the node enters, or call
-    /// Input::noteCoverChanged.
+    /// touch held on anything below it is cancelled once it is there, or once its parent is shown or it is
+    /// switched on. Set it before the node enters, or call Input::noteCoverChanged.
     bool modal = false;
 };
 

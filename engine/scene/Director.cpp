@@ -31,19 +31,19 @@ Director& Director::get() {
     return *instance;
 }
 
-void Director::replaceScene(RefPtr<Scene> scene) {
-    requestChange(std::move(scene), false);
+bool Director::replaceScene(RefPtr<Scene> scene) {
+    return requestChange(std::move(scene), false);
 }
 
-void Director::pushScene(RefPtr<Scene> scene) {
-    requestChange(std::move(scene), true);
+bool Director::pushScene(RefPtr<Scene> scene) {
+    return requestChange(std::move(scene), true);
 }
 
-void Director::requestChange(RefPtr<Scene> scene, bool push) {
+bool Director::requestChange(RefPtr<Scene> scene, bool push) {
     const RefPtr<Transition> transition = dynamic_cast<Transition*>(scene.get());
     if (transition) scene = transition->destination();
-    if (!ENG_EXPECT(scene, "there is no scene to change to")) return;
-    if (!ENG_EXPECT(canChangeScene(), kChangeUnderWay)) return;
+    if (!ENG_EXPECT(scene, "there is no scene to change to")) return false;
+    if (!ENG_EXPECT(canChangeScene(), kChangeUnderWay)) return false;
     if (!push && !m_stack.empty()) {
         DispatchScope::keep(m_stack.back());
         m_stack.pop_back();
@@ -51,6 +51,7 @@ void Director::requestChange(RefPtr<Scene> scene, bool push) {
     m_stack.push_back(std::move(scene));
     m_nextTransition = transition;
     m_changeDue = true;
+    return true;
 }
 
 void Director::popScene() {

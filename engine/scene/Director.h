@@ -30,11 +30,12 @@ public:
     void setDepthTest(bool on) { m_depthTest = on; }
 
     // Scene changes take effect between frames. Each accepts a Transition in place of the scene that it
-    // leads to. Each logs and ignores null, and a change asked for while another is under way.
-    void runScene(RefPtr<Scene> scene) { replaceScene(std::move(scene)); }
-    void replaceScene(RefPtr<Scene> scene);
+    // leads to. Each logs and refuses null, and a change asked for while another is under way; true when the
+    // change is taken.
+    bool runScene(RefPtr<Scene> scene) { return replaceScene(std::move(scene)); }
+    bool replaceScene(RefPtr<Scene> scene);
     /// The covered scene exits without clean-up and enters again at popScene().
-    void pushScene(RefPtr<Scene> scene);
+    bool pushScene(RefPtr<Scene> scene);
     /// Popping the last scene ends the game.
     void popScene();
     /// During a transition, the incoming scene.
@@ -67,7 +68,7 @@ public:
 
 private:
     Director() = default;
-    void requestChange(RefPtr<Scene> scene, bool push);
+    bool requestChange(RefPtr<Scene> scene, bool push);
     void applyChange();
     void finishTransition();
     void retire(RefPtr<Scene> scene);

@@ -8,4 +8,11 @@
 extern "C" const char* __asan_default_options() {
     return "intercept_tls_get_addr=0";
 }
+
+// The leak check at exit looks for the game's own leaks. Under a window SDL talks to the session bus through
+// libdbus, which loses a buffer of its own that nothing outside it can free; the system library is left out
+// by name, so that every quit of the window does not fail the check.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
 #endif

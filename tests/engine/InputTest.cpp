@@ -137,35 +137,67 @@ TEST_F(InputTest, APageViewTurnsBySwipeAndWhenAskedBeforeItRuns) {
 }
 
 TEST_F(InputTest, AHeldTouchIsCancelledWhenItsLayerClosesHidesOrIsCovered) {
-    const auto popup = [this](Node& parent, int depth, bool enabled = true) {
+    TouchListener* popupListener = nullptr;
+    const auto popup = [&](Node& parent, int depth, bool enabled = true) {
         const auto layer = Layer::create();
-        TouchListener* listener = layer->listenToTouches(true);
-        listener->onBegan = [](const Touch&) { return true; };
+        TouchListener* listener = popupListener = layer->listenToTouches(true);
+        listener->onBegan = [layer = layer.get()](const Touch&) { return layer->parent()->isShown(); };
         listener->modal = true;
         listener->enabled = enabled;
         parent.addChild(layer, depth);
         return layer.get();
     };
+    const auto onHiddenScreen = [&](bool enabled) {
+        Node* hidden = scene().add(Node::create(), 1);
+        hidden->setVisible(false);
+        return popup(*hidden, 0, enabled);
+    };
     const struct {
         const char* change;
-        std::function<void(Node& screen, Layer& held)> make;
+        std::function<void(Node& screen, Layer& held, TouchListener& listener)> make;
         const char* heard;
     } cases[] = {
-        {"none", [](Node&, Layer&) {}, "held held.end0 "},
-        {"the layer closes", [](Node&, Layer& held) { held.removeFromParent(); }, "held held.cancel "},
-        {"the layer hides", [](Node&, Layer& held) { held.setVisible(false); }, "held held.cancel "},
-        {"its screen hides", [](Node& screen, Layer&) { screen.setVisible(false); }, "held held.cancel "},
-        {"a popup opens over it", [&](Node& screen, Layer&) { popup(screen, 1); }, "held held.cancel "},
-        {"a popup opens over its screen", [&](Node&, Layer&) { popup(scene(), 1); }, "held held.cancel "},
-        {"a popup opens below it", [&](Node& screen, Layer&) { popup(screen, -1); }, "held held.end0 "},
-        {"a disabled popup opens", [&](Node& screen, Layer&) { popup(screen, 1, false); }, "held held.end0 "},
-        {"a popup opens on a hidden screen",
-         [&](Node&, Layer&) {
-             Node* hidden = scene().add(Node::create(), 1);
-             hidden->setVisible(false);
-             popup(*hidden, 0);
+        {"none", [](Node&, Layer&, TouchListener&) {}, "held held.end0 "},
+        {"the layer closes", [](Node&, Layer& held, TouchListener&) { held.removeFromParent(); },
+         "held held.cancel "},
+        {"the layer hides", [](Node&, Layer& held, TouchListener&) { held.setVisible(false); },
+         "held held.cancel "},
+        {"its screen hides", [](Node& screen, Layer&, TouchListener&) { screen.setVisible(false); },
+         "held held.cancel "},
+        {"its listener is switched off",
+         [](Node&, Layer&, TouchListener& listener) { listener.enabled = false; }, "held held.cancel "},
+        {"its listener is switched off and on again",
+         [](Node&, Layer&, TouchListener& listener) {
+             listener.enabled = false;
+             listener.enabled = true;
          },
          "held held.end0 "},
+        {"its listener is removed",
+         [](Node&, Layer& held, TouchListener& listener) { held.removeTouchListener(&listener); }, "held "},
+        {"a popup opens over it", [&](Node& screen, Layer&, TouchListener&) { popup(screen, 1); },
+         "held held.cancel "},
+        {"a popup opens over its screen", [&](Node&, Layer&, TouchListener&) { popup(scene(), 1); },
+         "held held.cancel "},
+        {"a popup opens below it", [&](Node& screen, Layer&, TouchListener&) { popup(screen, -1); },
+         "held held.end0 "},
+        {"a disabled popup opens", [&](Node& screen, Layer&, TouchListener&) { popup(screen, 1, false); },
+         "held held.end0 "},
+        {"a popup opens on a hidden screen", [&](Node&, Layer&, TouchListener&) { onHiddenScreen(true); },
+         "held held.end0 "},
+        {"a popup's hidden screen is shown",
+         [&](Node&, Layer&, TouchListener&) {
+             Node* hidden = onHiddenScreen(true)->parent();
+             step();
+             hidden->setVisible(true);
+         },
+         "held held.cancel "},
+        {"a disabled popup on a shown screen is switched on",
+         [&](Node&, Layer&, TouchListener&) {
+             popup(scene(), 1, false);
+             step();
+             popupListener->enabled = true;
+         },
+         "held held.cancel "},
     };
     for (const auto& [change, make, heard] : cases) {
         SCOPED_TRACE(change);
@@ -176,20 +208,103 @@ TEST_F(InputTest, AHeldTouchIsCancelledWhenItsLayerClosesHidesOrIsCovered) {
         listener->onEnded = note("held.end0");
         listener->onCancelled = note("held.cancel");
         input.touchDown(0, {});
-        make(*screen, *held);
+        make(*screen, *held, *listener);
         input.touchUp(0);
         EXPECT_EQ(takeDiary(), heard);
+        scene().removeAllChildren();
+    }
+
+    // A popup that was there, hidden, before the touch began is watched as well.
+    Node* hidden = onHiddenScreen(true)->parent();
+    step();
+    listen("held", 0, true);
+    input.touchDown(0, {});
+    hidden->setVisible(true);
+    step();
+    EXPECT_EQ(takeDiary(), "held held.cancel ");
+}
+
+TEST_F(InputTest, WhatAnEarlierEndHandlerTakesFromTheOthersHearsTheTouchCancelled) {
+    const struct {
+        const char* change;
+        std::function<void(Node& second, TouchListener& listener)> make;
+        const char* heard;
+    } cases[] = {
+        {"none", [](Node&, TouchListener&) {}, "second.end0 "},
+        {"it closes the layer", [](Node& second, TouchListener&) { second.removeFromParent(); },
+         "second.cancel "},
+        {"it hides the layer", [](Node& second, TouchListener&) { second.setVisible(false); },
+         "second.cancel "},
+        {"it switches the listener off", [](Node&, TouchListener& listener) { listener.enabled = false; },
+         "second.cancel "},
+        {"it removes the listener",
+         [](Node& second, TouchListener& listener) { second.removeTouchListener(&listener); }, ""},
+        {"it starts a build",
+         [&](Node&, TouchListener&) { input.blockWhileRunning(*scene().add(Node::create())); },
+         "second.cancel "},
+        {"it opens a popup over the layer",
+         [&](Node&, TouchListener&) {
+             TouchListener* cover = scene().add(Layer::create(), 1)->listenToTouches(true);
+             cover->modal = true;
+             input.noteCoverChanged();
+         },
+         "second.cancel "},
+    };
+    for (const auto& [change, make, heard] : cases) {
+        SCOPED_TRACE(change);
+        TouchListener* second = listen("second", 0, true);
+        Node* layer = scene().children().back();
+        listen("first", 2, false)->onEnded = [&, layer, second](const Touch&) {
+            diary += "first.end0 ";
+            make(*layer, *second);
+        };
+        input.touchDown(0, {});
+        input.touchUp(0);
+        EXPECT_EQ(takeDiary(), "first second first.end0 " + std::string(heard));
+        step(2);
+        scene().removeAllChildren();
+    }
+}
+
+TEST_F(InputTest, AListenerThatLetsGoAsItClaimsHearsNoMoreOfTheTouch) {
+    const std::function<void(Node & self, TouchListener & listener)> lettings[] = {
+        [](Node& self, TouchListener&) { self.removeFromParent(); },
+        [](Node&, TouchListener& listener) { listener.enabled = false; },
+    };
+    for (const auto& letGo : lettings) {
+        listen("below", 0, true);
+        TouchListener* closer = listen("closer", 1, true);
+        Node* layer = scene().children().back();
+        closer->onBegan = [&, layer, closer](const Touch&) {
+            diary += "closer ";
+            letGo(*layer, *closer);
+            return true;
+        };
+        input.touchDown(0, {});
+        step();
+        input.touchUp(0);
+        EXPECT_EQ(takeDiary(), "closer ");
         scene().removeAllChildren();
     }
 }
 
 TEST_F(InputTest, NothingHearsInputWhileTheSceneChangesOrABuildRuns) {
-    const std::function<void()> changes[] = {
-        [&] { director.replaceScene(Scene::create()); },
-        [&] { director.replaceScene(Transition::fade(0.5f, Scene::create())); },
-        [&] { input.blockWhileRunning(*scene().add(Node::create())); },
+    const struct {
+        std::function<void()> change;
+        const char* heard;
+    } cases[] = {
+        {[&] { director.replaceScene(Scene::create()); }, "layer layer.cancel "},
+        {[&] { director.replaceScene(Transition::fade(0.5f, Scene::create())); }, "layer layer.cancel "},
+        {[&] { input.blockWhileRunning(*scene().add(Node::create())); }, "layer layer.cancel "},
+        // The back key still does what the build itself gives it to do.
+        {[&] {
+             Node* build = scene().add(Node::create());
+             build->add(Node::create())->listenToBackKey(note("build.back"));
+             input.blockWhileRunning(*build);
+         },
+         "layer layer.cancel build.back "},
     };
-    for (const auto& change : changes) {
+    for (const auto& [change, heard] : cases) {
         listen("layer", 0, true);
         auto* field = scene().add(TextField::create());
         field->attachKeyboard();
@@ -202,11 +317,11 @@ TEST_F(InputTest, NothingHearsInputWhileTheSceneChangesOrABuildRuns) {
         input.touchUp(2);
         input.pressBack();
         input.typeText("x");
-        EXPECT_EQ(takeDiary(), "layer layer.cancel ");
+        EXPECT_EQ(takeDiary(), heard);
         EXPECT_EQ(field->text(), "");
         step(60);
+        scene().removeAllChildren();
     }
-    scene().removeAllChildren();
     listen("after", 0, true);
     tap({});
     EXPECT_EQ(diary, "after after.end0 ");

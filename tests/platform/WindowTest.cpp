@@ -93,6 +93,28 @@ TEST_F(WindowTest, F11CoversTheDisplayAndGivesTheWindowBack) {
               0);
 }
 
+// Escape is the back key, which quits over the home map, also once Start has put the loading screen on top.
+// Under the sanitizers the quit checks for leaks, and must find none of the game's.
+TEST_F(WindowTest, TheBackKeyQuitsWhileALevelIsBuilt) {
+    EXPECT_EQ(shell("xvfb-run -a -s '-screen 0 800x480x24'", R"sh(
+        export SDL_AUDIODRIVER=none QUORVATIDE_VERBOSE=1
+        quorvatide --saves saves --open uiGuankaLaye 2>log &
+        game=$!
+        trap 'kill -KILL $game 2>/dev/null || true' EXIT
+        window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Quorvatide$')
+        xdotool windowfocus --sync $window
+        # The build's first steps log the equipment that goes into the level.
+        until grep -q heroUIInfoIndex log; do
+            ((SECONDS < 240)); kill -0 $game
+            xdotool mousemove --window $window 500 313 click 1 sleep 0.5
+        done
+        xdotool key Escape
+        quit=$((SECONDS + 60))
+        while kill -0 $game 2>/dev/null; do ((SECONDS < quit)); sleep 0.1; done
+        wait $game || { echo "the quit ended the game with $?"; grep -v '^ALSA' log; exit 1; } )sh"),
+              0);
+}
+
 // Closing the terminal that started the game sends it SIGHUP, and Ctrl+\ sends SIGQUIT.
 TEST_F(WindowTest, EachSignalToQuitSavesFirst) {
     // Job control, or the shell would have its background jobs ignore SIGINT and SIGQUIT.

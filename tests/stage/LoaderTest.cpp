@@ -69,8 +69,17 @@ TEST_F(Loader, ARefusedMapLeadsBackToTheMenus) {
 TEST_F(Loader, ASecondSceneChangeCannotOvertakeTheFirst) {
     play(FixtureMap());
     world().replaceToLittleLevelUI();
-    world().replaceToLoading();
-    EXPECT_EQ(world().m_nCurSceneId, CurSceneId::LoadingMenus);
+    void (GameWorld::*const switches[])() = {
+        &GameWorld::replaceToLoading,    &GameWorld::replaceToMainMenu, &GameWorld::runMainMenu,
+        &GameWorld::replaceToBigLevelUI, &GameWorld::replaceToUIStore,  &GameWorld::replaceToGaming,
+        &GameWorld::runBeforeGameCG_1,   &GameWorld::replaceToGameCG_1, &GameWorld::replaceToGameCG_2,
+        &GameWorld::replaceToGameCG_3,   &GameWorld::replaceToGameCG_4, &GameWorld::runUILoadingGameLayer,
+    };
+    for (const auto& refusedSwitch : switches) {
+        SCOPED_TRACE(&refusedSwitch - switches);
+        (world().*refusedSwitch)();
+        EXPECT_EQ(world().m_nCurSceneId, CurSceneId::LoadingMenus);
+    }
     ASSERT_TRUE(stepUntilShown("uiHome"));
     EXPECT_EQ(StageScene::stageScene, nullptr);
 }

@@ -16,3 +16,7 @@ bool uiBaseLayepp::onTouchBegan(const eng::Touch&) {
 void uiBaseLayepp::onTouchEnded(const eng::Touch&) {
     uiTools::getInstance()->m_bScreenTouched = false;
 }
+
+void uiBaseLayepp::onTouchCancelled(const eng::Touch& touch) {
+    onTouchEnded(touch);
+}

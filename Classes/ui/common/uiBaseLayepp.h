@@ -11,4 +11,6 @@ public:
 
     bool onTouchBegan(const eng::Touch& touch) override;
     void onTouchEnded(const eng::Touch& touch) override;
+    /// A popup that opens over the menu takes the finger from it.
+    void onTouchCancelled(const eng::Touch& touch) override;
 };

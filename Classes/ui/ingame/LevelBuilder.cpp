@@ -102,6 +102,6 @@ void LevelBuilder::changeToGaming() {
     const auto scene = GameScene::create();
     scene->addChild(m_pStageScene, 0);
     scene->addChild(m_pHudLayer, 1);
-    eng::Director::get().replaceScene(eng::Transition::fade(kFadeSeconds, scene));
-    GameWorld::shared()->m_nCurSceneId = CurSceneId::InLevel;
+    GameWorld::shared()->switchScene(CurSceneId::InLevel,
+                                     [&] { return eng::Transition::fade(kFadeSeconds, scene); });
 }

@@ -60,7 +60,10 @@ bool uiLodingLaye::init() {
 
 void uiLodingLaye::onEnter() {
     MusicHelper::shared()->stopMusic(true);
-    // Nothing may start a second build or close the screen that holds this one.
+    // Over the title or a panel of the home map the back key quits, and it still does while this builds. The
+    // quit saves the records, as it does when the window closes mid-build.
+    if (!dynamic_cast<eng::Scene*>(parent())) listenToBackKey(menu::quit);
+    // Nothing else may start a second build or close the screen that holds this one.
     eng::Director::get().input().blockWhileRunning(*this);
 }
 

@@ -1,5 +1,6 @@
 #include "state/uiData.h"
 #include "support/HomeTest.h"
+#include "ui/common/uiDialogLayer.h"
 
 using HomeMapTest = HomeTest;
 
@@ -204,6 +205,16 @@ TEST_F(HomeMapTest, TutorialTargetsLieOnTheirWidgets) {
     ASSERT_TRUE(game.shows("uiGuankaLaye"));
     press("Button_kaishi0");
     EXPECT_TRUE(game.shows("uiLodingLaye"));
+}
+
+TEST_F(HomeMapTest, AFingerThatAPopupTakesIsNoLongerOnTheScreen) {
+    goHome();
+    game.down(1, {400, 20});
+    game.step();
+    ASSERT_TRUE(menus.m_bScreenTouched);
+    uiDialogLayer::open(map(), DialogTextID::LevelLocked);
+    game.step();
+    EXPECT_FALSE(menus.m_bScreenTouched);
 }
 
 TEST_F(HomeMapTest, BackKeyAndQuitButtonAskTheHostToQuit) {

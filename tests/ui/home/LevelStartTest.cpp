@@ -34,7 +34,8 @@ TEST_F(LevelStartTest, NothingStartsASecondBuildWhileALevelIsBeingBuilt) {
     game.step(2);
     EXPECT_EQ(countShown("uiGuankaLaye"), 1);
     EXPECT_EQ(countShown("uiLodingLaye"), 1);
-    EXPECT_EQ(timesCalled("onQuit()"), 0);
+    // Only the loading screen heard the back key, and it asked to quit once.
+    EXPECT_EQ(timesCalled("onQuit()"), 1);
 
     ASSERT_TRUE(stepUntilPlaying());
     game.step(60);

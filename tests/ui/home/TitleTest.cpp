@@ -25,6 +25,21 @@ TEST_F(TitleTest, StartLeadsHomeAndHoldsBackTheLoginReward) {
     EXPECT_TRUE(stepUntilShown("uiHome"));
 }
 
+TEST_F(TitleTest, TheBackKeyQuitsAlsoWhileTheMenusAreBuilt) {
+    game.step(180);
+    press("Button_kaishi00");
+    ASSERT_TRUE(game.shows("uiLodingLaye"));
+    game.back();
+    EXPECT_EQ(timesCalled("onQuit()"), 1);
+    // The host goes on here, and so does the build.
+    EXPECT_TRUE(stepUntilShown("uiHome"));
+
+    // A loading screen that is a scene of its own stands over nothing that quits.
+    ASSERT_TRUE(game.open("uiLodingLaye"));
+    game.back();
+    EXPECT_EQ(timesCalled("onQuit()"), 1);
+}
+
 TEST_F(TitleTest, ResetsTheDailyCountersOnANewDayOnly) {
     menus.m_nLoginDay = 5;
     menus.m_nLoginClaimed[5] = 1;
