@@ -1,4 +1,4 @@
-#include "extension/advance/TransitionEffect.h"
+#include "ui/common/TransitionEffect.h"
 
 #include <iterator>
 
