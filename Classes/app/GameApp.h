@@ -23,7 +23,3 @@ private:
 
 // The start hook.
 std::unique_ptr<eng::Application> createApplication();
-
-// Puts the engine and every singleton and static of the game back as a new process finds them. The game
-// runs once in a process and never calls it; tests call it between the games that they run in one process.
-void resetGameForTests();

@@ -1,36 +1,12 @@
 #pragma once
 
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "scene/Node.h"
+#include "ui/common/ScreenEntry.h"
 
-/// A screen or popup that `--open NAME` and the driver can show on its own.
-struct ScreenEntry {
-    /// What the screen needs under it before `open` runs.
-    enum class Over {
-        Nothing,  ///< an empty scene
-        Home,     ///< the home scene, built by the loader, with the tutorial behind the player
-        Level,    ///< a running story level, with the tutorial behind the player
-    };
-
-    const char* name;  ///< the class's name, by which the driver also knows it in the scene
-    Over over;
-    /// Loads the sheets, seeds the state and shows the screen: adds it to `scene`, or replaces the scene.
-    void (*open)(eng::Node& scene);
-};
-
-// Each area lists its screens in its own folder (ui/home/HomeScreens.cpp and so on).
-std::span<const ScreenEntry> homeScreens();
-std::span<const ScreenEntry> stageScreens();
-std::span<const ScreenEntry> inGameScreens();
-std::span<const ScreenEntry> armouryScreens();
-std::span<const ScreenEntry> rewardScreens();
-std::span<const ScreenEntry> olderMenuScreens();
-std::span<const ScreenEntry> olderStoreScreens();
-
+/// Every screen that the areas list, in one table.
 namespace ScreenCatalogue {
 
 const std::vector<ScreenEntry>& all();

@@ -1,6 +1,7 @@
 #include "app/SdkResults.h"
 
 #include "core/Log.h"
+#include "extension/utils/GameResetStep.h"
 #include "state/GameTypes.h"
 
 namespace sdk {
@@ -9,6 +10,9 @@ namespace {
 constexpr const char* kNames[toInt(Result::Count)] = {"free coins", "sns", "leaderboard", "server", "url"};
 
 std::function<void(const eng::Value&)> g_callbacks[toInt(Result::Count)];
+const GameResetStep forget([] {
+    for (auto& callback : g_callbacks) callback = {};
+});
 
 }  // namespace
 

@@ -5,7 +5,7 @@
 #include "combat/Battle.h"
 #include "combat/Hero.h"
 #include "combat/WeaponManager.h"
-#include "state/GunType.h"
+#include "extension/utils/GunType.h"
 
 using namespace eng::act;
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "combat/ActionSprite.h"
 #include "combat/BulletType.h"
-#include "extension/animation/ActionSprite.h"
 #include "extension/animation/KeyFrameEventProtocol.h"
 #include "scene/Sprite.h"
 

@@ -1,6 +1,12 @@
 #include "combat/BulletPool.h"
 
+#include "extension/utils/GameResetStep.h"
+
 eng::RefPtr<BulletPool> BulletPool::m_pSingle;
+
+namespace {
+const GameResetStep forget([] { BulletPool::purgeData(); });
+}  // namespace
 
 BulletPool* BulletPool::shared() {
     if (!m_pSingle) {

@@ -5,6 +5,7 @@
 #include "combat/Battle.h"
 #include "combat/EnemyManager.h"
 #include "core/Log.h"
+#include "extension/utils/GameResetStep.h"
 #include "level/QTMXTiledMap.h"
 #include "stage/HudLayer.h"
 
@@ -24,6 +25,10 @@ constexpr float kHpGainPerWave = 0.5F;
 }  // namespace
 
 std::unique_ptr<EndlessEnemyCreater> EndlessEnemyCreater::m_pCurManager;
+
+namespace {
+const GameResetStep forget([] { EndlessEnemyCreater::destroyInstance(); });
+}  // namespace
 
 EndlessEnemyCreater* EndlessEnemyCreater::getInstance() {
     if (!m_pCurManager) {

@@ -4,15 +4,15 @@
 #include <string>
 
 #include "actions/Timeline.h"
+#include "combat/ActionSprite.h"
 #include "combat/ActionState_Enemy.h"
 #include "combat/BulletType.h"
-#include "combat/EnemyStats.h"
 #include "combat/EnemyType.h"
-#include "extension/animation/ActionSprite.h"
 #include "extension/animation/KeyFrameEventProtocol.h"
 #include "extension/animation/QelAnimation.h"
 #include "extension/utils/EightDirection.h"
 #include "scene/Sprite.h"
+#include "state/tables/EnemyStats.h"
 
 /// Every zombie, boss and breakable object. Built ahead of play into a pool, readied by rebirth() and
 /// ticked by the enemy manager until it sets its remove flag.

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "extension/animation/ActionSprite.h"
+#include "combat/ActionSprite.h"
 #include "extension/animation/KeyFrameEventProtocol.h"
 #include "extension/animation/QelAnimation.h"
 #include "extension/utils/ActionState_Hero.h"

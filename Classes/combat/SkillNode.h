@@ -1,6 +1,6 @@
 #pragma once
 
-#include "extension/animation/ActionSprite.h"
+#include "combat/ActionSprite.h"
 #include "extension/animation/KeyFrameEventProtocol.h"
 #include "extension/animation/QelAnimation.h"
 

@@ -7,7 +7,7 @@
 #include "combat/BulletType.h"
 #include "core/Geometry.h"
 #include "core/Ref.h"
-#include "state/GunType.h"
+#include "extension/utils/GunType.h"
 
 class Bullet;
 class Enemy;

@@ -5,6 +5,7 @@
 #include "combat/Enemy.h"
 #include "combat/EnemyManager.h"
 #include "combat/Hero.h"
+#include "extension/utils/GameResetStep.h"
 #include "level/LiveLevel.h"
 #include "level/QTMXTiledMap.h"
 #include "level/TempWaveManager.h"
@@ -94,6 +95,10 @@ bool raiseWalls(const Lockkey_area& area) {
 }  // namespace
 
 std::unique_ptr<GameEventManager> GameEventManager::m_pCurManager;
+
+namespace {
+const GameResetStep forget([] { GameEventManager::destroyInstance(); });
+}  // namespace
 
 GameEventManager* GameEventManager::getInstance() {
     if (!m_pCurManager) m_pCurManager.reset(new GameEventManager);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "extension/animation/ActionSprite.h"
+#include "combat/ActionSprite.h"
 #include "extension/animation/KeyFrameEventProtocol.h"
 
 class QelSpriteNode;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "combat/Hero.h"
+#include "extension/utils/GameResetStep.h"
 #include "level/LevelFile.h"
 #include "level/LiveLevel.h"
 #include "level/QTMXTiledMap.h"
@@ -22,6 +23,10 @@ constexpr TaskPanelKind kPanels[] = {
 }  // namespace
 
 std::unique_ptr<MissionManager> MissionManager::m_pCurInstance;
+
+namespace {
+const GameResetStep forget([] { MissionManager::destroyInstance(); });
+}  // namespace
 
 MissionManager* MissionManager::getInstance() {
     if (!m_pCurInstance) {

@@ -4,6 +4,7 @@
 #include "core/Log.h"
 #include "core/Random.h"
 #include "extension/utils/Depth.h"
+#include "extension/utils/GameResetStep.h"
 #include "level/BoomArea.h"
 #include "level/GateSwitch.h"
 #include "level/LevelFile.h"
@@ -23,6 +24,8 @@ namespace {
 constexpr int kTileMapDepth = -depth::kOverlay;
 constexpr int kFloorSpritesDepth = 0;
 constexpr int kRewardModeStarts = 4;
+const GameResetStep restart = GameResetStep::restoring(QTMXTiledMap::m_FMapWidth, QTMXTiledMap::m_FMapHeight);
+
 }  // namespace
 
 eng::RefPtr<QTMXTiledMap> QTMXTiledMap::create(const std::string& path) {

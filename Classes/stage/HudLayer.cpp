@@ -4,6 +4,7 @@
 
 #include "combat/Hero.h"
 #include "extension/advance/NumberLabel.h"
+#include "extension/utils/GameResetStep.h"
 #include "extension/utils/MusicHelper.h"
 #include "extension/utils/Tools.h"
 #include "level/MissionManager.h"
@@ -20,6 +21,8 @@ constexpr float kLongestBleachTime = 31;
 constexpr float kPrizeWarningSeconds = 10;
 /// Reload rates are given in rounds for each sixtieth of a second.
 constexpr float kReloadStepsPerSecond = 60;
+
+const GameResetStep restart = GameResetStep::restoring(HudLayer::m_bIsHeld, HudLayer::m_bIsShooting);
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "core/Log.h"
 #include "core/Random.h"
 #include "extension/utils/Depth.h"
+#include "extension/utils/GameResetStep.h"
 #include "extension/utils/MusicHelper.h"
 #include "extension/utils/Tools.h"
 #include "level/GameEventManager.h"
@@ -32,6 +33,9 @@ StageState startState() {
         world.isThisTeachingComplete(kTaughtReload) && !world.isThisTeachingComplete(kTaughtBomb);
     return firstLevel && bombLessonDue ? StageState::TeachingBomb : StageState::Running;
 }
+
+const GameResetStep restart = GameResetStep::restoring(StageScene::stageScene, StageScene::winSize,
+                                                       StageScene::m_FMapWidth, StageScene::m_FMapHeight);
 
 }  // namespace
 

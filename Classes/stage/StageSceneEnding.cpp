@@ -1,8 +1,8 @@
 // Losing, reviving and leaving a level. A win in play is the HUD's business (HudLayer::showBossDie).
-#include "app/JniMethods.h"
 #include "combat/EnemyManager.h"
 #include "combat/Hero.h"
 #include "combat/WeaponManager.h"
+#include "extension/utils/JniMethods.h"
 #include "extension/utils/MusicHelper.h"
 #include "level/MissionManager.h"
 #include "level/PropManager.h"

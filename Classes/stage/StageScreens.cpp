@@ -1,11 +1,11 @@
 #include "actions/Actions.h"
-#include "app/ScreenCatalogue.h"
 #include "extension/utils/Depth.h"
 #include "level/LiveLevel.h"
 #include "scene/SpriteFrame.h"
 #include "stage/HelpShieldLayer.h"
 #include "stage/HudLayer.h"
 #include "stage/StoryDialogue.h"
+#include "ui/common/ScreenEntry.h"
 #include "ui/ingame/uiLodingLaye.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "extension/utils/GunType.h"
 #include "state/GameTypes.h"
-#include "state/GunType.h"
 
 struct LittleLevelRecord {
     int m_nUnlock = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "extension/utils/GameResetStep.h"
 #include "extension/utils/Tools.h"
 #include "state/GameWorld.h"
 
@@ -31,6 +32,8 @@ namespace {
 constexpr int kRowsPerKind = 3;
 
 GameTask* instance = nullptr;
+const GameResetStep forget([] { GameTask::purgeShared(); });
+
 }  // namespace
 
 GameTask* GameTask::shared() {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/Log.h"
+#include "extension/utils/GameResetStep.h"
 #include "extension/utils/Tools.h"
 #include "extension/utils/base64.h"
 #include "state/tables/GameTables.h"
@@ -15,6 +16,7 @@ constexpr int kStartDiamonds = 20;
 
 // A plain pointer, so that it is still good when a host shuts the game down during its own exit.
 GameWorld* instance = nullptr;
+const GameResetStep forget([] { GameWorld::purgeShared(); });
 
 std::string encodeAmount(int amount) {
     return base64_encode(std::to_string(amount));

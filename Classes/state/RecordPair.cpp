@@ -11,6 +11,7 @@
 #include "core/Log.h"
 #include "extension/io/RecordFields.h"
 #include "extension/io/RecordStore.h"
+#include "extension/utils/GameResetStep.h"
 #include "state/GameRecord.h"
 #include "state/SaveRecords.h"
 #include "state/uiRecord.h"
@@ -18,6 +19,7 @@
 namespace {
 
 RecordPair::Start g_start;
+const GameResetStep restart = GameResetStep::restoring(g_start);
 
 // The last good pair: the main record's bytes, then whether there was a second record, and its bytes.
 struct Pair {

@@ -4,6 +4,13 @@
 
 #include "core/Files.h"
 #include "extension/io/IOHelper.h"
+#include "extension/utils/GameResetStep.h"
+
+namespace {
+const GameResetStep forget([] {
+    if (VQRMS::curFile) std::fclose(std::exchange(VQRMS::curFile, nullptr));
+});
+}  // namespace
 
 // The host names the private folder: "/data/data/<package id>/" on a phone.
 std::string VQRMS::getFilePath(const std::string& name) {

@@ -6,6 +6,7 @@
 
 #include "core/Files.h"
 #include "core/Log.h"
+#include "extension/utils/GameResetStep.h"
 #include "state/GameWorld.h"
 
 namespace {
@@ -104,6 +105,10 @@ WeaponLockEntry lockEntryOrLocked(int weapon) {
 }  // namespace
 
 uiData::LockTable uiData::weaponLockInfo;
+
+namespace {
+const GameResetStep forget([] { uiData::resetForTests(); });
+}  // namespace
 
 uiData* uiData::getInstance() {
     if (!instance) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/Clock.h"
+#include "extension/utils/GameResetStep.h"
 #include "extension/utils/Tools.h"
 
 namespace {
@@ -14,6 +15,8 @@ constexpr int kAchievementTargets[kAchievementCount] = {15, 1, 1,  1,  1,  1, 1,
 
 // The first armour, the six weapons that are bought from the start, and every skill.
 constexpr int kStartItems[] = {3, 11, 12, 16, 17, 18, 19, 22, 23, 24, 25, 26, 27};
+
+const GameResetStep forget([] { uiTools::resetForTests(); });
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include "state/GameWorld.h"
 #include "state/uiTools.h"
+#include "support/FreshGame.h"
 #include "support/ScratchTest.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "audio/Audio.h"
+#include "combat/ActionSprite.h"
 #include "extension/advance/BasePool.h"
 #include "extension/advance/CameraContainer.h"
 #include "extension/advance/CursorTextField.h"
@@ -10,13 +11,12 @@
 #include "extension/advance/ScreenShake.h"
 #include "extension/advance/SpriteButton.h"
 #include "extension/advance/TouchDisableLayer.h"
-#include "extension/advance/TransitionEffect.h"
-#include "extension/animation/ActionSprite.h"
 #include "extension/utils/MusicHelper.h"
 #include "render/Renderer.h"
 #include "render/Surface.h"
 #include "state/GameWorld.h"
 #include "support/ScratchTest.h"
+#include "ui/common/TransitionEffect.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "core/UserDefaults.h"
+#include "extension/utils/GameResetStep.h"
 #include "extension/utils/Tools.h"
 #include "extension/utils/base64.h"
 
@@ -16,6 +17,10 @@ const char* textOf(bool value) {
 }  // namespace
 
 std::unique_ptr<UserRecord> UserRecord::m_pSingle;
+
+namespace {
+const GameResetStep forget([] { UserRecord::purge(); });
+}  // namespace
 
 UserRecord* UserRecord::shared() {
     if (!m_pSingle) {

@@ -1,12 +1,14 @@
 #include "extension/animation/QelAnimationCache.h"
 
 #include "core/Log.h"
+#include "extension/utils/GameResetStep.h"
 #include "scene/SpriteFrame.h"
 
 namespace {
 
 // Never destroyed at exit: by then the engine that its pictures belong to may be gone.
 QelAnimationCache* instance = nullptr;
+const GameResetStep forget([] { QelAnimationCache::purgeAll(); });
 
 eng::Affine clockwiseTurn(int degrees) {
     switch (degrees) {

@@ -11,6 +11,7 @@
 
 #include "core/Files.h"
 #include "core/Log.h"
+#include "extension/utils/GameResetStep.h"
 
 namespace {
 
@@ -24,6 +25,11 @@ bool exists(const std::string& path) {
 // A streak of failed saves, and what to do when one begins.
 bool g_bSavesFailing = false;
 std::function<void()> g_saveFailing;
+const GameResetStep restart([] {
+    g_bSavesFailing = false;
+    g_saveFailing = {};
+    RecordStore::s_probe = {};
+});
 
 void setAsidePath(const std::string& path, std::string_view kind, std::string_view why) {
     int number = 1;

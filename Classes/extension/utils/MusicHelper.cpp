@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "audio/Audio.h"
+#include "extension/utils/GameResetStep.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ constexpr const char* kCommonEffects[] = {
     "skillboom",  "levelwin",  "gun_liudan",  "boss_out",  "boss_dead"};
 
 MusicHelper* instance = nullptr;
+const GameResetStep forget([] { MusicHelper::purgeShared(); });
 
 void preload(const std::vector<std::string>& files) {
     std::ranges::for_each(files, eng::audio::preloadEffect);

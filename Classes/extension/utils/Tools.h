@@ -8,7 +8,7 @@
 #include "core/Ref.h"
 #include "extension/utils/ActionState_Hero.h"
 #include "extension/utils/EightDirection.h"
-#include "state/GunType.h"
+#include "extension/utils/GunType.h"
 
 namespace eng {
 class Label;

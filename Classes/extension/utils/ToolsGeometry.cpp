@@ -5,6 +5,7 @@
 #include "actions/Actions.h"
 #include "core/Log.h"
 #include "core/Random.h"
+#include "extension/utils/GameResetStep.h"
 #include "extension/utils/Tools.h"
 #include "scene/TileMap.h"
 
@@ -41,6 +42,9 @@ std::vector<Vec2> pointsAcross(Vec2 middle, int count, int spacing) {
 bool isSmallFan(int count) {
     return count >= 3 && count <= 5;
 }
+
+const GameResetStep restart =
+    GameResetStep::restoring(Tools::m_fRadians, Tools::m_fRadians1, Tools::m_fRadians2);
 
 }  // namespace
 

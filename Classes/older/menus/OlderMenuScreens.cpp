@@ -1,5 +1,4 @@
 // Nothing in the game leads to the older menus, so this table is the only way to them.
-#include "app/ScreenCatalogue.h"
 #include "core/Log.h"
 #include "level/LiveLevel.h"
 #include "older/menus/Dialog.h"
@@ -28,6 +27,7 @@
 #include "scene/Director.h"
 #include "stage/HudLayer.h"
 #include "state/GameWorld.h"
+#include "ui/common/ScreenEntry.h"
 
 namespace {
 

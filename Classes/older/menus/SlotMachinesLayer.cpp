@@ -1,8 +1,8 @@
 #include "older/menus/SlotMachinesLayer.h"
 
-#include "app/JniMethods.h"
 #include "core/Random.h"
 #include "extension/advance/NumberLabel.h"
+#include "extension/utils/JniMethods.h"
 #include "extension/utils/MusicHelper.h"
 #include "extension/utils/Tools.h"
 #include "older/menus/GeneralDialog.h"

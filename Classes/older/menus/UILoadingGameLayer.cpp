@@ -1,8 +1,8 @@
 #include "older/menus/UILoadingGameLayer.h"
 
-#include "app/JniMethods.h"
 #include "core/Log.h"
 #include "extension/io/RecordStore.h"
+#include "extension/utils/JniMethods.h"
 #include "extension/utils/MusicHelper.h"
 #include "state/DataEncryption.h"
 #include "state/GameTask.h"

@@ -1,7 +1,7 @@
 #include "older/menus/UIMainMenuLayer.h"
 
 #include "actions/Actions.h"
-#include "app/JniMethods.h"
+#include "extension/utils/JniMethods.h"
 #include "older/menus/GeneralDialog.h"
 #include "older/menus/OlderKit.h"
 #include "older/menus/UIGameAbout.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "actions/Actions.h"
+#include "extension/utils/GameResetStep.h"
 #include "older/menus/OlderKit.h"
 #include "older/store/GunPictures.h"
 #include "older/store/StoreKit.h"
@@ -19,6 +20,8 @@ constexpr eng::Vec2 kFirstSlot{119, 59};
 constexpr float kSlotPitch = 94;
 constexpr float kWindowRight = 744;
 constexpr float kLongestGlideSeconds = 0.5f;
+
+const GameResetStep restart = GameResetStep::restoring(EquipGunDialogScrollView::m_nCurSelectItem);
 
 }  // namespace
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "extension/advance/TouchDisableLayer.h"
+#include "extension/utils/GunType.h"
 #include "older/menus/Flick.h"
-#include "state/GunType.h"
 
 namespace eng {
 class Sprite;

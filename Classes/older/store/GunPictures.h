@@ -1,6 +1,6 @@
 #pragma once
 
-#include "state/GunType.h"
+#include "extension/utils/GunType.h"
 
 /// How the older screens show each gun. Every look-up gives null for a gun that the store does not sell.
 namespace older_guns {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <ranges>
 
-#include "app/JniMethods.h"
 #include "extension/advance/NumberLabel.h"
+#include "extension/utils/JniMethods.h"
 #include "older/menus/OlderKit.h"
 #include "older/store/GunNamePictures.h"
 #include "older/store/SelectGunScrollView.h"

@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "extension/utils/GunType.h"
 #include "scene/Layer.h"
-#include "state/GunType.h"
 
 namespace eng {
 class BitmapLabel;

@@ -1,6 +1,6 @@
 #include "older/store/SelectGunItem.h"
 
-#include "app/JniMethods.h"
+#include "extension/utils/JniMethods.h"
 #include "older/menus/OlderKit.h"
 #include "older/store/GunPictures.h"
 #include "older/store/GunUpdateLayer.h"

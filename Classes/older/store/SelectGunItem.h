@@ -1,8 +1,8 @@
 #pragma once
 
+#include "extension/utils/GunType.h"
 #include "scene/Layer.h"
 #include "scene/Sprite.h"
-#include "state/GunType.h"
 
 enum class GunCardState : int { Locked, ForSale, Bought, Equipped };
 

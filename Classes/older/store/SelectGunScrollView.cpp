@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "extension/utils/GameResetStep.h"
 #include "older/store/GunPictures.h"
 #include "older/store/GunUpdateLayer.h"
 #include "older/store/SelectGunItem.h"
@@ -17,6 +18,8 @@ constexpr float kCardPitch = 114;
 constexpr float kScrollPerCard = 119;
 constexpr float kScrollInView = 427;
 constexpr float kLongestGlideSeconds = 1.4f;
+
+const GameResetStep restart = GameResetStep::restoring(SelectGunScrollView::m_nCurSelectItemGunType);
 
 }  // namespace
 

@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "extension/utils/GunType.h"
 #include "scene/Layer.h"
 #include "scene/Sprite.h"
-#include "state/GunType.h"
 
 class GunUpdateLayer;
 class SelectGunScrollView;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "extension/utils/GameResetStep.h"
 #include "scene/Director.h"
 #include "scene/TileMap.h"
 #include "stage/Placement.h"
@@ -27,6 +28,8 @@ Direction directionBetween(const AstarItem& from, const AstarItem& to) {
         return from.row < to.row ? Direction::NextRow : Direction::PreviousRow;
     return Direction::None;
 }
+
+const GameResetStep forget([] { MapScene::mapScene = nullptr; });
 
 }  // namespace
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "combat/EnemyStats.h"
+#include "extension/utils/GunType.h"
 #include "state/GameTypes.h"
-#include "state/GunType.h"
+#include "state/tables/EnemyStats.h"
 
 // The four property-list tables of the game state. Each is checked in full when it is read, so that a
 // look-up in play cannot fail.

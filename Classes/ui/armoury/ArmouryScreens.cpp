@@ -1,9 +1,9 @@
-#include "app/ScreenCatalogue.h"
-#include "state/GunType.h"
+#include "extension/utils/GunType.h"
 #include "ui/armoury/uiJiesuo.h"
 #include "ui/armoury/uiShopLayer.h"
 #include "ui/armoury/uiWeapon.h"
 #include "ui/common/MenuKit.h"
+#include "ui/common/ScreenEntry.h"
 #include "ui/home/uiHome.h"
 #include "ui/home/uiHomeScene.h"
 

@@ -1,5 +1,6 @@
 #include "ui/armoury/uiJiesuo.h"
 
+#include "extension/utils/GameResetStep.h"
 #include "state/uiData.h"
 #include "ui/armoury/WeaponReadouts.h"
 #include "ui/common/MenuKit.h"
@@ -10,6 +11,8 @@ namespace {
 
 constexpr int kShadeOpacity = 180;
 constexpr readout::BarScale kBarScale{.attack = 999, .clip = 200};
+
+const GameResetStep restart = GameResetStep::restoring(uiJiesuo::weponIndex);
 
 }  // namespace
 

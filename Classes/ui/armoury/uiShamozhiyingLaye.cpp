@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "extension/utils/GameResetStep.h"
 #include "state/GameWorld.h"
 #include "state/SaveRecords.h"
 #include "state/uiTools.h"
@@ -54,6 +55,8 @@ bool hasPopup(const eng::Node& screen) {
     return std::ranges::any_of(screen.children(),
                                [](const auto& child) { return dynamic_cast<uiBaseLayer*>(child.get()); });
 }
+
+const GameResetStep restart = GameResetStep::restoring(uiShamozhiyingLaye::weponIndex);
 
 }  // namespace
 

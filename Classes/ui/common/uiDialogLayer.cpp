@@ -1,5 +1,6 @@
 #include "ui/common/uiDialogLayer.h"
 
+#include "extension/utils/GameResetStep.h"
 #include "scene/Label.h"
 #include "state/GameWorld.h"
 #include "state/SaveRecords.h"
@@ -43,6 +44,8 @@ void confirmHandshake() {
 bool isTeachingSecondSkill() {
     return GameWorld::shared()->m_nTeachingStep == TeachStep::kSecondSkill;
 }
+
+const GameResetStep restart = GameResetStep::restoring(uiDialogLayer::level);
 
 }  // namespace
 

@@ -1,5 +1,5 @@
-#include "app/ScreenCatalogue.h"
 #include "scene/Director.h"
+#include "ui/common/ScreenEntry.h"
 #include "ui/common/uiDialogLayer.h"
 #include "ui/common/uiTeachLayer.h"
 #include "ui/home/uiGuankaLaye.h"

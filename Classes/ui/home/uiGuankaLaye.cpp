@@ -2,14 +2,13 @@
 
 #include "state/GameWorld.h"
 #include "state/uiTools.h"
+#include "ui/common/LoadingScreens.h"
 #include "ui/common/MenuKit.h"
 #include "ui/common/uiDialogLayer.h"
 #include "ui/common/uiTeachForceTouch.h"
 #include "ui/home/LevelPanelTable.h"
 #include "ui/home/uiHome.h"
 #include "ui/home/uiHomeScene.h"
-#include "ui/ingame/uiLoadingToWin.h"
-#include "ui/ingame/uiLodingLaye.h"
 
 namespace {
 
@@ -100,14 +99,14 @@ void uiGuankaLaye::menuSaodangCallback(eng::Widget*, eng::TouchPhase phase) {
         return;
     }
     prepareRun();
-    parent()->addChild(uiLoadingToWin::create(true), uiLoadingToWin::kDepth);
+    loading::openSweep(*parent(), true);
     menu::closeCovered(this);
 }
 
 void uiGuankaLaye::uiKaishiLaye(eng::Widget*, eng::TouchPhase phase) {
     if (!menu::clicked(phase)) return;
     prepareRun();
-    add(uiLodingLaye::create())->setLodingType(LoadingType::Level);
+    loading::open(*this, LoadingType::Level);
 }
 
 void uiGuankaLaye::onGotoLevelPressed() {

@@ -1,5 +1,6 @@
 #include "ui/home/uiHomeScene.h"
 
+#include "extension/utils/GameResetStep.h"
 #include "ui/armoury/uiEquip.h"
 #include "ui/armoury/uiWeapon.h"
 #include "ui/home/uiHome.h"
@@ -8,6 +9,10 @@ eng::RefPtr<uiHome> uiHomeScene::layerhome;
 eng::RefPtr<uiWeapon> uiHomeScene::layerWuqi;
 eng::RefPtr<uiEquip> uiHomeScene::layerZhangbei;
 eng::RefPtr<uimDayRenwuLaye> uiHomeScene::layerDayRenwu;
+
+namespace {
+const GameResetStep forget([] { uiHomeScene::releaseLayers(); });
+}  // namespace
 
 uiHomeScene::~uiHomeScene() {
     releaseLayers();

@@ -8,9 +8,9 @@
 #include "state/GameWorld.h"
 #include "state/RecordPair.h"
 #include "state/uiTools.h"
+#include "ui/common/LoadingScreens.h"
 #include "ui/common/MenuKit.h"
 #include "ui/common/Notice.h"
-#include "ui/ingame/uiLodingLaye.h"
 #include "ui/rewards/uidenglu.h"
 
 namespace {
@@ -88,7 +88,7 @@ void uiMain::nextUI() {
 void uiMain::menuPlayCallback(eng::Widget*, eng::TouchPhase phase) {
     if (!menu::clicked(phase)) return;
     pause();  // holds back a login popup that is still to come
-    add(uiLodingLaye::create())->setLodingType(LoadingType::Menus);
+    loading::open(*this, LoadingType::Menus);
 }
 
 void uiMain::denglu() {

@@ -2,8 +2,8 @@
 
 #include "state/GameWorld.h"
 #include "state/uiTools.h"
+#include "ui/common/LoadingScreens.h"
 #include "ui/common/MenuKit.h"
-#include "ui/ingame/uiLodingLaye.h"
 
 bool uiwujingLayer::canEnterAwardMode() {
     const uiTools* menus = uiTools::getInstance();
@@ -44,7 +44,7 @@ void uiwujingLayer::uiEefect() {
 void uiwujingLayer::uiKaishiLaye(eng::Widget*, eng::TouchPhase phase) {
     if (!menu::clicked(phase)) return;
     GameWorld::shared()->m_bDoufuMode = false;
-    add(uiLodingLaye::create())->setLodingType(LoadingType::Level);
+    loading::open(*this, LoadingType::Level);
 
     uiTools* menus = uiTools::getInstance();
     if (menus->m_bEndlessPanel) return;

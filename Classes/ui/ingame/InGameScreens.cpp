@@ -1,10 +1,10 @@
 #include <algorithm>
 
-#include "app/ScreenCatalogue.h"
 #include "level/LiveLevel.h"
 #include "stage/HudLayer.h"
 #include "stage/StageTags.h"
 #include "state/uiTools.h"
+#include "ui/common/ScreenEntry.h"
 #include "ui/home/uiHome.h"
 #include "ui/home/uiHomeScene.h"
 #include "ui/ingame/uiFailLaye.h"

@@ -2,15 +2,13 @@
 
 #include <string>
 
+#include "ui/common/LoadingScreens.h"
 #include "ui/common/uiBaseLayer.h"
 #include "ui/ingame/LevelBuilder.h"
 
 namespace eng {
 class ProgressSprite;
 }
-
-/// What the loading screen builds.
-enum class LoadingType { Menus = 0, Level = 1 };
 
 /// The loading screen. It builds the home menus or a level, at most one step a frame behind a filling
 /// picture, and then replaces the running scene with what it built.

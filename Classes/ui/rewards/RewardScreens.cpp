@@ -1,5 +1,5 @@
-#include "app/ScreenCatalogue.h"
 #include "ui/common/MenuKit.h"
+#include "ui/common/ScreenEntry.h"
 #include "ui/home/uiHome.h"
 #include "ui/home/uiHomeScene.h"
 #include "ui/rewards/uiDayJIangli.h"

@@ -3,6 +3,7 @@
 #include "actions/Actions.h"
 #include "core/Log.h"
 #include "core/Random.h"
+#include "extension/utils/GameResetStep.h"
 #include "scene/Sprite.h"
 #include "state/SaveRecords.h"
 #include "state/uiTools.h"
@@ -34,6 +35,8 @@ constexpr const char* kIconFamily = "Spritejiangli";
 int nextSpinPrice() {
     return wheel::spinPrice(uiTools::getInstance()->m_nWheelSpins);
 }
+
+const GameResetStep restart = GameResetStep::restoring(uizhanpan::zhuanpan);
 
 }  // namespace
 

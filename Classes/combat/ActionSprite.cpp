@@ -1,4 +1,4 @@
-#include "extension/animation/ActionSprite.h"
+#include "combat/ActionSprite.h"
 
 #include "actions/Actions.h"
 #include "combat/EnemyHurtFSPool.h"

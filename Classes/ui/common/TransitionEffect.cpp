@@ -1,7 +1,8 @@
-#include "extension/advance/TransitionEffect.h"
+#include "ui/common/TransitionEffect.h"
 
 #include <iterator>
 
+#include "extension/utils/GameResetStep.h"
 #include "ui/armoury/uiEquip.h"
 #include "ui/armoury/uiWeapon.h"
 #include "ui/home/uiHome.h"
@@ -60,6 +61,9 @@ constexpr Factory kTransitions[] = {
     FixedTransition<SlideIn, Up>::create,
     FixedTransition<SlideIn, Down>::create,  // 40
 };
+
+const GameResetStep restart = GameResetStep::restoring(
+    TransitionEffect::curSceneID, TransitionEffect::preSceneID, TransitionEffect::loadResID);
 
 }  // namespace
 
