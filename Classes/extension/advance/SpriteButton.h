@@ -68,7 +68,7 @@ private:
 
     // Pressed: a finger went down on the button and has not ended. The button belongs to that finger, and
     // others neither press it again nor release it.
-    HeldTouch m_pressingTouch;
+    eng::HeldTouch m_pressingTouch;
     Handler m_onPressedDown;
     Handler m_onPressedUp;
     Handler m_onMoveInside;

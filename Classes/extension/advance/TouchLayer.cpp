@@ -21,16 +21,3 @@ void TouchLayer::setModal(bool modal) {
     m_pListener->modal = modal;
     eng::Director::get().input().noteCoverChanged();
 }
-
-bool HeldTouch::take(const eng::Touch& touch) {
-    // A finger whose end never came holds nothing once it is up; a finger put down again is a new one.
-    if (m_id && *m_id != touch.id && eng::Director::get().input().isDown(*m_id)) return false;
-    m_id = touch.id;
-    return true;
-}
-
-bool HeldTouch::release(const eng::Touch& touch) {
-    if (!isHeldBy(touch)) return false;
-    m_id.reset();
-    return true;
-}

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <optional>
-
+#include "input/HeldTouch.h"
 #include "input/Touch.h"
 #include "scene/Layer.h"
 
@@ -29,18 +28,4 @@ protected:
 
 private:
     eng::RefPtr<eng::TouchListener> m_pListener;
-};
-
-// The one finger that a control follows from its press to its end. Another finger cannot take it over, and
-// the moves and ends of other fingers are not its own.
-class HeldTouch {
-public:
-    /// Takes `touch`, unless another finger that is still down holds it.
-    bool take(const eng::Touch& touch);
-    bool isHeldBy(const eng::Touch& touch) const { return m_id == touch.id; }
-    /// Lets go when `touch` holds it, and says whether it did.
-    bool release(const eng::Touch& touch);
-
-private:
-    std::optional<int> m_id;
 };

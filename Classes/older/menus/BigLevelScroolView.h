@@ -55,7 +55,7 @@ private:
     Layout m_layout;
     Handler m_onClick;
     Handler m_onSelect;
-    HeldTouch m_dragTouch;  // the one finger that drags or taps the row
+    eng::HeldTouch m_dragTouch;  // the one finger that drags or taps the row
     Flick m_flick;
     eng::Node* m_pContainer = nullptr;
     Items m_pAllNodes;

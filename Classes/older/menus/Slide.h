@@ -70,5 +70,5 @@ private:
     eng::Vec2 m_lastTouch;
     Flick m_flick;
     eng::Node* m_pContainer = nullptr;
-    HeldTouch m_dragTouch;  // the one finger that drags the content
+    eng::HeldTouch m_dragTouch;  // the one finger that drags the content
 };

@@ -51,7 +51,7 @@ private:
     void actionDoneCallBack();
 
     std::vector<Slot> m_vSlots;
-    HeldTouch m_dragTouch;  // the one finger that drags or taps the strip
+    eng::HeldTouch m_dragTouch;  // the one finger that drags or taps the strip
     Flick m_flick;
     eng::Vec2 m_lastPoint;
     bool m_bQuitting = false;

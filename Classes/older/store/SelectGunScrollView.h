@@ -37,7 +37,7 @@ private:
     float withinRange(float scroll) const;
 
     std::vector<SelectGunItem*> m_pPageLayer;  // the cards, from the top
-    HeldTouch m_dragTouch;                     // the one finger that drags or taps the column
+    eng::HeldTouch m_dragTouch;                // the one finger that drags or taps the column
     Flick m_flick;
     eng::Vec2 m_lastPoint;
     float m_fHighestScroll = 0;
