@@ -49,7 +49,7 @@ bool Widget::begin(const Touch& touch) {
     Widget* around = scroller();
     // Inside a scrolling widget the touch is kept from other widgets only; the layers below still hear it.
     m_listener->swallows = m_listener->exclusive && !around;
-    if (around) around->followDrag(touch, TouchPhase::Began);
+    if (around) around->drag(touch, TouchPhase::Began);
     notify(TouchPhase::Began);
     return true;
 }
@@ -59,12 +59,20 @@ void Widget::follow(const Touch& touch, TouchPhase phase) {
     m_touch = touch;
     m_following = phase == TouchPhase::Moved;
     Widget* around = scroller();
-    const bool dragging = around && around->followDrag(touch, phase) && around != this;
+    const bool dragging = around && around->drag(touch, phase) && around != this;
     if (m_dragged) return;
     m_dragged = dragging;
     const bool over = !dragging && containsWorldPoint(touch.location) && isInPlay();
     m_pressed = over && m_following;
     notify(dragging || (phase == TouchPhase::Ended && !over) ? TouchPhase::Cancelled : phase);
+}
+
+// A second finger on the content would restart the drag of the first, and the content would jump.
+bool Widget::drag(const Touch& touch, TouchPhase phase) {
+    const bool own = phase == TouchPhase::Began   ? m_dragFinger.take(touch)
+                     : phase == TouchPhase::Moved ? m_dragFinger.isHeldBy(touch)
+                                                  : m_dragFinger.release(touch);
+    return own && followDrag(touch, phase);
 }
 
 void Widget::notify(TouchPhase phase) {
@@ -73,6 +81,7 @@ void Widget::notify(TouchPhase phase) {
 
 void Widget::onExit() {
     m_following = m_pressed = false;
+    m_dragFinger.clear();
 }
 
 void Widget::draw(Renderer& renderer, const DrawState& state) {

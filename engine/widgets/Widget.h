@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/HeldTouch.h"
 #include "input/Touch.h"
 #include "scene/Node.h"
 
@@ -50,6 +51,8 @@ protected:
 private:
     bool begin(const Touch& touch);
     void follow(const Touch& touch, TouchPhase phase);
+    /// For a scrolling widget: followDrag, for one finger at a time.
+    bool drag(const Touch& touch, TouchPhase phase);
     void notify(TouchPhase phase);
     bool isInPlay() const;
     Widget* scroller();
@@ -62,6 +65,7 @@ private:
     bool m_touchEnabled = false;
     bool m_clips = false;
     bool m_following = false;
+    HeldTouch m_dragFinger;  // of a scrolling widget, the finger that drags it
     bool m_dragged = false;
     bool m_pressed = false;
 };

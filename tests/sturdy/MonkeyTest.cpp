@@ -1,5 +1,6 @@
 #include "drive/Monkey.h"
 
+#include <gmock/gmock.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -178,11 +179,19 @@ TEST(Monkey, StartsInEveryMode) {
     }
 }
 
-TEST(Monkey, NoticesAScreenWithNoWayOutAndADebt) {
+TEST(Monkey, NoticesAScreenWithNoWayOutADebtAndAPressThatPaysTwice) {
     const Outcome outcome = launchOn("", [](drive::Session& game) {
-        eng::Director::get().replaceScene(eng::Scene::create());
+        const auto scene = eng::Scene::create();
+        eng::Director::get().replaceScene(scene);
         EXPECT_TRUE(drive::Monkey(game, 1).findWayOut().starts_with("a screen with no way out"));
         EXPECT_EQ(drive::Monkey(game, 1, false).play(13'000), "");
+
+        // Every finger that ends on it pays, as a button would that took a second finger for a press.
+        eng::TouchListener* till = scene->add(eng::Layer::create())->listenToTouches(false);
+        till->onBegan = [](const eng::Touch&) { return true; };
+        till->onEnded = [](const eng::Touch&) { GameWorld::shared()->alterCoinsNum(1); };
+        EXPECT_THAT(drive::Monkey(game, 1, false).play(13'000), testing::HasSubstr("paid at "));
+
         GameWorld::shared()->m_nStufNum[3] = -1;
         EXPECT_TRUE(drive::Monkey(game, 1).play(1).starts_with("a negative currency"));
     });

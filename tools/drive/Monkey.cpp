@@ -55,11 +55,19 @@ bool isButtonAt(const eng::Node& node, eng::Vec2 point) {
     return widget ? widget->accepts(point) : dynamic_cast<const SpriteButton*>(&node) != nullptr;
 }
 
-bool isInDebt() {
+/// What the player holds that a button may pay with or pay out.
+using Purse = std::vector<int>;
+
+Purse purse() {
     const GameWorld& world = *GameWorld::shared();
     const uiTools& menus = *uiTools::getInstance();
-    return std::min({world.getCoinsValue(), world.getZuanValue(), std::ranges::min(world.m_nStufNum),
-                     menus.getSaodangquanNum(), menus.m_nAwardEntries}) < 0;
+    Purse held{world.getCoinsValue(), world.getZuanValue(), menus.getSaodangquanNum(), menus.m_nAwardEntries};
+    held.insert(held.end(), std::begin(world.m_nStufNum), std::end(world.m_nStufNum));
+    return held;
+}
+
+bool isInDebt() {
+    return std::ranges::min(purse()) < 0;
 }
 
 }  // namespace
@@ -96,6 +104,7 @@ void Monkey::makeMove() {
         {&Monkey::tapButton, 100, 6, 30},
         {&Monkey::tapRepeatedly, 20, 2, 20},
         {&Monkey::tapSeveral, 14, 2, 20},
+        {&Monkey::pressTogether, 10, 2, 6},
         {&Monkey::holdAndTap, 8, 1, 10},
         {&Monkey::hurry, 4, 1, 100},  // what a player does while nothing seems to answer
         {&Monkey::tapAnywhere, 30, 6, 10},
@@ -158,9 +167,35 @@ void Monkey::tapSeveral() {
     }
 }
 
-/// One finger rests on a button while others tap what opens, and lets go on a screen that may have moved on.
+/// Several fingers on one button make one press, however they leave: a button that pays or rewards does so
+/// once. What a finger's down or up does to the purse is seen at once, before any frame.
+void Monkey::pressTogether(eng::Vec2 button) {
+    std::vector<int> fingers{kTapFinger, kSecondTapFinger, kThirdTapFinger};
+    fingers.resize(2 + below(2));
+    int acts = 0;
+    const auto watch = [&](auto touch) {
+        const Purse before = purse();
+        touch();
+        acts += purse() != before;
+    };
+    for (const int finger : fingers) {
+        watch([&] { m_game.down(finger, button); });
+        m_game.step(below(3));
+    }
+    std::ranges::shuffle(fingers, m_dice);
+    for (const int finger : fingers) {
+        watch([&] { m_game.up(finger); });
+        m_game.step(below(3));
+    }
+    if (acts > 1)
+        m_brokenPress =
+            eng::format("one press at (%.0f, %.0f) paid at %d of its touches", button.x, button.y, acts);
+}
+
+/// One finger rests on a button, or on a popup beside its buttons, while others tap what opens, and lets go
+/// on a screen that may have moved on.
 void Monkey::holdAndTap() {
-    m_game.down(kHeldFinger, anyButton());
+    m_game.down(kHeldFinger, oneIn(2) ? anyButton() : besideButtons());
     m_game.step(1 + below(3));
     for (int taps = 1 + below(4); taps > 0; --taps) {
         tap(anyButton());
@@ -233,7 +268,14 @@ void Monkey::fight() {
         }
     }
     m_game.step(1 + below(45));
-    if (oneIn(12)) tap(HudLayer::kSkillButtonPositions[below(std::size(HudLayer::kSkillButtonPositions))]);
+    if (!oneIn(12)) return;
+    const eng::Vec2 skill =
+        HudLayer::kSkillButtonPositions[below(std::size(HudLayer::kSkillButtonPositions))];
+    if (oneIn(3)) {
+        pressTogether(skill);
+    } else {
+        tap(skill);
+    }
 }
 
 /// Chance alone would never get to a gate, a boss or the results.
@@ -293,6 +335,7 @@ std::string Monkey::brokenRule() {
     if (!bareLevel || sticksAnswer()) m_lastUnfrozen = frame();
 
     if (isInDebt()) return "a negative currency";
+    if (!m_brokenPress.empty()) return std::exchange(m_brokenPress, {});
     if (!m_bNeedsWayOut) return {};
     if (frame() - m_layersSince > kLongestOnOneScreen) return "a screen with no way out";
     if (frame() - m_lastLoading > kLongestWithoutLoading) return "a scene with no way out";
@@ -330,6 +373,18 @@ eng::Vec2 Monkey::anyButton() {
     const int count = static_cast<int>(buttons.size());
     const int first = below(count);
     return buttons[std::max(first, below(count))];
+}
+
+eng::Vec2 Monkey::besideButtons() {
+    const std::vector<eng::Node*> shown = m_game.shownNodes();
+    const auto onButton = [&](eng::Vec2 point) {
+        return std::ranges::any_of(shown, [point](const eng::Node* node) {
+            return isButtonAt(*node, point) && node->containsWorldPoint(point);
+        });
+    };
+    eng::Vec2 point = anyPoint();
+    for (int tries = 0; tries < 8 && onButton(point); ++tries) point = anyPoint();
+    return point;
 }
 
 }  // namespace drive

@@ -12,9 +12,10 @@ namespace drive {
 
 class Session;
 
-/// Plays at random as people do: taps, double and triple taps, two and three fingers at once, a finger held
-/// while others tap, the sticks, the back key, the lifecycle and the clock, and all the more while a screen
-/// loads, changes or pops in. It has its own dice, so the same seed on the same game does the same again.
+/// Plays at random as people do: taps, double and triple taps, two and three fingers at once, also on one
+/// button, a finger held on a button or resting on a popup while others tap, the sticks, the back key, the
+/// lifecycle and the clock, and all the more while a screen loads, changes or pops in. It has its own dice,
+/// so the same seed on the same game does the same again.
 class Monkey {
 public:
     /// A screen opened alone on an empty scene may have nowhere to lead: `needsWayOut` false lets it.
@@ -34,6 +35,8 @@ private:
     void tapButton();
     void tapRepeatedly();
     void tapSeveral();
+    void pressTogether() { pressTogether(anyButton()); }
+    void pressTogether(eng::Vec2 button);
     void holdAndTap();
     void hurry();
     void tapAnywhere();
@@ -58,6 +61,8 @@ private:
     eng::Vec2 anyPoint();
     eng::Vec2 anyTilt();
     eng::Vec2 anyButton();
+    /// On the screen or popup in front, but on none of its buttons where there is such a point.
+    eng::Vec2 besideButtons();
 
     Session& m_game;
     std::mt19937 m_dice;
@@ -68,6 +73,7 @@ private:
     int m_layersSince = 0;
     int m_lastLoading = 0;
     int m_lastUnfrozen = 0;
+    std::string m_brokenPress;
 };
 
 }  // namespace drive

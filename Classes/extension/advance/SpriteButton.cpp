@@ -79,15 +79,14 @@ bool SpriteButton::isTouchInside(const eng::Touch& touch) const {
 
 bool SpriteButton::onTouchBegan(const eng::Touch& touch) {
     // A second finger elsewhere, on a stick for one, must not let go of the button.
-    if (!m_bEnabled || !isShown() || !isTouchInside(touch)) return false;
-    m_bPressed = true;
+    if (!m_bEnabled || !isShown() || !isTouchInside(touch) || !m_pressingTouch.take(touch)) return false;
     onPressedDown();
     if (m_bZoomOnHighlight) zoomTo(kPressedScale);
     return true;
 }
 
 void SpriteButton::onTouchMoved(const eng::Touch& touch) {
-    if (!m_bPressed) return;
+    if (!isPressedBy(touch)) return;
     if (isTouchInside(touch)) {
         onPressedMoveInside();
     } else {
@@ -95,14 +94,14 @@ void SpriteButton::onTouchMoved(const eng::Touch& touch) {
     }
 }
 
-void SpriteButton::onTouchEnded(const eng::Touch&) {
-    if (!m_bPressed) return;
+void SpriteButton::onTouchEnded(const eng::Touch& touch) {
+    if (!m_pressingTouch.release(touch)) return;
     onPressedUp();
     if (m_bZoomOnHighlight || scaleX() > 1) zoomTo(1);
 }
 
-void SpriteButton::onTouchCancelled(const eng::Touch&) {
-    if (m_bPressed) onPressedCancel();
+void SpriteButton::onTouchCancelled(const eng::Touch& touch) {
+    if (m_pressingTouch.release(touch)) onPressedCancel();
 }
 
 void SpriteButton::onPressedDown() {
@@ -125,7 +124,6 @@ void SpriteButton::onPressedMoveOutside() {
 
 void SpriteButton::onPressedCancel() {
     showFrame(m_pNormalFrame);
-    m_bPressed = false;
     stopActionByTag(kZoomActionTag);
     setScale(1);
 }

@@ -52,19 +52,23 @@ public:
     void onTouchCancelled(const eng::Touch& touch) override;
 
 protected:
+    /// The finger that pressed the button, while it is down.
+    bool isPressedBy(const eng::Touch& touch) const { return m_pressingTouch.isHeldBy(touch); }
+
     virtual void onPressedDown();
     virtual void onPressedUp();
     virtual void onPressedMoveInside();
     virtual void onPressedMoveOutside();
     virtual void onPressedCancel();
 
-    bool m_bPressed = false;  // the current touch began on the button
-
 private:
     void showFrame(eng::SpriteFrame* frame);
     void notify(Handler handler);
     void zoomTo(float scale);
 
+    // Pressed: a finger went down on the button and has not ended. The button belongs to that finger, and
+    // others neither press it again nor release it.
+    eng::HeldTouch m_pressingTouch;
     Handler m_onPressedDown;
     Handler m_onPressedUp;
     Handler m_onMoveInside;

@@ -38,22 +38,40 @@ void TouchDisableLayer::removeDelegate(std::initializer_list<eng::Node*> delegat
 
 // The handlers walk copies of the lists, since a delegate's handler may change them.
 
+bool TouchDisableLayer::offerToDelegates(const eng::Touch& touch) {
+    Delegates touched;
+    for (const auto& delegate : Delegates(m_vDelegates)) {
+        if (delegate->onTouchBegan(touch)) touched.push_back(delegate);
+    }
+    if (touched.empty()) {
+        m_mTouchedDelegates.erase(touch.id);
+        return false;
+    }
+    m_mTouchedDelegates[touch.id] = std::move(touched);
+    return true;
+}
+
 bool TouchDisableLayer::onTouchBegan(const eng::Touch& touch) {
     if (!m_bEnabled || !isAllParentVisible()) return false;
-    for (const auto& delegate : Delegates(m_vDelegates)) {
-        if (delegate->onTouchBegan(touch)) m_vTouchedDelegates.push_back(delegate);
-    }
+    offerToDelegates(touch);
     return true;
 }
 
 void TouchDisableLayer::onTouchMoved(const eng::Touch& touch) {
-    for (const auto& delegate : Delegates(m_vTouchedDelegates)) delegate->onTouchMoved(touch);
+    const auto touched = m_mTouchedDelegates.find(touch.id);
+    if (touched == m_mTouchedDelegates.end()) return;
+    for (const auto& delegate : Delegates(touched->second)) delegate->onTouchMoved(touch);
 }
 
 void TouchDisableLayer::onTouchEnded(const eng::Touch& touch) {
-    for (const auto& delegate : std::exchange(m_vTouchedDelegates, {})) delegate->onTouchEnded(touch);
+    for (const auto& delegate : takeTouchedDelegates(touch)) delegate->onTouchEnded(touch);
 }
 
 void TouchDisableLayer::onTouchCancelled(const eng::Touch& touch) {
-    for (const auto& delegate : std::exchange(m_vTouchedDelegates, {})) delegate->onTouchCancelled(touch);
+    for (const auto& delegate : takeTouchedDelegates(touch)) delegate->onTouchCancelled(touch);
+}
+
+TouchDisableLayer::Delegates TouchDisableLayer::takeTouchedDelegates(const eng::Touch& touch) {
+    auto touched = m_mTouchedDelegates.extract(touch.id);
+    return touched ? std::move(touched.mapped()) : Delegates();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <map>
 #include <vector>
 
 #include "extension/advance/TouchLayer.h"
@@ -32,9 +33,16 @@ protected:
 
     using Delegates = std::vector<eng::RefPtr<TouchLayer>>;
 
+    /// Offers the touch to every delegate, and notes those that take it. Says whether one did.
+    bool offerToDelegates(const eng::Touch& touch);
+    bool delegateTook(const eng::Touch& touch) const { return m_mTouchedDelegates.contains(touch.id); }
+
     Delegates m_vDelegates;
-    Delegates m_vTouchedDelegates;  // those that took the current touch
+    // Those that took each touch that is down, by its id: a finger's end is not another finger's.
+    std::map<int, Delegates> m_mTouchedDelegates;
 
 private:
+    Delegates takeTouchedDelegates(const eng::Touch& touch);
+
     bool m_bEnabled = true;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/HeldTouch.h"
 #include "input/Touch.h"
 #include "scene/Layer.h"
 

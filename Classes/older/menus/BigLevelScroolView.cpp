@@ -61,16 +61,19 @@ bool BigLevelScroolView::isTouchInsideNode(const eng::Node* item, const eng::Tou
 }
 
 bool BigLevelScroolView::onTouchBegan(const eng::Touch& touch) {
-    if (m_pAllNodes.empty() || !m_layout.viewRect.contains(touch.location)) return false;
+    if (m_pAllNodes.empty() || !m_layout.viewRect.contains(touch.location) || !m_dragTouch.take(touch))
+        return false;
     m_flick.begin(touch.location);
     return true;
 }
 
 void BigLevelScroolView::onTouchMoved(const eng::Touch& touch) {
+    if (!m_dragTouch.isHeldBy(touch)) return;
     m_pContainer->setX(withinLimits(m_pContainer->x() + touch.delta().x, kDragSlack));
 }
 
 void BigLevelScroolView::onTouchEnded(const eng::Touch& touch) {
+    if (!m_dragTouch.release(touch)) return;
     m_flick.end(touch.location);
     if (m_flick.isTap()) {
         tap(touch);

@@ -40,6 +40,7 @@ public:
     bool onTouchBegan(const eng::Touch& touch) override;
     void onTouchMoved(const eng::Touch& touch) override;
     void onTouchEnded(const eng::Touch& touch) override;
+    void onTouchCancelled(const eng::Touch& touch) override { m_dragTouch.release(touch); }
     void update(float dt) override;
 
 private:
@@ -54,6 +55,7 @@ private:
     Layout m_layout;
     Handler m_onClick;
     Handler m_onSelect;
+    eng::HeldTouch m_dragTouch;  // the one finger that drags or taps the row
     Flick m_flick;
     eng::Node* m_pContainer = nullptr;
     Items m_pAllNodes;

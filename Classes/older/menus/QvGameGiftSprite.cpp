@@ -62,7 +62,7 @@ bool QvGameGiftSprite::onTouchBegan(const eng::Touch& touch) {
 }
 
 void QvGameGiftSprite::onTouchMoved(const eng::Touch& touch) {
-    if (!m_bPressed) return;
+    if (!isPressedBy(touch)) return;
     m_bHeld = isTouchInside(touch);
     SpriteButton::onTouchMoved(touch);
     tryMoveTo(touch.location);

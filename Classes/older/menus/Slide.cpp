@@ -37,13 +37,9 @@ eng::Vec2 Slide::alongAxis(const eng::Touch& touch) const {
 
 bool Slide::onTouchBegan(const eng::Touch& touch) {
     if (!m_touchRect.contains(touch.location)) return false;
-    m_bDelegateTookTouch = false;
-    for (const auto& delegate : Delegates(m_vDelegates)) {
-        if (!delegate->onTouchBegan(touch)) continue;
-        m_vTouchedDelegates.push_back(delegate);
-        m_bDelegateTookTouch = true;
-    }
-    if (m_bDelegateTookTouch) return true;
+    if (offerToDelegates(touch)) return true;
+    // Another finger beside the buttons is taken, and moves nothing while the first drags.
+    if (!m_dragTouch.take(touch)) return true;
 
     m_pContainer->stopAllActions();
     m_lastTouch = alongAxis(touch);
@@ -52,19 +48,27 @@ bool Slide::onTouchBegan(const eng::Touch& touch) {
 }
 
 void Slide::onTouchMoved(const eng::Touch& touch) {
-    if (m_bDelegateTookTouch) return TouchDisableLayer::onTouchMoved(touch);
+    if (delegateTook(touch)) return TouchDisableLayer::onTouchMoved(touch);
+    if (!m_dragTouch.isHeldBy(touch)) return;
     const eng::Vec2 current = alongAxis(touch);
     m_pContainer->setPosition(m_pContainer->position() + current - std::exchange(m_lastTouch, current));
 }
 
 void Slide::onTouchEnded(const eng::Touch& touch) {
-    if (m_bDelegateTookTouch) return TouchDisableLayer::onTouchEnded(touch);
+    if (delegateTook(touch)) return TouchDisableLayer::onTouchEnded(touch);
+    if (!m_dragTouch.release(touch)) return;
     m_flick.end(m_lastTouch);
     if (isVertical()) {
         slideVertical();
     } else {
         slideHorizon();
     }
+}
+
+// A cancelled drag leaves the content where it is, without a glide.
+void Slide::onTouchCancelled(const eng::Touch& touch) {
+    m_dragTouch.release(touch);
+    TouchDisableLayer::onTouchCancelled(touch);
 }
 
 float Slide::glideDistance() const {

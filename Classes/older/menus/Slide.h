@@ -47,6 +47,7 @@ public:
     bool onTouchBegan(const eng::Touch& touch) override;
     void onTouchMoved(const eng::Touch& touch) override;
     void onTouchEnded(const eng::Touch& touch) override;
+    void onTouchCancelled(const eng::Touch& touch) override;
 
 private:
     bool coversAll() const override { return false; }
@@ -69,5 +70,5 @@ private:
     eng::Vec2 m_lastTouch;
     Flick m_flick;
     eng::Node* m_pContainer = nullptr;
-    bool m_bDelegateTookTouch = false;
+    eng::HeldTouch m_dragTouch;  // the one finger that drags the content
 };

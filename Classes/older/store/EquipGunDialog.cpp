@@ -57,18 +57,19 @@ void EquipGunDialogScrollView::chartletSprite(eng::Sprite* icon, GunType gun) {
 
 bool EquipGunDialogScrollView::onTouchBegan(const eng::Touch& touch) {
     if (!kTouchBand.contains(touch.location)) runQuitAction();
-    if (m_bQuitting) return false;
+    if (m_bQuitting || !m_dragTouch.take(touch)) return false;
     m_lastPoint = touch.location;
     m_flick.begin(touch.location);
     return true;
 }
 
 void EquipGunDialogScrollView::onTouchMoved(const eng::Touch& touch) {
+    if (!m_dragTouch.isHeldBy(touch)) return;
     setX(x() + (touch.location - std::exchange(m_lastPoint, touch.location)).x);
 }
 
 void EquipGunDialogScrollView::onTouchEnded(const eng::Touch& touch) {
-    if (m_bQuitting) return;
+    if (!m_dragTouch.release(touch) || m_bQuitting) return;
     m_flick.end(touch.location);
     if (m_flick.isTap()) {
         tap(touch);

@@ -37,6 +37,7 @@ public:
     bool onTouchBegan(const eng::Touch& touch) override;
     void onTouchMoved(const eng::Touch& touch) override;
     void onTouchEnded(const eng::Touch& touch) override;
+    void onTouchCancelled(const eng::Touch& touch) override { m_dragTouch.release(touch); }
 
 private:
     struct Slot {
@@ -50,6 +51,7 @@ private:
     void actionDoneCallBack();
 
     std::vector<Slot> m_vSlots;
+    eng::HeldTouch m_dragTouch;  // the one finger that drags or taps the strip
     Flick m_flick;
     eng::Vec2 m_lastPoint;
     bool m_bQuitting = false;

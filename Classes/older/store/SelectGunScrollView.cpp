@@ -49,7 +49,7 @@ float SelectGunScrollView::withinRange(float scroll) const {
 }
 
 bool SelectGunScrollView::onTouchBegan(const eng::Touch& touch) {
-    if (!GameLevelData::buyGunSelect_Size.contains(touch.location)) return false;
+    if (!GameLevelData::buyGunSelect_Size.contains(touch.location) || !m_dragTouch.take(touch)) return false;
     stopAllActions();
     m_lastPoint = touch.location;
     m_flick.begin(touch.location);
@@ -57,11 +57,13 @@ bool SelectGunScrollView::onTouchBegan(const eng::Touch& touch) {
 }
 
 void SelectGunScrollView::onTouchMoved(const eng::Touch& touch) {
+    if (!m_dragTouch.isHeldBy(touch)) return;
     if (store::isPending(StoreLesson::kBuyGun) || store::isPending(StoreLesson::kEquipGun)) return;
     setY(y() + (touch.location - std::exchange(m_lastPoint, touch.location)).y);
 }
 
 void SelectGunScrollView::onTouchEnded(const eng::Touch& touch) {
+    if (!m_dragTouch.release(touch)) return;
     m_flick.end(touch.location);
     if (m_flick.isTap()) {
         tap(touch);

@@ -29,6 +29,7 @@ public:
     bool onTouchBegan(const eng::Touch& touch) override;
     void onTouchMoved(const eng::Touch& touch) override;
     void onTouchEnded(const eng::Touch& touch) override;
+    void onTouchCancelled(const eng::Touch& touch) override { m_dragTouch.release(touch); }
 
 private:
     void tap(const eng::Touch& touch);
@@ -36,6 +37,7 @@ private:
     float withinRange(float scroll) const;
 
     std::vector<SelectGunItem*> m_pPageLayer;  // the cards, from the top
+    eng::HeldTouch m_dragTouch;                // the one finger that drags or taps the column
     Flick m_flick;
     eng::Vec2 m_lastPoint;
     float m_fHighestScroll = 0;
