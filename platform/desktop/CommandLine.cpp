@@ -38,8 +38,10 @@ void CommandLine::addSharedOptions(std::string& saves, const std::string& savesH
                        [&resources](const std::string& folder) {
                            std::error_code ignored;
                            resources = folder;
-                           if (std::filesystem::is_directory(folder, ignored)) return std::string();
-                           return "--resources " + eng::quoted(folder) + " is no folder";
+                           if (holdsResources(folder)) return std::string();
+                           const bool isFolder = std::filesystem::is_directory(folder, ignored);
+                           return "--resources " + eng::quoted(folder) +
+                                  (isFolder ? " holds none of the game's resources" : " is no folder");
                        }});
 }
 
@@ -50,13 +52,20 @@ std::optional<int> CommandLine::parse(int argc, const char* const* argv) const {
             std::fputs(help().c_str(), stdout);
             return 0;
         }
-        const auto option = std::ranges::find(options, word, &Option::name);
+        // "--saves=DIR" is the same as "--saves DIR".
+        const std::size_t equals = word.starts_with("--") ? word.find('=') : std::string::npos;
+        const std::string name = word.substr(0, equals);
+        if (name == kHelp) return mistake(*this, name + " takes no value");
+        const auto option = std::ranges::find(options, name, &Option::name);
         if (option == options.end()) {
-            return mistake(*this, word.starts_with('-') ? "unknown option " + eng::quoted(word)
+            return mistake(*this, word.starts_with('-') ? "unknown option " + eng::quoted(name)
                                                         : "unexpected argument " + eng::quoted(word));
         }
         std::string value;
-        if (!option->value.empty()) {
+        if (equals != std::string::npos) {
+            if (option->value.empty()) return mistake(*this, option->name + " takes no value");
+            value = word.substr(equals + 1);
+        } else if (!option->value.empty()) {
             // "--saves --open X" forgot the folder; a folder that starts so can still be given as ./--x.
             if (i + 1 == argc || std::string_view(argv[i + 1]).starts_with("--"))
                 return mistake(*this, option->name + " needs " + option->kind);

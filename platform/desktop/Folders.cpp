@@ -26,6 +26,8 @@ constexpr const char* kGameName = "quorvatide";
 constexpr const char* kResourcesVariable = "QUORVATIDE_RESOURCES";
 /// Where this program's build bakes its resources; the sanitizer builds share those of the optimised one.
 constexpr const char* kBuildResources = BUILD_RESOURCES;
+/// Every bake writes its tables there; a folder without it is the wrong one, not one with a file missing.
+constexpr const char* kTablesFolder = "plist";
 /// Empty; a game holds it locked while it plays on the folder.
 constexpr const char* kLockName = "lock";
 
@@ -70,10 +72,14 @@ std::string ownResourceFolder() {
     return fs::is_directory(installed, ignored) ? installed.string() : kBuildResources;
 }
 
+bool holdsResources(const std::string& folder) {
+    std::error_code ignored;
+    return fs::is_directory(fs::path(folder) / kTablesFolder, ignored);
+}
+
 bool useResources(const std::string& chosen, std::string& refusal) {
     const std::string folder = resourceFolder(chosen);
-    std::error_code ignored;
-    if (!fs::is_directory(folder, ignored)) {
+    if (!holdsResources(folder)) {
         const bool named = chosen.empty() && !environment(kResourcesVariable).empty();
         refusal = eng::format("%s: the game's pictures and sounds are not there. %s", folder.c_str(),
                               named ? "Mend QUORVATIDE_RESOURCES, or give their folder with --resources DIR."

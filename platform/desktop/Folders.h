@@ -11,7 +11,9 @@ namespace desktop {
 std::string resourceFolder(const std::string& chosen = {});
 /// Those of the installation that holds the program, else those that the program's build bakes.
 std::string ownResourceFolder();
-/// Makes `resourceFolder(chosen)` the engine's resource root. When it is no folder, nothing changes and
+/// Whether `folder` is one that a bake has filled, rather than any other folder.
+bool holdsResources(const std::string& folder);
+/// Makes `resourceFolder(chosen)` the engine's resource root. When it holds no resources, nothing changes and
 /// `refusal` tells the player so.
 bool useResources(const std::string& chosen, std::string& refusal);
 /// "quorvatide" in the XDG data folder. Without a home in the environment, SDL's preference folder or the

@@ -25,6 +25,11 @@ TEST_F(CommandLineTest, AMistakeIsOneLineAndStatusTwo) {
         {"quorvatide --saves --open uiHome", "quorvatide: --saves needs a folder. See quorvatide --help."},
         {"quorvatide --resources nowhere",
          "quorvatide: --resources \"nowhere\" is no folder. See quorvatide --help."},
+        {"quorvatide --resources .",
+         "quorvatide: --resources \".\" holds none of the game's resources. See quorvatide --help."},
+        {"quorvatide --saves=", "quorvatide: --saves names no folder. See quorvatide --help."},
+        {"quorvatide --bogus=1", "quorvatide: unknown option \"--bogus\". See quorvatide --help."},
+        {"quorvatide --help=1", "quorvatide: --help takes no value. See quorvatide --help."},
         {"drive --saves", "drive: --saves needs a folder. See drive --help."},
         {"drive --resources nowhere", "drive: --resources \"nowhere\" is no folder. See drive --help."},
         {"drive --seed 1x",
@@ -32,6 +37,9 @@ TEST_F(CommandLineTest, AMistakeIsOneLineAndStatusTwo) {
         {"drive --time yesterday",
          "drive: --time takes a time such as 2026-01-15T10:00:00, not \"yesterday\". See drive --help."},
         {"drive --render now", "drive: unexpected argument \"now\". See drive --help."},
+        {"drive --render=1", "drive: --render takes no value. See drive --help."},
+        {"drive --seed=-1",
+         "drive: --seed takes a whole number from 0 to 4294967295, not \"-1\". See drive --help."},
         {"drive --open uiHome", "drive: unknown option \"--open\". See drive --help."},
     };
     for (const Case& row : kCases) {
@@ -88,18 +96,24 @@ TEST_F(CommandLineTest, EachProgramFindsTheResourcesOfItsBuild) {
               0);
 }
 
-TEST_F(CommandLineTest, AVariableThatNamesNoFolderIsRefused) {
+// Neither a folder that is not there nor one that a bake did not fill starts the game.
+TEST_F(CommandLineTest, AVariableThatNamesNoResourcesIsRefused) {
     EXPECT_EQ(shell("", "resources='" + desktop::resourceFolder() + "'" + R"sh(
-        export QUORVATIDE_RESOURCES=$PWD/nowhere SDL_VIDEODRIVER=offscreen
-        status=0
-        quorvatide --saves saves 2>log || status=$?
-        ((status == 1))
-        grep -q "nowhere: the game's pictures and sounds are not there. Mend QUORVATIDE_RESOURCES" log
-        [ ! -e saves ]
-        if echo state | drive 2>log; then exit 1; fi
-        grep -q "nowhere: the game's pictures and sounds are not there" log
-        # The option wins over the variable.
-        echo state | drive --resources "$resources" | grep -q '"missing":0' )sh"),
+        export SDL_VIDEODRIVER=offscreen
+        mkdir empty
+        for folder in nowhere empty; do
+            export QUORVATIDE_RESOURCES=$PWD/$folder
+            status=0
+            quorvatide --saves saves 2>log || status=$?
+            ((status == 1))
+            grep -q "$folder: the game's pictures and sounds are not there. Mend QUORVATIDE_RESOURCES" log
+            [ ! -e saves ]
+            if echo state | drive 2>log; then exit 1; fi
+            grep -q "$folder: the game's pictures and sounds are not there" log
+        done
+        # The option wins over the variable, in either spelling.
+        echo state | drive --resources "$resources" | grep -q '"missing":0'
+        echo state | drive --resources="$resources" | grep -q '"missing":0' )sh"),
               0);
 }
 

@@ -34,13 +34,18 @@ const Entry* entryOfItem(const Entry (&table)[Count], int slot) {
 
 void equipFromMenus() {
     GameWorld& world = *GameWorld::shared();
-    const int* items = uiTools::getInstance()->m_nEquipIndex;
+    uiTools& menus = *uiTools::getInstance();
+    const int* items = menus.m_nEquipIndex;
     eng::log("uiTools::getInstance()->heroUIInfoIndex[4] = %d", items[EquipSlot::kFirstGun]);
+    // A level starts with the first gun in hand, also after a lost record has emptied its slot; the armoury
+    // then shows that gun as carried.
+    if (items[EquipSlot::kFirstGun] == EquipItem::kNone)
+        menus.setZhuangbei(GunSlot::kFirst, toInt(GunType::MachineGun1));
 
     for (const int key : {GunSlot::kFirst, GunSlot::kSecond}) {
         const int weapon = items[EquipSlot::kFirstGun + key];
         if (weapon == EquipItem::kNone) {
-            // A level starts with the first gun in hand, also after a lost record has emptied its slot.
+            // Only when the machine gun is carried second.
             world.equipGun(key, key == GunSlot::kFirst ? GunType::MachineGun1 : GunType::None);
         } else if (weapon >= 0 && weapon < uiData::kWeaponCount) {
             world.equipGun(key, static_cast<GunType>(weapon));

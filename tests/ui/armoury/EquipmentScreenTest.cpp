@@ -110,6 +110,22 @@ TEST_F(EquipmentScreenTest, ASlotRefusesWhatDoesNotBelongInIt) {
     EXPECT_EQ(menus.m_nEquipIndex[EquipSlot::kFirstGun], 1);
 }
 
+// A level never starts unarmed: over an empty first gun slot, as a lost record leaves it, it hands out the
+// machine gun, which the menus then show as carried.
+TEST_F(EquipmentScreenTest, TheGunThatALevelHandsOutShowsAsCarried) {
+    ASSERT_EQ(menus.m_nEquipItem[EquipSlot::kFirstGun], EquipItem::kNone);
+    ASSERT_TRUE(game.enterLevel(shortcuts::Mode::Story, 1));
+    EXPECT_EQ(world.getGunTypeOfID(GunSlot::kFirst), GunType::MachineGun1);
+
+    openEquipment();
+    select(EquipSlot::kFirstGun);
+    EXPECT_TRUE(sees("mage_yizhuangbei12"));
+    EXPECT_FALSE(sees("Button_zhuangbei12"));
+    openWeapons(toInt(GunType::MachineGun1));
+    EXPECT_TRUE(sees("Sprite_havaBuy"));
+    EXPECT_FALSE(sees("ProjectNode_zhuanbei"));
+}
+
 TEST_F(EquipmentScreenTest, ReturningToAPageAtOnceShowsItWhole) {
     openEquipment();
     const float place = node("Button_goumai5")->toWorld({}).x;
