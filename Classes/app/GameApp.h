@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "core/Host.h"
 
@@ -23,6 +24,9 @@ private:
 
 // The start hook.
 std::unique_ptr<eng::Application> createApplication();
+
+// Why the last save, such as the one at shutdown, did not reach the disk, with the file; empty when it did.
+const std::string& unsavedProgress();
 
 // Puts the engine and every singleton and static of the game back as a new process finds them. The game
 // runs once in a process and never calls it; tests call it between the games that they run in one process.
