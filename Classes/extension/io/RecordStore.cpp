@@ -45,13 +45,15 @@ bool noteSave(bool saved) {
 
 // Logs why a save fails, naming the file.
 [[gnu::format(printf, 1, 2)]] void fail(const char* pattern, ...) {
-    va_list arguments;
+    va_list arguments, again;
     va_start(arguments, pattern);
-    char line[1024];
-    std::vsnprintf(line, sizeof line, pattern, arguments);
+    va_copy(again, arguments);
+    std::string line(std::max(std::vsnprintf(nullptr, 0, pattern, arguments), 0), '\0');
+    std::vsnprintf(line.data(), line.size() + 1, pattern, again);
+    va_end(again);
     va_end(arguments);
-    eng::logError("%s", line);
-    if (g_failureNow.empty()) g_failureNow = line;
+    eng::logError("%s", line.c_str());
+    if (g_failureNow.empty()) g_failureNow = std::move(line);
 }
 
 }  // namespace
