@@ -42,6 +42,10 @@ std::unique_ptr<eng::Application> createApplication() {
     return std::make_unique<GameApp>();
 }
 
+const std::string& unsavedProgress() {
+    return RecordStore::lastFailure();
+}
+
 GameApp::~GameApp() {
     MusicHelper::purgeShared();  // also ends the audio engine
     GameTask::purgeShared();

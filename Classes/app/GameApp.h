@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "core/Host.h"
 
@@ -23,3 +24,6 @@ private:
 
 // The start hook.
 std::unique_ptr<eng::Application> createApplication();
+
+// Why the last save, such as the one at shutdown, did not reach the disk, with the file; empty when it did.
+const std::string& unsavedProgress();

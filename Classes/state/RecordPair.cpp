@@ -1,7 +1,6 @@
 #include "state/RecordPair.h"
 
-#include <unistd.h>
-
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -33,20 +32,32 @@ void pairLayout(Stream&& io, Copy& pair) {
     io(pair.main, pair.hasMenus, pair.menus);
 }
 
+// Two records, each with its length, and the flag between them.
+constexpr std::size_t kMostPairBytes = 2 * (4 + RecordStore::kMostBytes) + 1;
+
 std::string lastGoodPath() {
     return eng::files::writableFolder() + RecordPair::kLastGoodFile;
 }
 
+// The copy's bytes, when it is a file that the game could have written.
+std::optional<std::string> readLastGood() {
+    eng::files::SavedFile file = eng::files::readSaved(lastGoodPath(), kMostPairBytes);
+    if (file.state == eng::files::SavedFile::State::Refused)
+        eng::files::setAside(lastGoodPath(), "damaged", file.problem);
+    if (file.state != eng::files::SavedFile::State::Read) return std::nullopt;
+    return std::move(file.bytes);
+}
+
 void keepLastGood(const Pair& pair) {
     const auto bytes = RecordStore::bytesOf([&](FILE* file) { pairLayout(RecordWriter(file), pair); });
-    if (!bytes || RecordStore::readFile(lastGoodPath()) == *bytes) return;
+    if (!bytes || readLastGood() == *bytes) return;
     if (!eng::files::writeAtomically(lastGoodPath(), *bytes))
         eng::logError("%s: not kept", lastGoodPath().c_str());
 }
 
 std::optional<Pair> lastGood() {
     const std::string path = lastGoodPath();
-    const auto bytes = RecordStore::readFile(path);
+    const auto bytes = readLastGood();
     if (!bytes) return std::nullopt;
     Pair pair;
     const RecordRead found = readRecord(*bytes, [&](RecordReader& reader) { pairLayout(reader, pair); });
@@ -60,18 +71,20 @@ std::optional<Pair> lastGood() {
     return std::nullopt;
 }
 
-// One record as a launch finds it.
+// One record as a launch finds it, or as the save that is still due leaves it.
 struct Found {
     const char* name;
     std::optional<std::string> bytes;
     std::string problem;
 
-    Found(const char* recordName, std::string (*check)(std::string_view)) : name(recordName) {
-        bytes = RecordStore::read(name);
-        if (bytes) {
+    Found(const char* recordName, std::string (*check)(std::string_view), bool due = false)
+        : name(recordName) {
+        eng::files::SavedFile file = due ? RecordStore::readDue(name) : RecordStore::read(name);
+        if (file.state == eng::files::SavedFile::State::Read) {
+            bytes = std::move(file.bytes);
             problem = check(*bytes);
-        } else if (access(RecordStore::pathOf(name).c_str(), F_OK) == 0) {
-            problem = "it cannot be read";
+        } else {
+            problem = std::move(file.problem);
         }
     }
     bool sound() const { return bytes && problem.empty(); }
@@ -91,13 +104,36 @@ bool holdsLost(const Pair& good, const Found& main, const Found& menus) {
     return lost;
 }
 
+void loadPair(const Pair& pair) {
+    GameRecord::load(pair.main);
+    if (pair.hasMenus) uiRecord::load(pair.menus);
+}
+
+// The list of a save names records that cannot be put in place, as in a folder that has become read-only.
+// Nothing in the folder is changed: the list stays, and the next start that can finish it finds the pair
+// that it makes due. That pair is played now, or the last good one when it cannot be read; never the old
+// record of one beside the new of the other.
+void loadUnfinished(const std::vector<std::string>& stillDue) {
+    const auto isDue = [&](const char* name) { return std::ranges::find(stillDue, name) != stillDue.end(); };
+    const Found main(GameRecord::kName, &GameRecord::check, isDue(GameRecord::kName));
+    const Found menus(uiRecord::kName, &uiRecord::check, isDue(uiRecord::kName));
+    if (!main.sound() || !(menus.sound() || menus.missing())) {
+        if (const std::optional<Pair> good = lastGood()) return loadPair(*good);
+    }
+    if (main.sound()) GameRecord::load(*main.bytes);
+    if (menus.sound()) uiRecord::load(*menus.bytes);
+}
+
 }  // namespace
 
 RecordPair::Start RecordPair::load() {
-    RecordStore::finishInterruptedSave();
+    g_start = {};
+    if (std::vector<std::string> stillDue; !RecordStore::finishInterruptedSave(&stillDue)) {
+        loadUnfinished(stillDue);
+        return g_start;
+    }
     const Found main(GameRecord::kName, &GameRecord::check);
     const Found menus(uiRecord::kName, &uiRecord::check);
-    g_start = {};
     for (const Found* record : {&main, &menus}) {
         if (record->problem.empty()) continue;
         RecordStore::setAside(record->name, "damaged", record->problem);
@@ -115,11 +151,8 @@ RecordPair::Start RecordPair::load() {
                 RecordStore::setAside(record->name, "replaced", "the last good pair takes its place");
         }
         std::vector<RecordStore::Entry> restored{RecordStore::entryOf(GameRecord::kName, good->main)};
-        GameRecord::load(good->main);
-        if (good->hasMenus) {
-            uiRecord::load(good->menus);
-            restored.push_back(RecordStore::entryOf(uiRecord::kName, good->menus));
-        }
+        if (good->hasMenus) restored.push_back(RecordStore::entryOf(uiRecord::kName, good->menus));
+        loadPair(*good);
         RecordStore::saveTogether(restored);
         eng::logError("%s: the records are restored from it", lastGoodPath().c_str());
         g_start.restored = true;

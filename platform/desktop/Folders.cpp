@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -110,19 +111,43 @@ SaveFolderLock::~SaveFolderLock() {
 }
 
 std::optional<SaveFolderLock> useSaveFolder(const std::string& folder, std::string& refusal) {
+    // Without the lock two games could play on the folder at once, and the one to save last would undo the
+    // other; so a lock that cannot be had refuses the game, whatever the reason.
+    const auto refuse = [&](const std::string& path, const std::string& reason) {
+        refusal = eng::format(
+            "%s: %s, so another game could play on this save folder at the same time. Mend it, or give this "
+            "game another folder with --saves DIR.",
+            path.c_str(), reason.c_str());
+        return std::nullopt;
+    };
     std::error_code error;
     fs::create_directories(folder, error);
-    if (error) eng::logError("%s: cannot make the save folder: %s", folder.c_str(), error.message().c_str());
+    if (error) {
+        refusal = eng::format(
+            "%s: the save folder cannot be made: %s. Give this game another folder with --saves DIR.",
+            folder.c_str(), error.message().c_str());
+        return std::nullopt;
+    }
     std::string path = fs::absolute(folder, error).string();
     if (path.empty()) path = folder;
     const std::string lockPath = path + '/' + kLockName;
-    int file = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    constexpr int kOpen = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    int file = ::open(lockPath.c_str(), O_RDWR | O_CREAT | kOpen, 0644);
     // A folder that has become read-only still holds the lock file from before.
-    if (file < 0) file = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC);
-    if (file >= 0 && ::flock(file, LOCK_EX | LOCK_NB) != 0) {
+    if (file < 0 && (errno == EACCES || errno == EROFS)) file = ::open(lockPath.c_str(), O_RDONLY | kOpen);
+    if (file < 0) {
+        return refuse(lockPath, errno == ELOOP
+                                    ? "the lock file is a link"
+                                    : "the lock file cannot be opened: " + std::string(std::strerror(errno)));
+    }
+    struct stat status {};
+    if (::fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(file);
+        return refuse(lockPath, "the lock is not a file");
+    }
+    if (::flock(file, LOCK_EX | LOCK_NB) != 0) {
         const int reason = errno;
         ::close(file);
-        file = -1;
         if (reason == EWOULDBLOCK) {
             refusal = eng::format(
                 "%s: another game is playing on this save folder. Close it first, or give this one another "
@@ -130,10 +155,8 @@ std::optional<SaveFolderLock> useSaveFolder(const std::string& folder, std::stri
                 path.c_str());
             return std::nullopt;
         }
-        errno = reason;
+        return refuse(lockPath, "the lock cannot be taken: " + std::string(std::strerror(reason)));
     }
-    // Then nothing can be saved there either, which the saves report.
-    if (file < 0) eng::logError("%s: cannot lock: %s", lockPath.c_str(), std::strerror(errno));
     eng::files::setWritableFolder(path);
     return SaveFolderLock(file);
 }

@@ -24,8 +24,7 @@ std::string defaultSaveFolder();
 /// however it ends.
 class SaveFolderLock {
 public:
-    /// Takes over a locked file. -1 holds nothing: for a folder that nothing can be written to, where two
-    /// games cannot harm each other.
+    /// Takes over a locked file.
     explicit SaveFolderLock(int file) : m_file(file) {}
     SaveFolderLock(SaveFolderLock&& other) noexcept;
     ~SaveFolderLock();
@@ -34,8 +33,9 @@ private:
     int m_file;
 };
 
-/// Creates the folder if need be, takes its lock and makes it the engine's writable one; a folder that cannot
-/// be made is logged. When another game uses it, nothing changes and `refusal` tells the player so.
+/// Creates the folder if need be, takes its lock and makes it the engine's writable one. When another game
+/// uses it, or its lock cannot be had for any other reason, nothing changes and `refusal` tells the player
+/// why.
 std::optional<SaveFolderLock> useSaveFolder(const std::string& folder, std::string& refusal);
 
 /// A fresh folder that is deleted with this object.

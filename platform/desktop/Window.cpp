@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <iterator>
 #include <thread>
 #include <utility>
 
@@ -26,6 +27,8 @@ constexpr int kQuitSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 /// Set by a handler, which may do nothing else safely; the main loop looks at it.
 volatile std::sig_atomic_t g_quitSignal = 0;
+/// What each of those signals did before the game took them.
+struct sigaction g_before[std::size(kQuitSignals)];
 
 extern "C" void askToQuit(int signal) {
     g_quitSignal = signal;
@@ -43,12 +46,19 @@ void Window::quitOnSignals() {
     action.sa_handler = askToQuit;
     action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
-    for (const int signal : kQuitSignals) {
+    for (std::size_t i = 0; i < std::size(kQuitSignals); ++i) {
         // What started the game may have asked it to outlive the terminal (nohup) or a Ctrl+C.
-        struct sigaction before {};
-        if (sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
-        sigaction(signal, &action, nullptr);
+        if (sigaction(kQuitSignals[i], nullptr, &g_before[i]) == 0 && g_before[i].sa_handler == SIG_IGN)
+            continue;
+        sigaction(kQuitSignals[i], &action, nullptr);
     }
+    // A write to a closed pipe then fails, and the game plays on to its save.
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+void Window::endOnSignals() {
+    for (std::size_t i = 0; i < std::size(kQuitSignals); ++i)
+        sigaction(kQuitSignals[i], &g_before[i], nullptr);
 }
 
 void Window::run() {

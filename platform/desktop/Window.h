@@ -21,8 +21,11 @@ public:
         : m_surface(surface), m_application(application) {}
 
     /// SIGINT, SIGTERM, SIGHUP (its terminal was closed) and SIGQUIT end the game as closing the window does,
-    /// which saves. Called before SDL starts.
+    /// which saves, and SIGPIPE (a reader of its log went away) does not end it. Called before SDL starts.
     static void quitOnSignals();
+    /// Gives those signals back what they did before, for a game that has nothing left to save and waits in a
+    /// message box: they then end it.
+    static void endOnSignals();
 
     /// Returns when the window is closed, a signal asks for that, or the game ends itself.
     void run();

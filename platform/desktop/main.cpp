@@ -29,6 +29,13 @@ std::string screenList() {
     return text + '\n';
 }
 
+/// A box for a player who started the game from a menu and sees no terminal. The game has nothing left to
+/// save while it waits, so a signal to quit ends it there.
+void showMessage(const std::string& text, SDL_Window* window) {
+    desktop::Window::endOnSignals();
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitle, text.c_str(), window);
+}
+
 /// The desktop shows no ads: the game asks for one at every pause and every won level, which only a verbose
 /// log tells.
 void answerGame(const std::string& method, const char*) {
@@ -48,7 +55,7 @@ int play(const ScreenEntry* screen) {
     // A broken resource stops the game with its name: show it to a player who started the game from a menu.
     eng::setFatalHandler([](const std::string& reason) {
         const std::string text = "The game cannot go on:\n" + reason;
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitle, text.c_str(), nullptr);
+        showMessage(text, nullptr);
     });
     if (!eng::audio::open()) std::fputs("no sound device: the game runs silent\n", stderr);
     eng::host::setBridge(answerGame);
@@ -60,7 +67,17 @@ int play(const ScreenEntry* screen) {
     // The scenes use the game's state as they exit, and the application's destructor saves it.
     director.shutDown();
     application.reset();
-    return launched ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (!launched) return EXIT_FAILURE;
+    if (const std::string& failure = unsavedProgress(); !failure.empty()) {
+        std::fprintf(stderr, "quorvatide: progress not saved: %s\n", failure.c_str());
+        showMessage(
+            "Progress not saved.\nThe game could not write its save as it closed, so what was played "
+            "since the last save is lost:\n" +
+                failure,
+            surface->window());
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
 }
 
 /// On the terminal, and in a box for a player who started the game from a menu. The box does not wrap its
@@ -70,7 +87,7 @@ int refuse(const std::string& message) {
     std::string lines = message;
     for (std::size_t end = lines.find(": "); end != std::string::npos; end = lines.find(". ", end))
         lines[++end] = '\n';
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitle, lines.c_str(), nullptr);
+    showMessage(lines, nullptr);
     return EXIT_FAILURE;
 }
 

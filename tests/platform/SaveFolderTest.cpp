@@ -45,6 +45,54 @@ TEST_F(SaveFolderTest, AKilledGameLeavesTheFolderFree) {
               0);
 }
 
+// Without the lock nothing keeps a second game off the folder, so a lock that cannot be had for any reason
+// refuses the game, with the reason. Root reads and writes whatever it likes, so the script drops that.
+TEST_F(SaveFolderTest, ALockThatCannotBeTakenRefusesTheGame) {
+    EXPECT_EQ(shell("", R"sh(
+        plain=(); if ((EUID == 0)); then plain=(setpriv --bounding-set=-all --inh-caps=-all); fi
+        export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=none
+        while IFS='|' read -r make reason; do
+            for program in quorvatide drive; do
+                rm -rf saves && mkdir saves && (cd saves && eval "$make")
+                status=0
+                echo state | timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY "${plain[@]}" $program --saves saves \
+                    >/dev/null 2>log || status=$?
+                if ((status != 1)) || ! grep -q "saves/lock: $reason, so another game could play" log; then
+                    echo "$program, after $make:"; cat log; exit 1
+                fi
+                [ ! -e saves/quorvatide_db ]
+            done
+        done <<'CASES'
+ln -s nowhere lock|the lock file is a link
+touch lock && chmod 000 lock|the lock file cannot be opened: Permission denied
+touch lock && chmod 200 lock|the lock file cannot be opened: Permission denied
+mkdir lock|the lock file cannot be opened: Is a directory
+mkfifo lock|the lock is not a file
+CASES
+        )sh"),
+              0);
+}
+
+// A refused game has nothing to save, so a signal to quit ends it while its message box waits for a click.
+TEST_F(SaveFolderTest, ARefusedGameEndsOnASignalWhileItsBoxWaits) {
+    EXPECT_EQ(shell("xvfb-run -a -s '-screen 0 800x480x24'", std::string(kFirstGame) + R"sh(
+        set -m
+        export SDL_AUDIODRIVER=none ASAN_OPTIONS=detect_leaks=0
+        trap 'kill -KILL $first ${game:-} 2>/dev/null || true' EXIT
+        for signal in TERM INT; do
+            quorvatide --saves saves 2>log &
+            game=$!
+            until grep -q 'another game is playing' log; do ((SECONDS < 240)); kill -0 $game; sleep 0.1; done
+            sleep 1
+            kill -0 $game || { echo "no box waited"; cat log; exit 1; }
+            kill -$signal $game
+            for ((i = 0; i < 100; ++i)); do kill -0 $game 2>/dev/null || break; sleep 0.1; done
+            if kill -0 $game 2>/dev/null; then echo "the box outlives SIG$signal"; exit 1; fi
+            wait $game || true
+        done )sh"),
+              0);
+}
+
 // A script that forgets to set its folder's variable must not play on the player's own saves.
 TEST_F(SaveFolderTest, AnEmptyFolderIsRefused) {
     EXPECT_EQ(shell("", R"sh(

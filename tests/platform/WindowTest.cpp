@@ -136,4 +136,44 @@ TEST_F(WindowTest, EachSignalToQuitSavesFirst) {
               0);
 }
 
+// A save folder that goes away under the game, as on a disk that fails, loses the progress since the last
+// save. The player hears of it, and so does whatever started the game.
+TEST_F(WindowTest, AFailedSaveAtQuitIsToldAndEndsInFailure) {
+    EXPECT_EQ(shell("", R"sh(
+        export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=none
+        env -u DISPLAY -u WAYLAND_DISPLAY quorvatide --saves saves 2>log &
+        game=$!
+        trap 'kill -KILL $game 2>/dev/null || true' EXIT
+        until [ -e saves/quorvatide_db ]; do ((SECONDS < 120)); kill -0 $game; sleep 0.1; done
+        mv saves gone && touch saves
+        kill -TERM $game
+        while kill -0 $game 2>/dev/null; do ((SECONDS < 240)); sleep 0.1; done
+        status=0
+        wait $game || status=$?
+        ((status == 1)) || { echo "the game ended with $status"; cat log; exit 1; }
+        grep -q "progress not saved: $PWD/saves/quorvatide_db: cannot write: Not a directory" log )sh"),
+              0);
+}
+
+// A log read through a pipe whose reader has gone: the writes fail, and the game plays on to its save.
+TEST_F(WindowTest, APipeWithoutAReaderDoesNotEndTheGame) {
+    EXPECT_EQ(shell("", R"sh(
+        export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=none QUORVATIDE_VERBOSE=1
+        mkfifo pipe
+        cat pipe >/dev/null &
+        reader=$!
+        quorvatide --saves saves >pipe 2>&1 &
+        game=$!
+        trap 'kill -KILL $game $reader 2>/dev/null || true' EXIT
+        until [ -e saves/quorvatide_db ]; do ((SECONDS < 120)); kill -0 $game; sleep 0.1; done
+        kill $reader
+        wait $reader || true
+        rm saves/quorvatide_db
+        kill -TERM $game
+        while kill -0 $game 2>/dev/null; do ((SECONDS < 240)); sleep 0.1; done
+        wait $game
+        [ -e saves/quorvatide_db ] )sh"),
+              0);
+}
+
 }  // namespace

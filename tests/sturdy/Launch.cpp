@@ -1,6 +1,8 @@
 #include "sturdy/Launch.h"
 
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -95,6 +97,12 @@ void winFirstLevel(drive::Session& game) {
 void dropDead() {
     std::fflush(nullptr);
     _exit(failureCount() > g_failuresBeforeLaunch ? EXIT_FAILURE : EXIT_SUCCESS);
+}
+
+void asPlainUser() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3] = {};
+    syscall(SYS_capset, &header, none);
 }
 
 void makeSave(const std::string& saves, int levelsWon) {

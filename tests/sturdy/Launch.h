@@ -30,6 +30,8 @@ Outcome launchOn(const std::string& saves, const Play& play);
 void winFirstLevel(drive::Session& game);
 /// From a play: ends the launch without the save that a quit makes.
 [[noreturn]] void dropDead();
+/// For a launch's `prepare`: without its capabilities root is bound by permissions like anyone else.
+void asPlainUser();
 
 inline std::string recordPath(const std::string& saves, const char* record) {
     return saves + "/" + record + "_db";

@@ -1,6 +1,4 @@
-#include <linux/capability.h>
 #include <sys/resource.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -245,12 +243,7 @@ TEST_F(SaveSafety, AFullFolderIsReportedAndTheGameGoesOn) {
 
 TEST_F(SaveSafety, AReadOnlyFolderIsReportedAndTheGameGoesOn) {
     fs::permissions(saves.path(), fs::perms::owner_read | fs::perms::owner_exec);
-    expectPlayWithoutSaving([] {
-        // Without its capabilities root is bound by permissions like anyone else.
-        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-        __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3] = {};
-        syscall(SYS_capset, &header, none);
-    });
+    expectPlayWithoutSaving(asPlainUser);
     fs::permissions(saves.path(), fs::perms::owner_all);
 }
 

@@ -94,8 +94,8 @@ bool QelAnimationLoader::loadWith(Reader read, QelSpriteNode* node, std::string_
 }
 
 void QelAnimationLoader::readBinary(const std::string& path) {
-    const std::string copy = IOHelper::copyData2WriteablePath(path);
-    const UniqueFile file(std::fopen((copy.empty() ? eng::files::resolve(path) : copy).c_str(), "rb"));
+    std::optional<std::string> bytes = IOHelper::readThroughCopy(path);
+    const UniqueFile file(bytes ? fmemopen(bytes->data(), bytes->size(), "rb") : nullptr);
     if (!file) eng::fatal("%s: cannot be opened", path.c_str());
     IOHelper::readUTF8String(file.get());  // a header that says nothing
     m_record.name = IOHelper::readUTF8String(file.get());

@@ -1,7 +1,9 @@
 #include "extension/io/IOHelper.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 
 #include "core/Files.h"
 #include "core/Log.h"
@@ -69,19 +71,37 @@ std::string IOHelper::readUTF8String(FILE* file) {
     return text;
 }
 
-std::string IOHelper::copyData2WriteablePath(const std::string& path) {
-    const auto bytes = eng::files::read(path);
-    if (!bytes) return {};
+namespace {
+
+std::string copyOf(const std::string& path, std::string_view bytes) {
     std::string flatName = path;
     std::ranges::replace(flatName, '/', '_');
     const std::string target = eng::files::writableFolder() + flatName;
     eng::log("copy data from [%s] to [%s].", eng::files::resolve(path).c_str(), target.c_str());
-    return writeWholeFile(target, *bytes) ? target : std::string();
+    if (IOHelper::writeWholeFile(target, bytes)) return target;
+    // The packaged file serves as well; a folder that takes no copy is told by the saves.
+    eng::log("%s: cannot write: %s", target.c_str(), std::strerror(errno));
+    return {};
+}
+
+}  // namespace
+
+std::string IOHelper::copyData2WriteablePath(const std::string& path) {
+    const auto bytes = eng::files::read(path);
+    return bytes ? copyOf(path, *bytes) : std::string();
+}
+
+std::optional<std::string> IOHelper::readThroughCopy(const std::string& path) {
+    auto bytes = eng::files::read(path);
+    const std::string copy = bytes ? copyOf(path, *bytes) : std::string();
+    if (copy.empty()) return bytes;
+    eng::files::SavedFile file = eng::files::readSaved(copy, bytes->size());
+    if (file.state == eng::files::SavedFile::State::Read) return std::move(file.bytes);
+    if (file.state == eng::files::SavedFile::State::Refused)
+        eng::files::setAside(copy, "damaged", file.problem);
+    return bytes;
 }
 
 bool IOHelper::writeWholeFile(const std::string& path, std::string_view bytes) {
-    UniqueFile file(std::fopen(path.c_str(), "wb"));
-    if (!file) return false;
-    writeBytes(file.get(), bytes.data(), bytes.size());
-    return !std::ferror(file.get()) && std::fclose(file.release()) == 0;
+    return eng::files::writeFresh(path, bytes);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,7 +21,11 @@ public:
     // Copies a packaged file to the writable folder, under its path with "_" for "/". Returns the copy's
     // path, or an empty text when no whole copy could be made.
     static std::string copyData2WriteablePath(const std::string& path);
+    // Copies a packaged file so and reads the copy back, as a file of the save folder that anything may have
+    // taken the place of; the packaged bytes when the copy cannot be made or read. Nothing when the packaged
+    // file cannot be read.
+    static std::optional<std::string> readThroughCopy(const std::string& path);
 
-    // Creates or replaces a file. False unless every byte was written.
+    // Writes a new file in place of whatever lay there. False unless every byte was written.
     static bool writeWholeFile(const std::string& path, std::string_view bytes);
 };

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/Files.h"
 #include "extension/io/UniqueFile.h"
 
 enum class RMS_Operator : int { Read = 0, Write = 1 };
@@ -20,10 +23,14 @@ class RecordStore {
 public:
     using Fields = std::function<void(FILE*)>;
 
+    // No record that the game writes comes near this; a file that holds more was not written by it.
+    static constexpr std::size_t kMostBytes = 1 << 16;
+
     static std::string pathOf(const std::string& name);
     static bool isExis(const std::string& name);
 
-    // Opens the file itself; for writing, that empties it. Null when it cannot be opened.
+    // Opens the file itself, only when it is a regular file; for writing, a new one takes its place. Null
+    // when it cannot be opened.
     static RecordFile openRecordStore(const std::string& name, RMS_Operator op);
 
     struct Entry {
@@ -35,10 +42,13 @@ public:
     static bool save(const std::string& name, const Fields& write);
     // Replaces the records as one step. Each goes to a synced temporary file first; once all of them are
     // there, the list "records.commit" marks them as due and they are renamed. A kill before the list leaves
-    // every old record, and one after it is finished by the next start.
+    // every old record, and one after it is finished by the next start. A list that an earlier save left is
+    // finished first, and while it cannot be, nothing is written.
     static bool saveTogether(std::span<const Entry> records);
-    // At launch, before any record is read: renames what an interrupted save left due.
-    static void finishInterruptedSave();
+    // At launch, before any record is read: renames what an interrupted save left due. False when its list
+    // stays, because a record could not be put in place or the list not removed; `stillDue` then names the
+    // records whose temporary files hold the save, and the player is told that progress cannot be saved.
+    static bool finishInterruptedSave(std::vector<std::string>* stillDue = nullptr);
 
     // Called at each moment of a save that a kill may fall into, by name. Tests stop the game there.
     static inline std::function<void(std::string_view moment)> s_probe;
@@ -49,9 +59,11 @@ public:
     // What `write` writes, in memory; nothing when a field could not be written.
     static std::optional<std::string> bytesOf(const Fields& write);
 
-    // The whole file; nothing when it is missing or cannot be read.
-    static std::optional<std::string> read(const std::string& name);
-    static std::optional<std::string> readFile(const std::string& path);
+    // The whole file, as a file of the save folder: anything but a regular one of at most kMostBytes is
+    // refused.
+    static eng::files::SavedFile read(const std::string& name);
+    // The same of the temporary file that an unfinished save left due.
+    static eng::files::SavedFile readDue(const std::string& name);
 
     // Loads a record's file through `check`, which says what is wrong with its bytes, and `load`, unless
     // it is missing or damaged. A damaged file is set aside.
@@ -64,4 +76,7 @@ public:
 
     // Called at the first failed save after one that succeeded, or since the start.
     static void onSaveFailing(std::function<void()> handler);
+    // Why the last save failed, with the file: "<folder>/quorvatide_db: cannot write: No space left on
+    // device". Empty when it succeeded.
+    static const std::string& lastFailure();
 };
