@@ -28,3 +28,25 @@ function(glob_sources variable)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${patterns})
     set(${variable} ${found} PARENT_SCOPE)
 endfunction()
+
+# check_includes(<target> FILES <file>... [PLATFORM_FREE <file>...]): the target does not build while one of the
+# files includes a header by a path that leaves the include roots (an absolute path or one through ".."), which
+# would reach past the layers that the target links, or while one of PLATFORM_FREE names SDL, GL or JNI.
+set(CHECK_INCLUDES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/CheckIncludes.cmake)
+function(check_includes target)
+    cmake_parse_arguments(check "" "" "FILES;PLATFORM_FREE" ${ARGN})
+    set(list ${CMAKE_CURRENT_BINARY_DIR}/${target}_includes.cmake)
+    set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}_includes.checked)
+    # Rewritten only when the files change, so that a configure alone checks nothing again.
+    file(CONFIGURE OUTPUT ${list} @ONLY CONTENT "set(ROOT [==[${CMAKE_SOURCE_DIR}]==])
+set(checked [==[${check_FILES}]==])
+set(platform_free [==[${check_PLATFORM_FREE}]==])
+")
+    add_custom_command(OUTPUT ${stamp}
+        COMMAND ${CMAKE_COMMAND} -DLIST=${list} -DSTAMP=${stamp} -P ${CHECK_INCLUDES_SCRIPT}
+        DEPENDS ${check_FILES} ${list} ${CHECK_INCLUDES_SCRIPT}
+        COMMENT "Checking the includes of ${target}"
+        VERBATIM)
+    add_custom_target(${target}_includes DEPENDS ${stamp})
+    add_dependencies(${target} ${target}_includes)
+endfunction()

@@ -27,6 +27,7 @@ uiTools* uiTools::getInstance() {
 
 void uiTools::resetForTests() {
     delete std::exchange(instance, nullptr);
+    clocks().restore(MenuClocks().snapshot());
     isJifei = -1;
     isUpdateWeapon = isUpdateEquip = 0;
     gameMoney = gameBaoshi = 0;
@@ -45,8 +46,6 @@ uiTools::uiTools() {
     m_nToday = m_nLastResetDay = getcurrTimeDay();
     initWuqiInfo();
     isJifei = -1;
-    // The clocks start with the menus' state. They outlive it only where tests make it anew.
-    clocks().restore(MenuClocks().snapshot());
 }
 
 int uiTools::getcurrTime() {

@@ -33,8 +33,8 @@ public:
     using NodeCallback = std::function<void(eng::Node*)>;
 
     static uiTools* getInstance();
-    // A new instance and fresh clocks, for tests that run one game after another in a process; the clocks
-    // stay the same object, because the timer thread holds on to them.
+    // No instance and fresh clocks, for tests that run one game after another in a process; the clocks
+    // stay the same object, because the timer thread holds on to them and ticks them between the games.
     static void resetForTests();
 
     static MenuClocks& clocks();

@@ -5,6 +5,7 @@
 #include "extension/io/RecordStore.h"
 #include "state/GameRecord.h"
 #include "state/RecordPair.h"
+#include "state/uiTools.h"
 #include "support/ScratchTest.h"
 
 namespace {
@@ -42,6 +43,16 @@ TEST_F(FreshGameTest, TheNextGameStartsWithoutWhatTheSavesAndTheHostLeft) {
     EXPECT_EQ(toldNext, 1);
     EXPECT_EQ(toldFirst, 1);
     RecordStore::onSaveFailing({});
+}
+
+// The timer thread keeps ticking the menus' clocks between games, and reaches them before the next game makes
+// its menus' state.
+TEST_F(FreshGameTest, TheNextGameStartsWithTheMenuClocksAsNew) {
+    uiTools::getInstance()->clocks().startAwardWait();
+    ASSERT_FALSE(uiTools::clocks().snapshot().m_awardClock.isZero());
+
+    resetGameForTests();
+    EXPECT_TRUE(uiTools::clocks().snapshot().m_awardClock.isZero());
 }
 
 }  // namespace
