@@ -1,5 +1,6 @@
-// Several fingers on the controls that the older screens and the HUD share: a pressed button belongs to its
-// finger, and a modal layer keeps each finger's delegates apart.
+// Several fingers on the controls that the older screens, the HUD and the lessons share: a pressed button
+// belongs to its finger, a modal layer keeps each finger's delegates apart, and a lesson's tip lets through
+// the first finger on its target only.
 #include <functional>
 #include <vector>
 
@@ -58,6 +59,11 @@ protected:
         game.step(60);
         return [&] { return static_cast<int>(presses.size()); };
     }
+    /// A lesson's tip over the home map, pointing at the button that opens the equipment screen.
+    Count tippedButton() {
+        settle("uiTeachLayer", 90);
+        return [this] { return game.shows("uiEquip") ? 1 : 0; };
+    }
 };
 
 // The dialogue's text box, where a line is shown; the dialogue has four lines.
@@ -70,6 +76,8 @@ constexpr Vec2 kCancel{533, 158};
 constexpr Vec2 kSlideButton{200, 240};
 constexpr Vec2 kEmptySlot{119, 153};
 constexpr Vec2 kFirstGunSlot{213, 153};
+// The equipment button of the home map, where the lesson's tip points.
+constexpr Vec2 kTipTarget{249, 67};
 
 /// The lines of the story dialogue on show so far; all of them once it has closed.
 int linesShown() {
@@ -153,6 +161,14 @@ TEST_F(Fingers, EachPressActsOnceWhateverTheOtherFingersDo) {
              return [] { return EquipGunDialogScrollView::m_nCurSelectItem; };
          },
          {down(1, kFirstGunSlot), down(2, kEmptySlot), up(1), up(2)},
+         1},
+        {"a lesson's tip on a button, two fingers on its target, the first lifted first",
+         [this](std::string&) { return tippedButton(); },
+         {down(1, kTipTarget), down(2, kTipTarget), up(1), up(2)},
+         1},
+        {"a lesson's tip on a button, two fingers on its target, the second lifted first",
+         [this](std::string&) { return tippedButton(); },
+         {down(1, kTipTarget), down(2, kTipTarget), up(2), up(1)},
          1},
     };
     for (const Case& c : cases) {

@@ -46,7 +46,9 @@ bool uiTeachLayer::onTouchBegan(const eng::Touch& touch) {
         touchBeganReturnFunc();
         return false;
     }
-    m_nTappingFinger = touch.id;
+    // Another finger on the target is swallowed like one beside it.
+    if (!m_tappingTouch.take(touch)) return true;
+    m_bStrayed = false;
     touchListener()->swallows = false;
     return true;
 }
@@ -54,22 +56,21 @@ bool uiTeachLayer::onTouchBegan(const eng::Touch& touch) {
 void uiTeachLayer::onTouchMoved(const eng::Touch& touch) {
     const eng::Vec2 moved = touch.location - touch.startLocation;
     const bool dragged = std::abs(moved.x) > kDragDistance && std::abs(moved.y) > kDragDistance;
-    if (touch.id == m_nTappingFinger && (dragged || !isOnTarget(touch.location)))
-        m_nTappingFinger = kNoFinger;
-    touchListener()->swallows = touch.id != m_nTappingFinger;
+    const bool tapping = m_tappingTouch.isHeldBy(touch);
+    if (tapping && (dragged || !isOnTarget(touch.location))) m_bStrayed = true;
+    touchListener()->swallows = !tapping || m_bStrayed;
 }
 
 void uiTeachLayer::onTouchEnded(const eng::Touch& touch) {
-    const bool wasTapping = touch.id == m_nTappingFinger;
-    const bool accepted = wasTapping && isOnTarget(touch.location);
-    if (wasTapping) m_nTappingFinger = kNoFinger;
+    const bool tapping = m_tappingTouch.release(touch) && !m_bStrayed;
+    const bool accepted = tapping && isOnTarget(touch.location);
     touchListener()->swallows = !accepted;
     if (accepted) touchBeganReturnFunc();
 }
 
 void uiTeachLayer::onTouchCancelled(const eng::Touch& touch) {
     eng::log("onTouchCancelled");
-    if (touch.id == m_nTappingFinger) m_nTappingFinger = kNoFinger;
+    m_tappingTouch.release(touch);
 }
 
 void uiTeachLayer::touchBeganReturnFunc() {

@@ -30,13 +30,15 @@ private:
     /// The words hang from the speech panel's top corner away from the face.
     TipPlacement tipPlacement() const override { return {{1, 1}, {510, 75}, {0, 1}, {30, 75}}; }
 
-    static constexpr int kNoFinger = -1;
-
     void touchBeganReturnFunc();  // closes
 
     std::function<void()> m_onStart;
     std::function<void()> m_onStartClose;
-    int m_nTappingFinger = kNoFinger;  // came down on the target and has not strayed
+    // The first finger on the target owns it until it ends, since the widget below follows that one: a tap
+    // by another would close the tip without a press. Strayed: it left the target or dragged, and its end is
+    // no tap.
+    eng::HeldTouch m_tappingTouch;
+    bool m_bStrayed = false;
     bool m_bReady = false;
     bool m_bOutInBegan = false;
 };
