@@ -101,6 +101,43 @@ TEST_F(ResourceTest, TextTooDeepOrTooLargeIsRefusedBeforeItIsParsed) {
     EXPECT_THAT(logged, HasSubstr("level.tmx: line 6: elements nest more than 128 deep"));
 }
 
+/// Bytes that this process has read from files so far.
+long long bytesReadSoFar() {
+    std::ifstream io("/proc/self/io");
+    long long count = 0;
+    for (std::string field; io >> field >> count;) {
+        if (field == "rchar:") return count;
+    }
+    return 0;
+}
+
+// A file far beyond its kind, such as a sparse one of gigabytes, is refused by its size before a byte of it
+// is read, so that it costs neither the time nor the memory.
+TEST_F(ResourceTest, FileTooLargeForItsKindIsRefusedBeforeItIsRead) {
+    const struct {
+        const char* file;
+        bool (*load)(const char* file);
+        const char* refused;
+    } cases[] = {
+        {"sheet.plist", [](const char* file) { return !files::readPropertyList(file).isNull(); },
+         "sheet.plist: it is 268435456 bytes, and a property list may have 8 MiB at most"},
+        {"scene.csb", [](const char* file) { return !files::readJson(file).isNull(); },
+         "scene.csb: it is 268435456 bytes, and a JSON document may have 8 MiB at most"},
+        {"level.tmx", [](const char* file) { return static_cast<bool>(TileMap::load(file)); },
+         "level.tmx: it is 268435456 bytes, and a tile map may have 16 MiB at most"},
+        {"hero.dat", [](const char* file) { return files::read(file).has_value(); },
+         "hero.dat: it is 268435456 bytes, and a packaged file may have 64 MiB at most"},
+    };
+    for (const auto& [file, load, refused] : cases) {
+        write(file, "");
+        std::filesystem::resize_file(folder + '/' + file, 256u << 20);
+        const long long before = bytesReadSoFar();
+        EXPECT_FALSE(load(file));
+        EXPECT_LT(bytesReadSoFar() - before, 1 << 20) << file;
+        EXPECT_THAT(logged, HasSubstr(refused));
+    }
+}
+
 TEST_F(ResourceTest, PurgedFramesComeBackAndLiveSpritesKeepTheirTexture) {
     writePicture("sheet.png", {8, 8}, {kWhite});
     write("sheet.plist", kSheet);
