@@ -159,9 +159,11 @@ SavedFile refused(std::string problem) {
     return {.state = SavedFile::State::Refused, .bytes = {}, .problem = std::move(problem)};
 }
 
-/// Clears the way for a new file; a link goes, and what it leads to stays as it is.
+/// Clears the way for a new file; a link goes, and what it leads to stays as it is. A folder, which would
+/// fail every write for good, is set aside with what it holds.
 bool clearPath(const std::string& path) {
-    return ::unlink(path.c_str()) == 0 || errno == ENOENT;
+    if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
+    return errno == EISDIR && setAside(path, "damaged", kindProblem(S_IFDIR));
 }
 
 bool writeNew(const std::string& fullPath, std::string_view bytes, bool synced) {

@@ -1,5 +1,8 @@
+#include <sys/resource.h>
+
 #include <atomic>
 #include <climits>
+#include <csignal>
 
 #include "audio/Audio.h"
 #include "core/Clock.h"
@@ -254,13 +257,35 @@ TEST_F(ResourceTest, AStaleEffectIdStopsNothingAndLoopsAreNotStolen) {
     EXPECT_THAT(audio::loopingEffects(), testing::ElementsAre("b.mp3"));
 }
 
+/// While it lives no file may grow past one byte, as on a disk that is full.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        const rlimit oneByte{1, m_before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &oneByte);
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_signal);
+    }
+
+private:
+    rlimit m_before{};
+    void (*m_signal)(int) = nullptr;
+};
+
 TEST_F(ResourceTest, DefaultsPersistAndAFailedWriteKeepsTheOldFile) {
     defaults::set("score", 12);
     ASSERT_TRUE(defaults::flush());
-    std::filesystem::create_directory(folder + "/defaults.json.tmp");
     defaults::set("score", 13);
-    EXPECT_FALSE(defaults::flush());
+    {
+        const FullDisk full;
+        EXPECT_FALSE(defaults::flush());
+    }
     EXPECT_EQ(files::readJson(folder + "/defaults.json")["score"].asInt(), 12);
+    EXPECT_FALSE(std::filesystem::exists(folder + "/defaults.json.tmp"));
 }
 
 TEST(ScriptedClock, DrivesASleepingThreadAndNeverRepeats) {

@@ -99,7 +99,11 @@ bool isRecordFile(std::string_view file) {
 // True when the record is in place: renamed now, or before.
 bool moveIntoPlace(const std::string& path) {
     const std::string temporary = temporaryOf(path);
-    if (!exists(temporary) || std::rename(temporary.c_str(), path.c_str()) == 0) return true;
+    const auto rename = [&] { return std::rename(temporary.c_str(), path.c_str()) == 0; };
+    if (!exists(temporary) || rename()) return true;
+    // No file replaces a folder, so one in the record's place would keep the save due for good.
+    if (errno == EISDIR && eng::files::setAside(path, "damaged", "it is a folder, not a file") && rename())
+        return true;
     fail("%s: cannot be replaced: %s", path.c_str(), std::strerror(errno));
     return false;
 }
