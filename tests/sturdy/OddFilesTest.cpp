@@ -215,26 +215,37 @@ TEST(UnfinishedSave, IsPlayedWholeAndKeptForTheNextStart) {
     EXPECT_FALSE(fs::exists(saves.path() + "/records.commit"));
 }
 
-// A folder in the place of a record that the list holds due is set aside like any other odd file, so that it
-// does not keep the save unfinished, and every later save failing, for good.
-TEST(UnfinishedSave, IsFinishedPastAFolderInARecordsPlace) {
-    const PlayedSave saves;
-    const std::pair<int, int> due = cutAfterTheFirstRename(saves.path());
-    const std::string menus = recordPath(saves.path(), uiRecord::kName);
-    fs::remove(menus);
-    fs::create_directory(menus);
-    putFile(menus + "/inside", "kept");
+// A folder in the place of a record that the list holds due, or of its temporary file, is set aside like any
+// other odd file, so that it does not keep the save unfinished, and every later save failing, for good. The
+// start plays a whole pair: the one that is due, or the last good one when the save left a folder.
+TEST(UnfinishedSave, IsFinishedPastAFolder) {
+    const struct {
+        const char* file;
+        bool isDuePlayed;
+    } cases[] = {{"derur_db", true}, {"derur_db.tmp", false}};
+    for (const auto& [file, isDuePlayed] : cases) {
+        SCOPED_TRACE(file);
+        const PlayedSave saves;
+        const std::pair<int, int> due = cutAfterTheFirstRename(saves.path());
+        const std::pair<int, int> whole = isDuePlayed ? due : std::pair(kCoins, kLevelsWon + 1);
+        const std::string folder = saves.path() + "/" + file;
+        fs::remove(folder);
+        fs::create_directory(folder);
+        putFile(folder + "/inside", "kept");
 
-    const Outcome outcome = launchOn(saves.path(), [&](drive::Session&) {
-        EXPECT_EQ(progress(), due);
-        EXPECT_TRUE(records::saveTrade());
-    });
-    EXPECT_TRUE(outcome.finished());
-    EXPECT_TRUE(outcome.logged(menus + ": it is a folder, not a file; kept as " + menus + ".damaged1"))
-        << outcome.log;
-    EXPECT_EQ(bytesOfFile(menus + ".damaged1/inside"), "kept");
-    EXPECT_FALSE(fs::exists(saves.path() + "/records.commit"));
-    EXPECT_TRUE(launchOn(saves.path(), [&](drive::Session&) { EXPECT_EQ(progress(), due); }).finished());
+        const Outcome outcome = launchOn(saves.path(), [&](drive::Session&) {
+            EXPECT_EQ(progress(), whole);
+            EXPECT_TRUE(records::saveTrade());
+        });
+        EXPECT_TRUE(outcome.finished());
+        const std::string menus = recordPath(saves.path(), uiRecord::kName);
+        EXPECT_TRUE(outcome.logged(menus + ": it is a folder, not a file; kept as " + menus + ".damaged1"))
+            << outcome.log;
+        EXPECT_EQ(bytesOfFile(menus + ".damaged1/inside"), "kept");
+        EXPECT_FALSE(fs::exists(saves.path() + "/records.commit"));
+        EXPECT_TRUE(
+            launchOn(saves.path(), [&](drive::Session&) { EXPECT_EQ(progress(), whole); }).finished());
+    }
 }
 
 // The list of a save that a start could not finish is finished before the next save writes temporary
