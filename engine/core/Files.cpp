@@ -28,13 +28,33 @@ bool isFile(const std::string& path) {
     return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
-Value readWith(Value (*parse)(std::string_view, std::string&), std::string_view path) {
-    const auto bytes = read(path);
+Value readWith(Value (*parse)(std::string_view, std::string&), std::string_view path, TextLimit limit) {
+    const auto bytes = read(path, limit);
     if (!bytes) return {};
     std::string error;
     Value value = parse(*bytes, error);
     if (!error.empty()) logError("%s: %s", std::string(path).c_str(), error.c_str());
     return value;
+}
+
+struct Closer {
+    int file;
+    ~Closer() { ::close(file); }
+};
+
+/// Reads to the end of the file, or up to one byte more than `mostBytes`, which shows a file that grew
+/// after its size was looked at. False on an error, with errno.
+bool readUpTo(int file, std::size_t mostBytes, std::string& bytes) {
+    char block[1 << 14];
+    while (bytes.size() <= mostBytes) {
+        const std::size_t wanted = std::min(sizeof block, mostBytes + 1 - bytes.size());
+        const ssize_t count = ::read(file, block, wanted);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return false;
+        if (count == 0) break;
+        bytes.append(block, static_cast<std::size_t>(count));
+    }
+    return true;
 }
 
 bool writeAll(int file, std::string_view bytes) {
@@ -76,32 +96,37 @@ std::string_view folderOf(std::string_view path) {
     return path.substr(0, path.rfind('/') + 1);
 }
 
-std::optional<std::string> read(std::string_view path) {
+std::optional<std::string> read(std::string_view path, TextLimit limit) {
     const std::string fullPath = resolve(path);
     if (fullPath.empty()) {
         reportMissing("file", path);
         return std::nullopt;
     }
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(fullPath.c_str(), "rb"),
-                                                               std::fclose);
-    std::string bytes;
-    char block[1 << 14];
-    while (const std::size_t count = file ? std::fread(block, 1, sizeof block, file.get()) : 0) {
-        bytes.append(block, count);
-    }
-    if (!file || std::ferror(file.get())) {
-        logError("%s: cannot read: %s", fullPath.c_str(), std::strerror(errno));
+    const auto refuse = [&](const std::string& problem) {
+        logError("%s: %s", std::string(path).c_str(), problem.c_str());
         return std::nullopt;
-    }
+    };
+    // Without blocking: a pipe put in a file's place after the look above is read as empty, not waited on.
+    const int handle = ::open(fullPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (handle < 0) return refuse(format("cannot read: %s", std::strerror(errno)));
+    const Closer closer{handle};
+    struct stat status {};
+    if (::fstat(handle, &status) != 0) return refuse(format("cannot read: %s", std::strerror(errno)));
+    if (std::string problem = sizeProblem(static_cast<std::size_t>(status.st_size), limit); !problem.empty())
+        return refuse(problem);
+    std::string bytes;
+    if (!readUpTo(handle, limit.largestBytes, bytes))
+        return refuse(format("cannot read: %s", std::strerror(errno)));
+    if (std::string problem = sizeProblem(bytes.size(), limit); !problem.empty()) return refuse(problem);
     return bytes;
 }
 
 Value readPropertyList(std::string_view path) {
-    return readWith(parsePropertyList, path);
+    return readWith(parsePropertyList, path, kPropertyListLimit);
 }
 
 Value readJson(std::string_view path) {
-    return readWith(parseJson, path);
+    return readWith(parseJson, path, kJsonLimit);
 }
 
 const std::string& writableFolder() {
@@ -134,9 +159,11 @@ SavedFile refused(std::string problem) {
     return {.state = SavedFile::State::Refused, .bytes = {}, .problem = std::move(problem)};
 }
 
-/// Clears the way for a new file; a link goes, and what it leads to stays as it is.
+/// Clears the way for a new file; a link goes, and what it leads to stays as it is. A folder, which would
+/// fail every write for good, is set aside with what it holds.
 bool clearPath(const std::string& path) {
-    return ::unlink(path.c_str()) == 0 || errno == ENOENT;
+    if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
+    return errno == EISDIR && setAside(path, "damaged", kindProblem(S_IFDIR));
 }
 
 bool writeNew(const std::string& fullPath, std::string_view bytes, bool synced) {
@@ -192,10 +219,7 @@ SavedFile readSaved(const std::string& fullPath, std::size_t mostBytes) {
     std::string problem;
     const int handle = openSaved(fullPath, problem);
     if (handle < 0) return problem.empty() ? SavedFile{} : refused(std::move(problem));
-    const struct Closer {
-        int file;
-        ~Closer() { ::close(file); }
-    } closer{handle};
+    const Closer closer{handle};
     const auto tooLong = [&](long long size) {
         return refused(format("it holds %lld bytes, more than the %zu that it can", size, mostBytes));
     };
@@ -205,17 +229,10 @@ SavedFile readSaved(const std::string& fullPath, std::size_t mostBytes) {
 
     SavedFile file{.state = SavedFile::State::Read, .bytes = {}, .problem = {}};
     file.bytes.reserve(static_cast<std::size_t>(status.st_size));
-    char block[1 << 14];
-    // Up to one byte more than it may hold, which shows a file that grew meanwhile.
-    while (file.bytes.size() <= mostBytes) {
-        const std::size_t wanted = std::min(sizeof block, mostBytes + 1 - file.bytes.size());
-        const ssize_t count = ::read(handle, block, wanted);
-        if (count < 0 && errno == EINTR) continue;
-        if (count < 0) return refused(format("it cannot be read: %s", std::strerror(errno)));
-        if (count == 0) return file;
-        file.bytes.append(block, static_cast<std::size_t>(count));
-    }
-    return tooLong(static_cast<long long>(file.bytes.size()));
+    if (!readUpTo(handle, mostBytes, file.bytes))
+        return refused(format("it cannot be read: %s", std::strerror(errno)));
+    if (file.bytes.size() > mostBytes) return tooLong(static_cast<long long>(file.bytes.size()));
+    return file;
 }
 
 bool setAside(const std::string& fullPath, std::string_view kind, std::string_view why) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/TextLimits.h"
 #include "core/Value.h"
 
 /// The packaged resources and the save folder.
@@ -21,8 +22,10 @@ inline bool exists(std::string_view path) {
 /// "anim/" of "anim/boy.dat".
 std::string_view folderOf(std::string_view path);
 
-/// These report a file that is missing or malformed, by name, and then give nothing or the null value.
-std::optional<std::string> read(std::string_view path);
+/// These report a file that is missing, malformed or larger than its kind allows, by name, and then give
+/// nothing or the null value. A file too large is refused by its size, before a byte of it is read, so that
+/// a huge or endless one costs no memory.
+std::optional<std::string> read(std::string_view path, TextLimit limit = kAnyFileLimit);
 Value readPropertyList(std::string_view path);
 Value readJson(std::string_view path);
 

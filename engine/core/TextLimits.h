@@ -21,6 +21,9 @@ inline constexpr TextLimit kTileMapLimit{"tile map", 16u << 20};
 inline constexpr TextLimit kXmlDocumentLimit{"XML document", 4u << 20};
 /// Scene files, tables and settings.
 inline constexpr TextLimit kJsonLimit{"JSON document", 8u << 20};
+/// Any other packaged file, fonts and animations among them: the largest picture is a few MiB, and a file far
+/// beyond this is no resource of the game's.
+inline constexpr TextLimit kAnyFileLimit{"packaged file", 64u << 20};
 
 /// Elements, arrays or objects nested deeper than this are refused: the parsers, and every reader after
 /// them, walk the tree by recursion, and a deep enough file would overflow the stack.
@@ -28,5 +31,7 @@ inline constexpr int kDeepestNesting = 128;
 
 /// Why `text` is too large for its kind, or empty when it is not.
 std::string sizeProblem(std::string_view text, TextLimit limit);
+/// The same of a file of so many bytes, before any of them is read.
+std::string sizeProblem(std::size_t bytes, TextLimit limit);
 
 }  // namespace eng

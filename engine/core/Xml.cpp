@@ -9,8 +9,12 @@
 namespace eng {
 
 std::string sizeProblem(std::string_view text, TextLimit limit) {
-    if (text.size() <= limit.largestBytes) return {};
-    return format("it is %zu bytes, and a %s may have %zu MiB at most", text.size(), limit.kind,
+    return sizeProblem(text.size(), limit);
+}
+
+std::string sizeProblem(std::size_t bytes, TextLimit limit) {
+    if (bytes <= limit.largestBytes) return {};
+    return format("it is %zu bytes, and a %s may have %zu MiB at most", bytes, limit.kind,
                   limit.largestBytes >> 20);
 }
 

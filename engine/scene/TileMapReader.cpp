@@ -212,7 +212,7 @@ private:
 };
 
 RefPtr<TileMap> TileMap::load(std::string_view file) {
-    auto xml = files::read(file);
+    auto xml = files::read(file, kTileMapLimit);
     if (!xml) return nullptr;
     auto map = make<TileMap>();
     const std::string error = TileMapReader(*map, file).read(*xml);

@@ -1,5 +1,8 @@
+#include <sys/resource.h>
+
 #include <atomic>
 #include <climits>
+#include <csignal>
 
 #include "audio/Audio.h"
 #include "core/Clock.h"
@@ -99,6 +102,43 @@ TEST_F(ResourceTest, TextTooDeepOrTooLargeIsRefusedBeforeItIsParsed) {
     write("level.tmx", map.insert(map.find("<objectgroup"), nested(50000, "<objectgroup>", "</objectgroup>")));
     EXPECT_FALSE(TileMap::load("level.tmx"));
     EXPECT_THAT(logged, HasSubstr("level.tmx: line 6: elements nest more than 128 deep"));
+}
+
+/// Bytes that this process has read from files so far.
+long long bytesReadSoFar() {
+    std::ifstream io("/proc/self/io");
+    long long count = 0;
+    for (std::string field; io >> field >> count;) {
+        if (field == "rchar:") return count;
+    }
+    return 0;
+}
+
+// A file far beyond its kind, such as a sparse one of gigabytes, is refused by its size before a byte of it
+// is read, so that it costs neither the time nor the memory.
+TEST_F(ResourceTest, FileTooLargeForItsKindIsRefusedBeforeItIsRead) {
+    const struct {
+        const char* file;
+        bool (*load)(const char* file);
+        const char* refused;
+    } cases[] = {
+        {"sheet.plist", [](const char* file) { return !files::readPropertyList(file).isNull(); },
+         "sheet.plist: it is 268435456 bytes, and a property list may have 8 MiB at most"},
+        {"scene.csb", [](const char* file) { return !files::readJson(file).isNull(); },
+         "scene.csb: it is 268435456 bytes, and a JSON document may have 8 MiB at most"},
+        {"level.tmx", [](const char* file) { return static_cast<bool>(TileMap::load(file)); },
+         "level.tmx: it is 268435456 bytes, and a tile map may have 16 MiB at most"},
+        {"hero.dat", [](const char* file) { return files::read(file).has_value(); },
+         "hero.dat: it is 268435456 bytes, and a packaged file may have 64 MiB at most"},
+    };
+    for (const auto& [file, load, refused] : cases) {
+        write(file, "");
+        std::filesystem::resize_file(folder + '/' + file, 256u << 20);
+        const long long before = bytesReadSoFar();
+        EXPECT_FALSE(load(file));
+        EXPECT_LT(bytesReadSoFar() - before, 1 << 20) << file;
+        EXPECT_THAT(logged, HasSubstr(refused));
+    }
 }
 
 TEST_F(ResourceTest, PurgedFramesComeBackAndLiveSpritesKeepTheirTexture) {
@@ -217,13 +257,35 @@ TEST_F(ResourceTest, AStaleEffectIdStopsNothingAndLoopsAreNotStolen) {
     EXPECT_THAT(audio::loopingEffects(), testing::ElementsAre("b.mp3"));
 }
 
+/// While it lives no file may grow past one byte, as on a disk that is full.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        const rlimit oneByte{1, m_before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &oneByte);
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_signal);
+    }
+
+private:
+    rlimit m_before{};
+    void (*m_signal)(int) = nullptr;
+};
+
 TEST_F(ResourceTest, DefaultsPersistAndAFailedWriteKeepsTheOldFile) {
     defaults::set("score", 12);
     ASSERT_TRUE(defaults::flush());
-    std::filesystem::create_directory(folder + "/defaults.json.tmp");
     defaults::set("score", 13);
-    EXPECT_FALSE(defaults::flush());
+    {
+        const FullDisk full;
+        EXPECT_FALSE(defaults::flush());
+    }
     EXPECT_EQ(files::readJson(folder + "/defaults.json")["score"].asInt(), 12);
+    EXPECT_FALSE(std::filesystem::exists(folder + "/defaults.json.tmp"));
 }
 
 TEST(ScriptedClock, DrivesASleepingThreadAndNeverRepeats) {

@@ -142,17 +142,15 @@ TEST(OddFiles, AreSetAsideOrReplacedAndTheGameGoesOn) {
         EXPECT_EQ(bytesOfFile(outside), mine);
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(recordPath(saves.path(), GameRecord::kName))));
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(recordPath(saves.path(), uiRecord::kName))));
-        if (row.isRead) {
+        // No file can take a folder's place, so one is set aside wherever it lies.
+        if (row.isRead || row.odd == Odd::Folder) {
             EXPECT_TRUE(outcome.logged(path + ": " + reasonOf(row.odd))) << outcome.log;
             EXPECT_TRUE(outcome.logged("; kept as " + path + ".damaged1")) << outcome.log;
             EXPECT_EQ(fs::symlink_status(path + ".damaged1").type(), typeOf(row.odd));
-        } else if (row.odd == Odd::Folder) {
-            // Nothing can be written there, and the saves say so.
-            EXPECT_TRUE(fs::is_directory(path));
-            if (!fs::path(row.file).string().starts_with("anim_")) {
-                EXPECT_TRUE(outcome.logged(": cannot write: Is a directory")) << outcome.log;
-            }
-        } else if (fs::path(row.file).extension() == ".dat") {
+            EXPECT_FALSE(outcome.logged(": cannot write: ")) << outcome.log;
+        }
+        if (row.isRead) continue;
+        if (fs::path(row.file).extension() == ".dat") {
             const bool isCopy = fs::is_regular_file(fs::symlink_status(path));
             EXPECT_TRUE(isCopy);
             if (isCopy) {
@@ -215,6 +213,39 @@ TEST(UnfinishedSave, IsPlayedWholeAndKeptForTheNextStart) {
     EXPECT_TRUE(relaunch.finished());
     EXPECT_FALSE(relaunch.logged("error: ")) << relaunch.log;
     EXPECT_FALSE(fs::exists(saves.path() + "/records.commit"));
+}
+
+// A folder in the place of a record that the list holds due, or of its temporary file, is set aside like any
+// other odd file, so that it does not keep the save unfinished, and every later save failing, for good. The
+// start plays a whole pair: the one that is due, or the last good one when the save left a folder.
+TEST(UnfinishedSave, IsFinishedPastAFolder) {
+    const struct {
+        const char* file;
+        bool isDuePlayed;
+    } cases[] = {{"derur_db", true}, {"derur_db.tmp", false}};
+    for (const auto& [file, isDuePlayed] : cases) {
+        SCOPED_TRACE(file);
+        const PlayedSave saves;
+        const std::pair<int, int> due = cutAfterTheFirstRename(saves.path());
+        const std::pair<int, int> whole = isDuePlayed ? due : std::pair(kCoins, kLevelsWon + 1);
+        const std::string folder = saves.path() + "/" + file;
+        fs::remove(folder);
+        fs::create_directory(folder);
+        putFile(folder + "/inside", "kept");
+
+        const Outcome outcome = launchOn(saves.path(), [&](drive::Session&) {
+            EXPECT_EQ(progress(), whole);
+            EXPECT_TRUE(records::saveTrade());
+        });
+        EXPECT_TRUE(outcome.finished());
+        const std::string menus = recordPath(saves.path(), uiRecord::kName);
+        EXPECT_TRUE(outcome.logged(menus + ": it is a folder, not a file; kept as " + menus + ".damaged1"))
+            << outcome.log;
+        EXPECT_EQ(bytesOfFile(menus + ".damaged1/inside"), "kept");
+        EXPECT_FALSE(fs::exists(saves.path() + "/records.commit"));
+        EXPECT_TRUE(
+            launchOn(saves.path(), [&](drive::Session&) { EXPECT_EQ(progress(), whole); }).finished());
+    }
 }
 
 // The list of a save that a start could not finish is finished before the next save writes temporary

@@ -99,7 +99,16 @@ bool isRecordFile(std::string_view file) {
 // True when the record is in place: renamed now, or before.
 bool moveIntoPlace(const std::string& path) {
     const std::string temporary = temporaryOf(path);
-    if (!exists(temporary) || std::rename(temporary.c_str(), path.c_str()) == 0) return true;
+    const auto rename = [&] { return std::rename(temporary.c_str(), path.c_str()) == 0; };
+    if (!exists(temporary) || rename()) return true;
+    // No rename puts a file in a folder's place or a folder in a file's, and either would keep the save due
+    // for good. What lies in the record's place is set aside, and the start reads whatever the save left.
+    if (errno == EISDIR || errno == ENOTDIR) {
+        const bool aside =
+            errno == EISDIR ? eng::files::setAside(path, "damaged", "it is a folder, not a file")
+                            : eng::files::setAside(path, "replaced", "the save that is due takes its place");
+        if (aside && rename()) return true;
+    }
     fail("%s: cannot be replaced: %s", path.c_str(), std::strerror(errno));
     return false;
 }

@@ -19,7 +19,7 @@ bool XmlResolver::tryLoadXml(const std::string& xmlFile, XmlResolverListener* li
 
 std::string XmlResolver::resolve(const std::string& xmlFile, XmlResolverListener* listener) {
     ENG_REQUIRE(listener, "no listener given");
-    const auto text = eng::files::read(xmlFile);
+    const auto text = eng::files::read(xmlFile, eng::kXmlDocumentLimit);
     if (!text) return "cannot be read";
     TiXmlDocument document;
     const std::string error = eng::xml::parse(document, *text, eng::kXmlDocumentLimit);

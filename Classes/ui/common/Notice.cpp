@@ -1,6 +1,8 @@
 #include "ui/common/Notice.h"
 
 #include "actions/Actions.h"
+#include "core/Files.h"
+#include "extension/io/RecordStore.h"
 #include "input/Input.h"
 #include "scene/Director.h"
 #include "ui/common/MenuKit.h"
@@ -25,16 +27,19 @@ bool isScreenSettling() {
     return director.isChangingScene() || director.input().isBlocked();
 }
 
-/// Slides the panel of that name in at the top of any screen, unless it is already on show. Its reading time
-/// passes only while the screen behind it stands still: a level that is refused goes back to the menus
-/// through a fade and a loading screen, which would take most of it.
-void slideIn(const char* panel, int tag) {
+/// Slides the panel of that name in at the top of any screen, unless it is already on show, with `words` in
+/// place of its own when they are given. Its reading time passes only while the screen behind it stands
+/// still: a level that is refused goes back to the menus through a fade and a loading screen, which would
+/// take most of it.
+void slideIn(const char* panel, int tag, const std::string& words = {}) {
     eng::Node& overlay = eng::Director::get().overlay();
     if (overlay.childByTag(tag)) return;
     const auto holder = eng::make<eng::Node>();
     holder->setTag(tag);
     overlay.addChild(holder);
-    SceneView::load(holder.get(), kSceneFile).show(panel);
+    const SceneView view = SceneView::load(holder.get(), kSceneFile);
+    view.show(panel);
+    if (!words.empty()) view.part(panel).get<eng::TextNode>("words")->setText(words);
 
     namespace act = eng::act;
     holder->setPosition({0, kTravel});
@@ -47,12 +52,22 @@ void slideIn(const char* panel, int tag) {
     });
 }
 
+/// Why the save failed, as the player can act on it: the file by its name alone, and the reason.
+std::string failureForThePlayer() {
+    std::string why = RecordStore::lastFailure();
+    if (why.empty()) return why;
+    const std::string& folder = eng::files::writableFolder();
+    if (why.starts_with(folder)) why.erase(0, folder.size());
+    if (why.starts_with(": ")) why.replace(0, 2, "The save folder ");
+    return why + ". Play on: the game tries again at the next save.";
+}
+
 }  // namespace
 
 namespace menu {
 
 void showSaveFailed() {
-    slideIn("SaveFailed", kTagSaveFailed);
+    slideIn("SaveFailed", kTagSaveFailed, failureForThePlayer());
 }
 
 void showLevelRefused() {

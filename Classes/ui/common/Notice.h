@@ -6,8 +6,9 @@ class Node;
 
 namespace menu {
 
-/// Tells the player, over whatever screen or level is on show, that a save could not be written. The notice
-/// slides in at the top, takes no touches and goes by itself; while it shows, another call does nothing.
+/// Tells the player, over whatever screen or level is on show, that a save could not be written, with the
+/// file and the reason. The notice slides in at the top, takes no touches and goes by itself; while it
+/// shows, another call does nothing.
 void showSaveFailed();
 /// Tells the player, the same way, that the level they chose cannot be played because its map is broken.
 void showLevelRefused();

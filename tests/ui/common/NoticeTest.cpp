@@ -1,4 +1,5 @@
 #include "core/Files.h"
+#include "scene/Label.h"
 #include "state/SaveRecords.h"
 #include "support/HomeTest.h"
 #include "ui/common/Notice.h"
@@ -17,6 +18,11 @@ protected:
         records::saveTrade();
         game.step(30);
     }
+    static std::string wordsOf(std::string_view notice) {
+        eng::Node* node = eng::Director::get().overlay().find(notice);
+        const auto* words = node ? dynamic_cast<const eng::TextNode*>(node->find("words")) : nullptr;
+        return words ? words->text() : "";
+    }
     [[nodiscard]] bool waitForTheNoticeToGo() {
         return stepUntil([] { return !onShow("SaveFailed"); });
     }
@@ -29,6 +35,10 @@ TEST_F(NoticeTest, AFailedSaveIsToldOnceInEachStreakOfFailures) {
     const std::vector<std::string> screens = game.layers();
     save(false);
     EXPECT_TRUE(onShow("SaveFailed"));
+    EXPECT_EQ(
+        wordsOf("SaveFailed"),
+        "quorvatide_db: cannot write: No such file or directory. Play on: the game tries again at the next "
+        "save.");
     EXPECT_EQ(game.layers(), screens);
     EXPECT_TRUE(waitForTheNoticeToGo());
     save(false);
