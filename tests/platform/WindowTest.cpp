@@ -40,7 +40,10 @@ TEST_F(WindowTest, TheKeysWalkAndFireAndASignalSaves) {
         game=$!
         trap 'kill -KILL $game 2>/dev/null || true' EXIT
         window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Quorvatide$')
-        xprop -id $window -notype 32c _NET_WM_ICON | grep -q '^_NET_WM_ICON = 64, 64, '
+        # The icon is given just after the window shows.
+        until xprop -id $window -notype 32c _NET_WM_ICON | grep -q '^_NET_WM_ICON = 64, 64, '; do
+            ((SECONDS < 60)); kill -0 $game; sleep 0.1
+        done
         xdotool windowfocus --sync $window
         xdotool keydown d keydown space
         until grep -q passlevel log; do ((SECONDS < 400)); kill -0 $game; sleep 0.2; done
