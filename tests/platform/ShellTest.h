@@ -22,7 +22,8 @@ protected:
             << "set -eu\nPATH=" << std::filesystem::read_symlink("/proc/self/exe").parent_path()
             << ":$PATH\ncd " << folder.path() << '\n'
             << kHelpers << script;
-        return WEXITSTATUS(std::system((ownDisplay(launcher) + " bash " + folder.path() + "/script").c_str()));
+        return WEXITSTATUS(
+            std::system((ownDisplay(launcher) + " bash " + folder.path() + "/script").c_str()));
     }
 
     desktop::TemporaryFolder folder;
