@@ -18,7 +18,7 @@
 namespace {
 
 RecordPair::Start g_start;
-const GameResetStep restart = GameResetStep::restoring(g_start);
+const GameResetStep restart([] { g_start = {}; });
 
 // The last good pair: the main record's bytes, then whether there was a second record, and its bytes.
 struct Pair {
@@ -39,28 +39,62 @@ std::string lastGoodPath() {
     return eng::files::writableFolder() + RecordPair::kLastGoodFile;
 }
 
-// The copy's bytes, when it is a file that the game could have written.
-std::optional<std::string> readLastGood() {
-    eng::files::SavedFile file = eng::files::readSaved(lastGoodPath(), kMostPairBytes);
-    if (file.state == eng::files::SavedFile::State::Refused)
-        eng::files::setAside(lastGoodPath(), "damaged", file.problem);
-    if (file.state != eng::files::SavedFile::State::Read) return std::nullopt;
-    return std::move(file.bytes);
+// Stops the start: a file that the system cannot read now may be whole, and a later start plays it.
+void refuse(const std::string& path, const std::string& problem) {
+    if (!g_start.refused.empty()) return;
+    g_start.refused = eng::format(
+        "%s: %s. The game does not start, and nothing in its save folder is changed: start it again once the "
+        "file can be read.",
+        path.c_str(), problem.c_str());
+    eng::logError("%s: %s; the start is refused", path.c_str(), problem.c_str());
+}
+
+// The copy as the folder holds it; one that the game could not have written is set aside.
+eng::files::SavedFile readLastGood() {
+    eng::files::SavedFile file = eng::files::readSaved(RecordPair::kLastGoodFile, kMostPairBytes);
+    if (file.state == eng::files::SavedFile::State::Damaged)
+        eng::files::setAside(RecordPair::kLastGoodFile, "damaged", file.problem);
+    return file;
+}
+
+// Every file that a start may read, read once before anything in the folder is changed, so that one the
+// system cannot read refuses the start with the folder as it was.
+void refuseUnreadable() {
+    const auto look = [](const std::string& path, const eng::files::SavedFile& file) {
+        if (file.state == eng::files::SavedFile::State::Unreadable) refuse(path, file.problem);
+    };
+    const eng::files::SavedFile list = RecordStore::readList();
+    look(eng::files::writableFolder() + RecordStore::kCommitList, list);
+    for (const char* name : {GameRecord::kName, uiRecord::kName}) {
+        look(RecordStore::pathOf(name), RecordStore::read(name));
+        if (list.state == eng::files::SavedFile::State::Read)
+            look(RecordStore::pathOf(name) + ".tmp", RecordStore::readDue(name));
+    }
+    look(lastGoodPath(), eng::files::readSaved(RecordPair::kLastGoodFile, kMostPairBytes));
 }
 
 void keepLastGood(const Pair& pair) {
     const auto bytes = RecordStore::bytesOf([&](FILE* file) { pairLayout(RecordWriter(file), pair); });
-    if (!bytes || readLastGood() == *bytes) return;
-    if (!eng::files::writeAtomically(lastGoodPath(), *bytes))
-        eng::logError("%s: not kept", lastGoodPath().c_str());
+    if (!bytes) return;
+    const eng::files::SavedFile kept = readLastGood();
+    // One that cannot be read now may be the only whole pair left; it is not written over unseen.
+    if (kept.state == eng::files::SavedFile::State::Read && kept.bytes == *bytes) return;
+    if (kept.state == eng::files::SavedFile::State::Unreadable) {
+        eng::logError("%s: %s; not kept", lastGoodPath().c_str(), kept.problem.c_str());
+        return;
+    }
+    if (const eng::files::Done written = eng::files::writeAtomically(RecordPair::kLastGoodFile, *bytes);
+        !written)
+        eng::logError("%s: cannot write: %s; not kept", lastGoodPath().c_str(), written.reason());
 }
 
 std::optional<Pair> lastGood() {
     const std::string path = lastGoodPath();
-    const auto bytes = readLastGood();
-    if (!bytes) return std::nullopt;
+    const eng::files::SavedFile file = readLastGood();
+    if (file.state == eng::files::SavedFile::State::Unreadable) refuse(path, file.problem);
+    if (file.state != eng::files::SavedFile::State::Read) return std::nullopt;
     Pair pair;
-    const RecordRead found = readRecord(*bytes, [&](RecordReader& reader) { pairLayout(reader, pair); });
+    const RecordRead found = readRecord(file.bytes, [&](RecordReader& reader) { pairLayout(reader, pair); });
     // The copy is the game's own and is never read leniently.
     std::string problem =
         !found.problem.empty() || found.repairs.empty() ? found.problem : found.repairs.front();
@@ -80,7 +114,9 @@ struct Found {
     Found(const char* recordName, std::string (*check)(std::string_view), bool due = false)
         : name(recordName) {
         eng::files::SavedFile file = due ? RecordStore::readDue(name) : RecordStore::read(name);
-        if (file.state == eng::files::SavedFile::State::Read) {
+        if (file.state == eng::files::SavedFile::State::Unreadable) {
+            refuse(RecordStore::pathOf(name) + (due ? ".tmp" : ""), file.problem);
+        } else if (file.state == eng::files::SavedFile::State::Read) {
             bytes = std::move(file.bytes);
             problem = check(*bytes);
         } else {
@@ -117,8 +153,11 @@ void loadUnfinished(const std::vector<std::string>& stillDue) {
     const auto isDue = [&](const char* name) { return std::ranges::find(stillDue, name) != stillDue.end(); };
     const Found main(GameRecord::kName, &GameRecord::check, isDue(GameRecord::kName));
     const Found menus(uiRecord::kName, &uiRecord::check, isDue(uiRecord::kName));
+    if (!g_start.refused.empty()) return;
     if (!main.sound() || !(menus.sound() || menus.missing())) {
-        if (const std::optional<Pair> good = lastGood()) return loadPair(*good);
+        const std::optional<Pair> good = lastGood();
+        if (!g_start.refused.empty()) return;
+        if (good) return loadPair(*good);
     }
     if (main.sound()) GameRecord::load(*main.bytes);
     if (menus.sound()) uiRecord::load(*menus.bytes);
@@ -128,12 +167,17 @@ void loadUnfinished(const std::vector<std::string>& stillDue) {
 
 RecordPair::Start RecordPair::load() {
     g_start = {};
-    if (std::vector<std::string> stillDue; !RecordStore::finishInterruptedSave(&stillDue)) {
-        loadUnfinished(stillDue);
+    refuseUnreadable();
+    if (!g_start.refused.empty()) return g_start;
+    if (RecordStore::Unfinished left; !RecordStore::finishInterruptedSave(&left)) {
+        if (!left.unreadable.empty())
+            refuse(eng::files::writableFolder() + RecordStore::kCommitList, left.unreadable);
+        if (g_start.refused.empty()) loadUnfinished(left.stillDue);
         return g_start;
     }
     const Found main(GameRecord::kName, &GameRecord::check);
     const Found menus(uiRecord::kName, &uiRecord::check);
+    if (!g_start.refused.empty()) return g_start;
     for (const Found* record : {&main, &menus}) {
         if (record->problem.empty()) continue;
         RecordStore::setAside(record->name, "damaged", record->problem);
@@ -141,6 +185,7 @@ RecordPair::Start RecordPair::load() {
     }
     std::optional<Pair> good =
         g_start.setAside || main.missing() || menus.missing() ? lastGood() : std::nullopt;
+    if (!g_start.refused.empty()) return g_start;
     if (good && !g_start.setAside && !holdsLost(*good, main, menus)) good.reset();
     if (good) {
         g_start.setAside = true;
