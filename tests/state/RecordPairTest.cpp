@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <map>
 
 #include "extension/io/RecordStore.h"
 #include "state/GameRecord.h"
 #include "state/GameWorld.h"
 #include "state/RecordPair.h"
+#include "state/SaveRecords.h"
 #include "state/uiData.h"
 #include "state/uiRecord.h"
 #include "state/uiTools.h"
@@ -192,6 +196,79 @@ TEST_F(RecordPairTest, AnOddFlagOnTheFirstLaunchCostsNothingElse) {
     EXPECT_EQ(menus->unlockedLevelCount(), 2);
     EXPECT_FALSE(menus->clocks().snapshot().m_bWheelRedraw);
     EXPECT_FALSE(fs::exists(record(uiRecord::kName) + ".damaged1"));
+}
+
+// Every file of a folder by its name: its bytes, or what else lies there.
+std::map<std::string, std::string> contentsOf(const std::string& folder) {
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename();
+        contents[name] = entry.is_regular_file() ? bytesOfFile(entry.path()) : "(not a file)";
+    }
+    return contents;
+}
+
+// The one call of the engine's file layer that fails, once.
+void failOnce(const char* call, const std::string& file, int error) {
+    eng::files::injectFaultsForTests(
+        [=, failed = false](std::string_view madeCall, std::string_view name) mutable {
+            if (failed || madeCall != call || name != file) return 0;
+            failed = true;
+            return error;
+        });
+}
+
+// An error of the system says nothing of the file: it is neither damaged nor missing. The start is refused
+// with the file and the reason, nothing in the folder changes, and a start once the error is gone plays the
+// save as it was.
+TEST_F(RecordPairTest, AFileThatCannotBeReadNowRefusesTheStartAndStaysAsItIs) {
+    struct Case {
+        const char* call;
+        const char* file;
+        int error;
+        bool cutBetweenTheRenames;  // the newer pair is due by the list, with only the main record in place
+    };
+    constexpr Case kCases[] = {
+        {"read", "quorvatide_db", EIO, false},    {"read", "derur_db", EIO, false},
+        {"read", "derur_db", ENOMEM, false},      {"open", "quorvatide_db", EMFILE, false},
+        {"open", "lastgood.pair", ENFILE, false}, {"read", "lastgood.pair", ETIMEDOUT, false},
+        {"stat", "quorvatide_db", ESTALE, false}, {"stat", "derur_db", EACCES, false},
+        {"open", "derur_db", EACCES, false},      {"read", "records.commit", EIO, true},
+        {"open", "records.commit", EMFILE, true}, {"read", "derur_db.tmp", EIO, true},
+        {"stat", "records.commit", ESTALE, true},
+    };
+    for (const Case& row : kCases) {
+        const std::string what = std::string(row.call) + " of " + row.file + ": " + std::strerror(row.error);
+        for (const auto& entry : fs::directory_iterator(savePath(""))) fs::remove_all(entry.path());
+        saveAndLaunch(500, 3);
+        world->setCoinsValue(900);
+        menus->m_nLevelUnlock[3] = 1;
+        if (row.cutBetweenTheRenames) {
+            failOnce("rename", "derur_db.tmp", EIO);
+            EXPECT_FALSE(records::save(records::Second::Always)) << what;
+            ASSERT_TRUE(fs::exists(savePath("records.commit"))) << what;
+        } else {
+            ASSERT_TRUE(records::save(records::Second::Always)) << what;
+        }
+        const auto before = contentsOf(savePath(""));
+        forgetAll();
+
+        failOnce(row.call, row.file, row.error);
+        testing::internal::CaptureStderr();
+        const RecordPair::Start start = RecordPair::load();
+        testing::internal::GetCapturedStderr();
+        EXPECT_THAT(start.refused, testing::StartsWith(savePath(row.file) + ": it cannot be ")) << what;
+        EXPECT_THAT(start.refused, testing::HasSubstr(std::strerror(row.error))) << what;
+        EXPECT_FALSE(start.setAside) << what;
+        EXPECT_EQ(contentsOf(savePath("")), before) << what;
+
+        eng::files::injectFaultsForTests({});
+        forgetAll();
+        EXPECT_EQ(RecordPair::load().refused, "") << what;
+        EXPECT_EQ(world->getCoinsValue(), 900) << what;
+        EXPECT_EQ(menus->unlockedLevelCount(), 4) << what;
+        if (HasFailure()) break;
+    }
 }
 
 }  // namespace
