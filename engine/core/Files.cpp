@@ -143,7 +143,8 @@ int folderHandle() {
 
 /// The folder's own error stands for that of a call made in it, which could only say that the descriptor is
 /// bad.
-int inFolder(const char* call, std::string_view name, const std::function<int(int, const char*)>& act) {
+template <class Call>
+int inFolder(const char* call, std::string_view name, Call&& act) {
     if (faulted(call, name)) return -1;
     const int folder = folderHandle();
     if (folder == -1 && !name.starts_with('/')) return -1;
