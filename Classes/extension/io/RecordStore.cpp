@@ -97,11 +97,14 @@ bool isRecordFile(std::string_view file) {
     return file.size() > 3 && file.ends_with("_db") && std::ranges::all_of(file, isNameCharacter);
 }
 
-// True when the record is in place: renamed now, or before.
-bool moveIntoPlace(const std::string& file) {
+enum class Placed { Now, Before, Failed };
+
+// Puts a record's temporary file in its place. A rename that finds no temporary file is the only sign that it
+// was renamed before: an error in looking at the file says nothing of it, and the list must then stay.
+Placed moveIntoPlace(const std::string& file) {
     const std::string temporary = temporaryOf(file);
-    if (!eng::files::isSaved(temporary)) return true;
     eng::files::Done moved = eng::files::renameSaved(temporary, file);
+    if (moved.error == ENOENT) return Placed::Before;
     // No rename puts a file in a folder's place or a folder in a file's, and either would keep the save due
     // for good. What lies in the record's place is set aside, and the start reads whatever the save left.
     if (moved.error == EISDIR || moved.error == ENOTDIR) {
@@ -111,9 +114,9 @@ bool moveIntoPlace(const std::string& file) {
                 : eng::files::setAside(file, "replaced", "the save that is due takes its place");
         moved = aside ? eng::files::renameSaved(temporary, file) : aside;
     }
-    if (moved) return true;
+    if (moved) return Placed::Now;
     fail("%s: cannot be replaced: %s", pathIn(file).c_str(), moved.reason());
-    return false;
+    return Placed::Failed;
 }
 
 bool syncFolder() {
@@ -138,8 +141,7 @@ bool removeList() {
 }
 
 // Renames what the list of an interrupted save makes due. The caller notes the failure.
-bool finishDue(RecordStore::Unfinished* left) {
-    const eng::files::SavedFile list = RecordStore::readList();
+bool finishDue(const eng::files::SavedFile& list, RecordStore::Finishing* left) {
     const std::string listPath = pathIn(kCommitList);
     // No save of the game left that, so nothing is due.
     if (list.state == eng::files::SavedFile::State::Damaged)
@@ -160,9 +162,11 @@ bool finishDue(RecordStore::Unfinished* left) {
         start = end + 1;
         if (!isRecordFile(file)) {
             eng::logError("%s: a line names no record", listPath.c_str());
-        } else if (!moveIntoPlace(file)) {
+        } else if (const Placed placed = moveIntoPlace(file); placed == Placed::Failed) {
             finished = false;
             if (left) left->stillDue.push_back(file.substr(0, file.size() - 3));
+        } else if (placed == Placed::Now && left) {
+            left->placed.push_back(file.substr(0, file.size() - 3));
         }
     }
     // Until the renames are on the disk, the list is what finishes them after a power cut.
@@ -213,7 +217,7 @@ bool RecordStore::save(const std::string& name, const Fields& write) {
 bool RecordStore::saveTogether(std::span<const Entry> records) {
     // The temporary files of this save would replace those that an earlier list holds due.
     // Then what fails is this save, which no list holds.
-    if (!finishDue(nullptr)) {
+    if (!finishDue(readList(), nullptr)) {
         g_bDueNow = false;
         return noteSave(false);
     }
@@ -252,7 +256,7 @@ bool RecordStore::saveTogether(std::span<const Entry> records) {
 
     bool saved = true;
     for (const Entry& record : records) {
-        saved = moveIntoPlace(fileOf(record.name)) && saved;
+        saved = moveIntoPlace(fileOf(record.name)) != Placed::Failed && saved;
         reach("renamed " + record.name);
     }
     saved = syncFolder() && saved;
@@ -262,8 +266,12 @@ bool RecordStore::saveTogether(std::span<const Entry> records) {
     return noteSave(saved);
 }
 
-bool RecordStore::finishInterruptedSave(Unfinished* left) {
-    return finishDue(left) || noteSave(false);
+bool RecordStore::finishInterruptedSave(Finishing* done) {
+    return finishInterruptedSave(readList(), done);
+}
+
+bool RecordStore::finishInterruptedSave(const eng::files::SavedFile& list, Finishing* done) {
+    return finishDue(list, done) || noteSave(false);
 }
 
 eng::files::SavedFile RecordStore::readList() {

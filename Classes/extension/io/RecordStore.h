@@ -47,15 +47,19 @@ public:
     // every old record, and one after it is finished by the next start. A list that an earlier save left is
     // finished first, and while it cannot be, nothing is written.
     static bool saveTogether(std::span<const Entry> records);
-    // What a start could not finish of a save that a stop cut short.
-    struct Unfinished {
+    // What a start did of a save that a stop cut short, and what it could not finish.
+    struct Finishing {
+        std::vector<std::string> placed;    // the records whose temporary file it has put in their place
         std::vector<std::string> stillDue;  // the records whose temporary files hold the save
         std::string unreadable;             // why the list cannot be read, when it is there
     };
     // At launch, before any record is read: renames what an interrupted save left due. False when its list
-    // stays, because it cannot be read, a record could not be put in place or the list not removed; `left`
+    // stays, because it cannot be read, a record could not be put in place or the list not removed; `done`
     // then says which, and the player is told that progress cannot be saved.
-    static bool finishInterruptedSave(Unfinished* left = nullptr);
+    static bool finishInterruptedSave(Finishing* done = nullptr);
+    // The same with the list as the start read it, so that no second read of it can fail after the first
+    // went well.
+    static bool finishInterruptedSave(const eng::files::SavedFile& list, Finishing* done);
     // The list of a save that is due, as a file of the save folder.
     static eng::files::SavedFile readList();
     static constexpr const char* kCommitList = "records.commit";
