@@ -268,12 +268,17 @@ Descriptor folderHolding(std::string_view name) {
     return Descriptor(openAt(folder, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
 }
 
-/// The numbers n of the "<leaf>.<kind>n" that lie in a folder, and the names that bear them.
-std::vector<std::pair<long, std::string>> keptIn(int folder, std::string_view prefix) {
-    std::vector<std::pair<long, std::string>> kept;
-    DIR* listing = ::fdopendir(::fcntl(folder, F_DUPFD_CLOEXEC, 0));
-    if (!listing) return kept;
+/// The numbers n of the "<leaf>.<kind>n" that lie in a folder, and the names that bear them. False when the
+/// folder cannot be listed, or not to its end.
+bool listKept(int folder, std::string_view prefix, std::vector<std::pair<long, std::string>>& kept) {
+    const int copy = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
+    DIR* listing = copy >= 0 ? ::fdopendir(copy) : nullptr;
+    if (!listing) {
+        if (copy >= 0) ::close(copy);
+        return false;
+    }
     ::rewinddir(listing);
+    errno = 0;
     while (const dirent* entry = ::readdir(listing)) {
         const std::string_view name = entry->d_name;
         if (!name.starts_with(prefix) || name.size() == prefix.size() || name.size() > prefix.size() + 9)
@@ -282,8 +287,21 @@ std::vector<std::pair<long, std::string>> keptIn(int folder, std::string_view pr
         if (!std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; })) continue;
         kept.emplace_back(std::stol(std::string(digits)), std::string(name));
     }
+    const bool whole = errno == 0;
     ::closedir(listing);
-    return kept;
+    return whole;
+}
+
+/// Renames a file of the save folder unless something lies at the new name already. Where the file system
+/// cannot tell, only a folder that was listed whole says that nothing lies there.
+int renameAtNoReplace(std::string_view from, std::string_view to, bool listed) {
+    const std::string target(to);
+    return inFolder("rename", from, [&](int folder, const char* file) {
+        const int renamed = ::renameat2(folder, file, folder, target.c_str(), RENAME_NOREPLACE);
+        if (renamed != 0 && errno == EINVAL && listed)
+            return ::renameat(folder, file, folder, target.c_str());
+        return renamed;
+    });
 }
 
 /// Removes a file, or a folder with all it holds, without following a link.
@@ -398,11 +416,20 @@ Done setAside(std::string_view name, std::string_view kind, std::string_view why
     const std::string leaf(name.substr(name.rfind('/') + 1));
     const std::string prefix = leaf + '.' + std::string(kind);
     const Descriptor folder = folderHolding(name);
-    std::vector<std::pair<long, std::string>> kept = folder ? keptIn(folder.get(), prefix) : decltype(kept){};
+    std::vector<std::pair<long, std::string>> kept;
+    const bool listed = folder && listKept(folder.get(), prefix, kept);
     std::ranges::sort(kept);
-    const long number = kept.empty() ? 1 : kept.back().first + 1;
-    const std::string keptName = std::string(name) + '.' + std::string(kind) + std::to_string(number);
-    if (renameAt(name, keptName) != 0) {
+    long number = kept.empty() ? 1 : kept.back().first + 1;
+    const auto keptNameOf = [&](long n) {
+        return std::string(name) + '.' + std::string(kind) + std::to_string(n);
+    };
+    // Never over a file set aside before, which a folder that could not be listed hides.
+    constexpr int kMostTries = 100;
+    int moved = renameAtNoReplace(name, keptNameOf(number), listed);
+    for (int tries = 1; moved != 0 && errno == EEXIST && tries < kMostTries; ++tries)
+        moved = renameAtNoReplace(name, keptNameOf(++number), listed);
+    const std::string keptName = keptNameOf(number);
+    if (moved != 0) {
         const Done failed{errno};
         logError("%s: %s; it cannot be set aside either: %s", path.c_str(), reason.c_str(), failed.reason());
         return failed;
@@ -410,7 +437,7 @@ Done setAside(std::string_view name, std::string_view kind, std::string_view why
     logError("%s: %s; kept as %s", path.c_str(), reason.c_str(), pathOf(keptName).c_str());
     // Each start that finds damage adds one; older ones than the last three would pile up for good.
     constexpr std::size_t kKept = 3;
-    if (folder && kept.size() >= kKept) {
+    if (listed && kept.size() >= kKept) {
         for (auto old = kept.begin(); old != kept.end() - (kKept - 1); ++old)
             removeAll(folder.get(), old->second);
     }

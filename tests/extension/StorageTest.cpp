@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "core/Log.h"
@@ -146,6 +147,25 @@ TEST_F(StorageTest, OnlyTheNewestThreeOfASetAsideKindAreKept) {
                                    "a_db.damaged6", "a_db.replaced3", "a_db.replaced4", "a_db.replaced5"));
     EXPECT_EQ(bytesOfFile(savePath("a_db.damaged6")), "round 6");
     EXPECT_EQ(bytesOfFile(savePath("a_db.replaced3")), "replaced 3");
+}
+
+// A folder that cannot be listed, as one that may only be searched or one out of descriptors, hides what was
+// set aside before: none of that is ever written over, and none is removed unseen.
+TEST_F(StorageTest, ASetAsideFileIsNeverWrittenOverWhenTheFolderCannotBeListed) {
+    putFile(savePath("a_db.damaged1"), "set aside before");
+    putFile(savePath("a_db.damaged2"), "and again");
+    putFile(savePath("a_db"), "spoilt now");
+    eng::files::injectFaultsForTests([](std::string_view call, std::string_view file) {
+        return call == "open" && file == "." ? EMFILE : 0;
+    });
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(eng::files::setAside("a_db", "damaged", "it is spoilt"));
+    testing::internal::GetCapturedStderr();
+    eng::files::injectFaultsForTests({});
+    EXPECT_FALSE(std::filesystem::exists(savePath("a_db")));
+    EXPECT_EQ(bytesOfFile(savePath("a_db.damaged1")), "set aside before");
+    EXPECT_EQ(bytesOfFile(savePath("a_db.damaged2")), "and again");
+    EXPECT_EQ(bytesOfFile(savePath("a_db.damaged3")), "spoilt now");
 }
 
 // One system call of a save fails. The player hears the first reason, whatever the calls after it did to
