@@ -93,6 +93,7 @@ const eng::files::SavedFile& settleLastGood(Survey& found) {
 void keepLastGood(Survey& found, const Pair& pair) {
     const auto bytes = RecordStore::bytesOf([&](FILE* file) { pairLayout(RecordWriter(file), pair); });
     if (!bytes) return;
+    // One that could not be read has refused the start already: it may be the only whole pair left.
     const eng::files::SavedFile& kept = settleLastGood(found);
     if (kept.state == eng::files::SavedFile::State::Read && kept.bytes == *bytes) return;
     if (const eng::files::Done written = eng::files::writeAtomically(RecordPair::kLastGoodFile, *bytes);
