@@ -7,6 +7,7 @@
 #include "core/Random.h"
 #include "extension/animation/QelAnimationCache.h"
 #include "extension/io/RecordStore.h"
+#include "extension/utils/GameResetStep.h"
 #include "extension/utils/MusicHelper.h"
 #include "scene/Director.h"
 #include "state/DataEncryption.h"
@@ -27,12 +28,18 @@ constexpr eng::Size kDesignSize{800, 480};
 constexpr float kFrameInterval = 1.0f / 60;
 constexpr int kTimerMicroseconds = 1'000'000;
 
-void loadRecords() {
-    RecordPair::load();
+std::string g_launchRefusal;
+const GameResetStep forgetRefusal([] { g_launchRefusal.clear(); });
+
+// False when the start is refused, and nothing is loaded.
+bool loadRecords() {
+    g_launchRefusal = RecordPair::load().refused;
+    if (!g_launchRefusal.empty()) return false;
     // The main record was lost. Its tutorial would point at a map and an armoury that have long moved on.
     int& step = GameWorld::shared()->m_nTeachingStep;
     if (step == TeachStep::kEquip && uiTools::getInstance()->unlockedLevelCount() > 1)
         step = TeachStep::kDone;
+    return true;
 }
 
 }  // namespace
@@ -44,6 +51,14 @@ std::unique_ptr<eng::Application> createApplication() {
 
 const std::string& unsavedProgress() {
     return RecordStore::lastFailure();
+}
+
+bool unsavedProgressIsDue() {
+    return RecordStore::lastFailureIsDue();
+}
+
+const std::string& launchRefusal() {
+    return g_launchRefusal;
 }
 
 GameApp::~GameApp() {
@@ -72,7 +87,8 @@ bool GameApp::onLaunchFinished() {
 
     GameWorld::shared();
     RecordStore::onSaveFailing(menu::showSaveFailed);
-    loadRecords();
+    // A save that cannot be read now is left as it is, and nothing is played or saved over it.
+    if (!loadRecords()) return false;
     m_bLaunched = true;
     uiTools* menus = uiTools::getInstance();
     menus->m_nCurLevelIndex = menus->unlockedLevelCount() - 1;

@@ -27,3 +27,7 @@ std::unique_ptr<eng::Application> createApplication();
 
 // Why the last save, such as the one at shutdown, did not reach the disk, with the file; empty when it did.
 const std::string& unsavedProgress();
+// Whether that save is listed as due, so that the next start that can write the folder puts it in place.
+bool unsavedProgressIsDue();
+// Why the launch was refused, for the player: a save file that the system could not read. Empty otherwise.
+const std::string& launchRefusal();

@@ -4,5 +4,5 @@
 #include "extension/io/IOHelper.h"
 
 void DataEncryption::copyData(const std::string& name) {
-    IOHelper::writeWholeFile(eng::files::writableFolder() + name, eng::files::read(name).value_or(""));
+    IOHelper::writeWholeFile(name, eng::files::read(name).value_or(""));
 }

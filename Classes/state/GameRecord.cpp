@@ -44,6 +44,24 @@ bool isStoredAmount(const std::string& text) {
     return base64_encode(std::to_string(Tools::str2num(base64_decode(text)))) == text;
 }
 
+bool isWholeNumber(std::string_view text) {
+    if (text.starts_with('-')) text.remove_prefix(1);
+    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The money is decoded only when it is asked for, so a text that the game did not write costs nothing else
+// of the record: it stands when the decoder makes a whole number of it, and is none otherwise.
+void keepAmount(const char* field, std::string& text, RecordRead& found) {
+    if (isStoredAmount(text)) return;
+    const std::string decoded = base64_decode(text);
+    const bool whole = isWholeNumber(decoded);
+    const auto at = found.offsets.find(&text);
+    found.repairs.push_back(eng::format("byte %ld: %s text %s is not Base64 of a whole number; read as %d",
+                                        at == found.offsets.end() ? -1L : at->second, field,
+                                        eng::quoted(text).c_str(), whole ? Tools::str2num(decoded) : 0));
+    if (!whole) text = base64_encode("0");
+}
+
 // The values that the game itself can write. Any other value means the file was damaged, but for an index,
 // which is kept in its range.
 std::string problemOf(GameProgress& p, RecordRead& found) {
@@ -53,10 +71,8 @@ std::string problemOf(GameProgress& p, RecordRead& found) {
     };
     keepGun("the gun in hand", p.m_nCurGunType);
     check.keepInRange("the gun slot in hand", p.m_nCurGunSlot, 0, GunSlot::kCount - 1);
-    for (const auto& [field, text] :
-         {std::pair("the coins", &p.m_sCoins), std::pair("the diamonds", &p.m_sZuanShi)})
-        check.require(isStoredAmount(*text), field,
-                      eng::format("text %s is not Base64 of a whole number", eng::quoted(*text).c_str()));
+    keepAmount("the coins", p.m_sCoins, found);
+    keepAmount("the diamonds", p.m_sZuanShi, found);
     check.inRange("the tutorial step", p.m_nTeachingStep, 0, INT_MAX);
     check.inRange("the gold cups", p.m_nJinBeiNum, 0, INT_MAX);
     check.inRange("the win grade", p.m_nLevelWinGrade, 0, kWorstGrade);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // The two save records, loaded together at launch. Beside them lies a copy of the last pair that loaded
 // cleanly, and a launch that finds either record damaged starts from that copy.
 class RecordPair {
@@ -11,6 +13,9 @@ public:
     struct Start {
         bool setAside = false;  // a damaged record was set aside, or one was lost
         bool restored = false;  // and the last good pair took the place of both records
+        // Why the game cannot start: a file of the save folder that the system could not read, which says
+        // nothing of what it holds. Then nothing in the folder has been changed, and nothing is loaded.
+        std::string refused;
     };
 
     // Loads both records, or writes fresh ones for those that are missing.

@@ -17,12 +17,25 @@ std::string VQRMS::getFilePath(const std::string& name) {
     return eng::files::writableFolder() + name;
 }
 
+namespace {
+
+FILE* streamOf(eng::Descriptor file, const char* mode) {
+    FILE* stream = file ? fdopen(file.get(), mode) : nullptr;
+    if (stream) file.release();
+    return stream;
+}
+
+}  // namespace
+
+// As the save records are: a new file for writing, and only a regular one for reading.
 FILE* VQRMS::saveFile(const std::string& name) {
-    return std::fopen(getFilePath(name).c_str(), "wb");
+    eng::files::Done created;
+    return streamOf(eng::files::createFresh(name, created), "wb");
 }
 
 FILE* VQRMS::readFile(const std::string& name) {
-    return std::fopen(getFilePath(name).c_str(), "rb");
+    eng::files::SavedFile found;
+    return streamOf(eng::files::openSaved(name, found), "rb");
 }
 
 void VQRMS::close() {

@@ -1,5 +1,6 @@
 #include "core/Files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,8 +17,16 @@ namespace eng::files {
 namespace {
 
 std::string g_root = "./";
-std::string g_writable = "./";
 std::vector<std::string> g_searchPaths{""};
+
+/// The save folder: the name that messages give it, and the folder itself, opened once.
+struct SaveFolder {
+    std::string path = "./";
+    Descriptor folder;  ///< none: the working folder, unless `openError` says why the folder is not open
+    int openError = 0;
+};
+SaveFolder g_saves;
+std::function<int(std::string_view, std::string_view)> g_fault;
 
 std::string asFolder(std::string_view folder) {
     return folder.empty() || folder.ends_with('/') ? std::string(folder) : std::string(folder) + '/';
@@ -37,11 +46,6 @@ Value readWith(Value (*parse)(std::string_view, std::string&), std::string_view 
     return value;
 }
 
-struct Closer {
-    int file;
-    ~Closer() { ::close(file); }
-};
-
 /// Reads to the end of the file, or up to one byte more than `mostBytes`, which shows a file that grew
 /// after its size was looked at. False on an error, with errno.
 bool readUpTo(int file, std::size_t mostBytes, std::string& bytes) {
@@ -57,21 +61,14 @@ bool readUpTo(int file, std::size_t mostBytes, std::string& bytes) {
     return true;
 }
 
-bool writeAll(int file, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(file, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        bytes.remove_prefix(written);
-    }
-    return true;
-}
-
 }  // namespace
 
 void resetForTests() {
-    g_root = g_writable = "./";
+    g_root = "./";
     g_searchPaths.assign(1, "");
+    setWritableFolder("./", Descriptor());
+    g_saves.openError = 0;
+    g_fault = {};
 }
 
 void setResourceRoot(std::string_view folder) {
@@ -107,9 +104,9 @@ std::optional<std::string> read(std::string_view path, TextLimit limit) {
         return std::nullopt;
     };
     // Without blocking: a pipe put in a file's place after the look above is read as empty, not waited on.
-    const int handle = ::open(fullPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (handle < 0) return refuse(format("cannot read: %s", std::strerror(errno)));
-    const Closer closer{handle};
+    const Descriptor file(::open(fullPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!file) return refuse(format("cannot read: %s", std::strerror(errno)));
+    const int handle = file.get();
     struct stat status {};
     if (::fstat(handle, &status) != 0) return refuse(format("cannot read: %s", std::strerror(errno)));
     if (std::string problem = sizeProblem(static_cast<std::size_t>(status.st_size), limit); !problem.empty())
@@ -129,15 +126,86 @@ Value readJson(std::string_view path) {
     return readWith(parseJson, path, kJsonLimit);
 }
 
-const std::string& writableFolder() {
-    return g_writable;
-}
-
-void setWritableFolder(std::string_view folder) {
-    g_writable = asFolder(folder);
-}
-
 namespace {
+
+/// Each system call on a file of the save folder goes through one of these, which let a test's fault fail it
+/// first. A name is relative to the open folder; a full path stands for itself.
+bool faulted(const char* call, std::string_view name) {
+    const int error = g_fault ? g_fault(call, name) : 0;
+    if (error) errno = error;
+    return error != 0;
+}
+
+int folderHandle() {
+    if (g_saves.openError) errno = g_saves.openError;
+    return g_saves.openError ? -1 : g_saves.folder ? g_saves.folder.get() : AT_FDCWD;
+}
+
+/// The folder's own error stands for that of a call made in it, which could only say that the descriptor is
+/// bad.
+template <class Call>
+int inFolder(const char* call, std::string_view name, Call&& act) {
+    if (faulted(call, name)) return -1;
+    const int folder = folderHandle();
+    if (folder == -1 && !name.starts_with('/')) return -1;
+    return act(folder, std::string(name).c_str());
+}
+
+int statAt(std::string_view name, struct stat& status) {
+    return inFolder("stat", name, [&](int folder, const char* file) {
+        return ::fstatat(folder, file, &status, AT_SYMLINK_NOFOLLOW);
+    });
+}
+
+int openAt(std::string_view name, int flags, mode_t mode = 0) {
+    return inFolder("open", name,
+                    [&](int folder, const char* file) { return ::openat(folder, file, flags, mode); });
+}
+
+int unlinkAt(std::string_view name, int flags = 0) {
+    return inFolder("unlink", name,
+                    [&](int folder, const char* file) { return ::unlinkat(folder, file, flags); });
+}
+
+int renameAt(std::string_view from, std::string_view to) {
+    const std::string target(to);
+    return inFolder("rename", from, [&](int folder, const char* file) {
+        return ::renameat(folder, file, folder, target.c_str());
+    });
+}
+
+int syncOf(int handle, std::string_view name) {
+    return faulted("sync", name) ? -1 : ::fsync(handle);
+}
+
+int closeOf(Descriptor& file, std::string_view name) {
+    if (faulted("close", name)) {
+        file.close();
+        return errno;
+    }
+    return file.close();
+}
+
+/// Reads to the end of the file, or up to one byte more than `mostBytes`, which shows a file that grew
+/// after its size was looked at. False on an error, with errno.
+bool readSavedUpTo(int file, std::string_view name, std::size_t mostBytes, std::string& bytes) {
+    return !faulted("read", name) && readUpTo(file, mostBytes, bytes);
+}
+
+bool writeAll(int file, std::string_view name, std::string_view bytes) {
+    if (faulted("write", name)) return false;
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(file, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes.remove_prefix(written);
+    }
+    return true;
+}
+
+std::string pathOf(std::string_view name) {
+    return name.starts_with('/') ? std::string(name) : g_saves.path + std::string(name);
+}
 
 /// Why something other than a regular file cannot stand for one.
 std::string kindProblem(mode_t mode) {
@@ -150,136 +218,272 @@ std::string kindProblem(mode_t mode) {
     return format("it is %s, not a file", kind);
 }
 
-bool isTaken(const std::string& path) {
-    struct stat status {};
-    return ::lstat(path.c_str(), &status) == 0;
+SavedFile found(SavedFile::State state, std::string problem) {
+    return {.state = state, .bytes = {}, .problem = std::move(problem)};
 }
 
-SavedFile refused(std::string problem) {
-    return {.state = SavedFile::State::Refused, .bytes = {}, .problem = std::move(problem)};
+SavedFile unreadable(const char* what, int error) {
+    return found(SavedFile::State::Unreadable, format("it cannot be %s: %s", what, std::strerror(error)));
+}
+
+/// Opens a file of the save folder and finds its size.
+Descriptor openChecked(std::string_view name, SavedFile& result, std::size_t& size) {
+    struct stat status {};
+    // A look before opening, so that no device is ever opened; the check of the open file settles it.
+    if (statAt(name, status) != 0) {
+        // Where the folder itself is gone, nothing lies at the name either.
+        if (const int error = errno; error != ENOENT && error != ENOTDIR)
+            result = unreadable("looked at", error);
+        return {};
+    }
+    if (!S_ISREG(status.st_mode)) {
+        result = found(SavedFile::State::Damaged, kindProblem(status.st_mode));
+        return {};
+    }
+    Descriptor file(openAt(name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!file) {
+        const int error = errno;
+        if (error == ELOOP)
+            result = found(SavedFile::State::Damaged, kindProblem(S_IFLNK));
+        else if (error != ENOENT)
+            result = unreadable("opened", error);
+        return {};
+    }
+    if (faulted("stat", name) || ::fstat(file.get(), &status) != 0) {
+        result = unreadable("looked at", errno);
+        return {};
+    }
+    if (!S_ISREG(status.st_mode)) {
+        result = found(SavedFile::State::Damaged, kindProblem(status.st_mode));
+        return {};
+    }
+    size = static_cast<std::size_t>(status.st_size);
+    return file;
+}
+
+/// The folder that holds a file of the save folder, opened to list it.
+Descriptor folderHolding(std::string_view name) {
+    const std::size_t slash = name.rfind('/');
+    const std::string folder = slash == std::string_view::npos ? "." : std::string(name.substr(0, slash + 1));
+    return Descriptor(openAt(folder, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+}
+
+/// The numbers n of the "<leaf>.<kind>n" that lie in a folder, and the names that bear them. False when the
+/// folder cannot be listed, or not to its end.
+bool listKept(int folder, std::string_view prefix, std::vector<std::pair<long, std::string>>& kept) {
+    const int copy = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
+    DIR* listing = copy >= 0 ? ::fdopendir(copy) : nullptr;
+    if (!listing) {
+        if (copy >= 0) ::close(copy);
+        return false;
+    }
+    ::rewinddir(listing);
+    errno = 0;
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string_view name = entry->d_name;
+        if (!name.starts_with(prefix) || name.size() == prefix.size() || name.size() > prefix.size() + 9)
+            continue;
+        const std::string_view digits = name.substr(prefix.size());
+        if (!std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; })) continue;
+        kept.emplace_back(std::stol(std::string(digits)), std::string(name));
+    }
+    const bool whole = errno == 0;
+    ::closedir(listing);
+    return whole;
+}
+
+/// Renames a file of the save folder unless something lies at the new name already. Where the file system
+/// cannot tell, only a folder that was listed whole says that nothing lies there.
+int renameAtNoReplace(std::string_view from, std::string_view to, bool listed) {
+    const std::string target(to);
+    return inFolder("rename", from, [&](int folder, const char* file) {
+        const int renamed = ::renameat2(folder, file, folder, target.c_str(), RENAME_NOREPLACE);
+        if (renamed != 0 && errno == EINVAL && listed)
+            return ::renameat(folder, file, folder, target.c_str());
+        return renamed;
+    });
+}
+
+/// Removes a file, or a folder with all it holds, without following a link.
+void removeAll(int folder, const std::string& name) {
+    if (::unlinkat(folder, name.c_str(), 0) == 0 || errno != EISDIR) return;
+    if (Descriptor inside(::openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        inside) {
+        std::vector<std::string> names;
+        if (DIR* listing = ::fdopendir(::fcntl(inside.get(), F_DUPFD_CLOEXEC, 0))) {
+            while (const dirent* entry = ::readdir(listing)) {
+                const std::string_view child = entry->d_name;
+                if (child != "." && child != "..") names.emplace_back(child);
+            }
+            ::closedir(listing);
+        }
+        for (const std::string& child : names) removeAll(inside.get(), child);
+    }
+    ::unlinkat(folder, name.c_str(), AT_REMOVEDIR);
 }
 
 /// Clears the way for a new file; a link goes, and what it leads to stays as it is. A folder, which would
 /// fail every write for good, is set aside with what it holds.
-bool clearPath(const std::string& path) {
-    if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
-    return errno == EISDIR && setAside(path, "damaged", kindProblem(S_IFDIR));
+Done clearPath(std::string_view name) {
+    if (unlinkAt(name) == 0 || errno == ENOENT) return {};
+    if (const int error = errno; error != EISDIR) return {error};
+    return setAside(name, "damaged", kindProblem(S_IFDIR));
 }
 
-bool writeNew(const std::string& fullPath, std::string_view bytes, bool synced) {
-    const int file = createFresh(fullPath);
-    bool written = file >= 0 && writeAll(file, bytes) && (!synced || ::fsync(file) == 0);
-    if (file >= 0 && ::close(file) != 0) written = false;
-    if (written) return true;
-    const int error = errno;
-    if (file >= 0) ::unlink(fullPath.c_str());
-    errno = error;
-    return false;
+Done writeNew(std::string_view name, std::string_view bytes, bool synced) {
+    Done done;
+    Descriptor file = createFresh(name, done);
+    if (!file) return done;
+    if (!writeAll(file.get(), name, bytes) || (synced && syncOf(file.get(), name) != 0)) done.error = errno;
+    // The first error is the reason; a close that fails after it says less.
+    if (const int closed = closeOf(file, name); done) done.error = closed;
+    if (!done) unlinkAt(name);
+    return done;
+}
+
+/// The folder of a file named by a path: the save folder for a plain name.
+Done syncFolderOf(std::string_view name) {
+    if (name.find('/') == std::string_view::npos) return syncFolder();
+    const Descriptor folder = folderHolding(name);
+    if (!folder || syncOf(folder.get(), folderOf(name)) != 0) return {errno};
+    return {};
 }
 
 }  // namespace
 
-int createFresh(const std::string& fullPath) {
-    // O_EXCL: a file made again between the unlink and here, or a link, is never opened.
-    return clearPath(fullPath)
-               ? ::open(fullPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644)
-               : -1;
+const char* Done::reason() const {
+    return std::strerror(error);
 }
 
-int openSaved(const std::string& fullPath, std::string& problem) {
+const std::string& writableFolder() {
+    return g_saves.path;
+}
+
+Descriptor openFolder(const std::string& folder) {
+    const char* path = folder.empty() ? "." : folder.c_str();
+    Descriptor opened(::open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!opened && errno == EACCES) opened = Descriptor(::open(path, O_PATH | O_DIRECTORY | O_CLOEXEC));
+    return opened;
+}
+
+void setWritableFolder(std::string_view folder) {
+    Descriptor opened = openFolder(asFolder(folder));
+    const int error = opened ? 0 : errno;
+    setWritableFolder(folder, std::move(opened));
+    g_saves.openError = error;
+}
+
+void setWritableFolder(std::string_view folder, Descriptor opened) {
+    g_saves.path = asFolder(folder);
+    g_saves.folder = std::move(opened);
+    g_saves.openError = g_saves.folder ? 0 : EBADF;
+}
+
+void injectFaultsForTests(std::function<int(std::string_view, std::string_view)> fault) {
+    g_fault = std::move(fault);
+}
+
+bool isSaved(std::string_view name) {
     struct stat status {};
-    // A look before opening, so that no device is ever opened; the check of the open file settles it.
-    if (::lstat(fullPath.c_str(), &status) != 0) {
-        // Where the folder itself is gone, nothing lies at the name either.
-        if (errno != ENOENT && errno != ENOTDIR)
-            problem = format("it cannot be opened: %s", std::strerror(errno));
-        return -1;
-    }
-    if (!S_ISREG(status.st_mode)) {
-        problem = kindProblem(status.st_mode);
-        return -1;
-    }
-    const int file = ::open(fullPath.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (file < 0) {
-        if (errno != ENOENT)
-            problem = errno == ELOOP ? kindProblem(S_IFLNK)
-                                     : format("it cannot be opened: %s", std::strerror(errno));
-        return -1;
-    }
-    if (::fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
-        problem = S_ISREG(status.st_mode) ? format("it cannot be read: %s", std::strerror(errno))
-                                          : kindProblem(status.st_mode);
-        ::close(file);
-        return -1;
-    }
-    return file;
+    return statAt(name, status) == 0;
 }
 
-SavedFile readSaved(const std::string& fullPath, std::size_t mostBytes) {
-    std::string problem;
-    const int handle = openSaved(fullPath, problem);
-    if (handle < 0) return problem.empty() ? SavedFile{} : refused(std::move(problem));
-    const Closer closer{handle};
-    const auto tooLong = [&](long long size) {
-        return refused(format("it holds %lld bytes, more than the %zu that it can", size, mostBytes));
-    };
-    struct stat status {};
-    ::fstat(handle, &status);
-    if (static_cast<unsigned long long>(status.st_size) > mostBytes) return tooLong(status.st_size);
-
-    SavedFile file{.state = SavedFile::State::Read, .bytes = {}, .problem = {}};
-    file.bytes.reserve(static_cast<std::size_t>(status.st_size));
-    if (!readUpTo(handle, mostBytes, file.bytes))
-        return refused(format("it cannot be read: %s", std::strerror(errno)));
-    if (file.bytes.size() > mostBytes) return tooLong(static_cast<long long>(file.bytes.size()));
-    return file;
+Descriptor openSaved(std::string_view name, SavedFile& result) {
+    std::size_t size = 0;
+    return openChecked(name, result, size);
 }
 
-bool setAside(const std::string& fullPath, std::string_view kind, std::string_view why) {
-    int number = 1;
-    const auto keptPath = [&] {
-        return format("%s.%.*s%d", fullPath.c_str(), static_cast<int>(kind.size()), kind.data(), number);
+SavedFile readSaved(std::string_view name, std::size_t mostBytes) {
+    SavedFile result;
+    std::size_t size = 0;
+    const Descriptor file = openChecked(name, result, size);
+    if (!file) return result;
+    const auto tooLong = [&](std::size_t bytes) {
+        return found(SavedFile::State::Damaged,
+                     format("it holds %zu bytes, more than the %zu that it can", bytes, mostBytes));
     };
-    while (isTaken(keptPath())) ++number;
-    const std::string kept = keptPath();
+    if (size > mostBytes) return tooLong(size);
+    result.bytes.reserve(size);
+    if (!readSavedUpTo(file.get(), name, mostBytes, result.bytes)) return unreadable("read", errno);
+    if (result.bytes.size() > mostBytes) return tooLong(result.bytes.size());
+    result.state = SavedFile::State::Read;
+    return result;
+}
+
+Done setAside(std::string_view name, std::string_view kind, std::string_view why) {
+    const std::string path = pathOf(name);
     const std::string reason(why);
-    if (std::rename(fullPath.c_str(), kept.c_str()) == 0) {
-        logError("%s: %s; kept as %s", fullPath.c_str(), reason.c_str(), kept.c_str());
-        return true;
+    const std::string leaf(name.substr(name.rfind('/') + 1));
+    const std::string prefix = leaf + '.' + std::string(kind);
+    const Descriptor folder = folderHolding(name);
+    std::vector<std::pair<long, std::string>> kept;
+    const bool listed = folder && listKept(folder.get(), prefix, kept);
+    std::ranges::sort(kept);
+    long number = kept.empty() ? 1 : kept.back().first + 1;
+    const auto keptNameOf = [&](long n) {
+        return std::string(name) + '.' + std::string(kind) + std::to_string(n);
+    };
+    // Never over a file set aside before, which a folder that could not be listed hides.
+    constexpr int kMostTries = 100;
+    int moved = renameAtNoReplace(name, keptNameOf(number), listed);
+    for (int tries = 1; moved != 0 && errno == EEXIST && tries < kMostTries; ++tries)
+        moved = renameAtNoReplace(name, keptNameOf(++number), listed);
+    const std::string keptName = keptNameOf(number);
+    if (moved != 0) {
+        const Done failed{errno};
+        logError("%s: %s; it cannot be set aside either: %s", path.c_str(), reason.c_str(), failed.reason());
+        return failed;
     }
-    logError("%s: %s; it cannot be set aside either: %s", fullPath.c_str(), reason.c_str(),
-             std::strerror(errno));
-    return false;
-}
-
-bool syncFolder(std::string_view folder) {
-    const std::string path = folder.empty() ? "." : std::string(folder);
-    const int handle = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const bool synced = handle >= 0 && ::fsync(handle) == 0;
-    const int error = errno;
-    if (handle >= 0) ::close(handle);
-    errno = error;
-    return synced;
-}
-
-bool writeFresh(const std::string& fullPath, std::string_view bytes) {
-    return writeNew(fullPath, bytes, false);
-}
-
-bool writeSynced(const std::string& fullPath, std::string_view bytes) {
-    return writeNew(fullPath, bytes, true);
-}
-
-bool writeAtomically(const std::string& fullPath, std::string_view bytes) {
-    const std::string temporary = fullPath + ".tmp";
-    if (!writeSynced(temporary, bytes) || std::rename(temporary.c_str(), fullPath.c_str()) != 0) {
-        logError("%s: cannot write: %s", fullPath.c_str(), std::strerror(errno));
-        ::unlink(temporary.c_str());
-        return false;
+    logError("%s: %s; kept as %s", path.c_str(), reason.c_str(), pathOf(keptName).c_str());
+    // Each start that finds damage adds one; older ones than the last three would pile up for good.
+    constexpr std::size_t kKept = 3;
+    if (listed && kept.size() >= kKept) {
+        for (auto old = kept.begin(); old != kept.end() - (kKept - 1); ++old)
+            removeAll(folder.get(), old->second);
     }
-    if (syncFolder(folderOf(fullPath))) return true;
-    logError("%s: cannot be synced: %s", std::string(folderOf(fullPath)).c_str(), std::strerror(errno));
-    return false;
+    return {};
+}
+
+Descriptor createFresh(std::string_view name, Done& done) {
+    done = clearPath(name);
+    if (!done) return {};
+    // O_EXCL: a file made again between the unlink and here, or a link, is never opened.
+    Descriptor file(openAt(name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (!file) done.error = errno;
+    return file;
+}
+
+Done syncFolder() {
+    if (faulted("sync", ".")) return {errno};
+    // Opened again from itself, as a folder that cannot be listed is opened only to reach its files.
+    const Descriptor folder(openAt(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return folder && ::fsync(folder.get()) == 0 ? Done{} : Done{errno};
+}
+
+Done writeFresh(std::string_view name, std::string_view bytes) {
+    return writeNew(name, bytes, false);
+}
+
+Done writeSynced(std::string_view name, std::string_view bytes) {
+    return writeNew(name, bytes, true);
+}
+
+Done renameSaved(std::string_view from, std::string_view to) {
+    return renameAt(from, to) == 0 ? Done{} : Done{errno};
+}
+
+Done removeSaved(std::string_view name) {
+    return unlinkAt(name) == 0 ? Done{} : Done{errno};
+}
+
+Done writeAtomically(std::string_view name, std::string_view bytes) {
+    const std::string temporary = std::string(name) + ".tmp";
+    if (const Done written = writeSynced(temporary, bytes); !written) return written;
+    if (const Done renamed = renameSaved(temporary, name); !renamed) {
+        unlinkAt(temporary);
+        return renamed;
+    }
+    return syncFolderOf(name);
 }
 
 }  // namespace eng::files

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/Descriptor.h"
 #include "core/TextLimits.h"
 #include "core/Value.h"
 
@@ -29,42 +31,69 @@ std::optional<std::string> read(std::string_view path, TextLimit limit = kAnyFil
 Value readPropertyList(std::string_view path);
 Value readJson(std::string_view path);
 
-/// The save folder, ending in a slash.
+/// The save folder, ending in a slash: what messages name it by.
 const std::string& writableFolder();
+/// Opens the folder and makes it the save folder. From then on every file of it is reached through that open
+/// folder, so the game goes on saving into it when it is moved, and never into a folder that takes its path
+/// later. When it cannot be opened, every access to its files fails with the reason.
 void setWritableFolder(std::string_view folder);
+/// Opens a folder to reach its files by name, also one that cannot be listed.
+Descriptor openFolder(const std::string& folder);
+/// The same, with the folder already open.
+void setWritableFolder(std::string_view folder, Descriptor opened);
+
+// The functions below take a file of the save folder by its name; a full path stands for itself.
+
+/// What a change to the save folder came to: done, or the system's error number from the call that failed,
+/// taken where it failed.
+struct Done {
+    int error = 0;
+    explicit operator bool() const { return error == 0; }
+    const char* reason() const;
+};
 
 /// A file of the save folder as the game finds it. Anyone may leave anything under the names that the game
 /// uses there, so only a regular file, reached without a link and no longer than its format allows, is read.
+/// Only what the file itself shows is damage: its kind, its size or its bytes. A system that cannot look at
+/// it or read it now says nothing of the file, which is then unreadable, and is to be left as it is.
 struct SavedFile {
-    enum class State { Missing, Read, Refused };
+    enum class State { Missing, Read, Damaged, Unreadable };
     State state = State::Missing;
     std::string bytes;    ///< the whole file, when read
-    std::string problem;  ///< why it was refused, for the log: "it is a pipe, not a file"
+    std::string problem;  ///< why it was not read, for the log: "it is a pipe, not a file"
 };
 /// Never follows a link, never waits on a pipe or a device, and reads at most `mostBytes`.
-SavedFile readSaved(const std::string& fullPath, std::size_t mostBytes);
-/// Opens such a file to read. -1 otherwise: `problem` says why, and stays empty when nothing lies there.
-int openSaved(const std::string& fullPath, std::string& problem);
-/// Moves whatever lies at a path out of the way, as "<path>.<kind><n>", and logs why, so that nothing written
-/// later destroys it. `why` holds no raw bytes of the file. False when it cannot be moved, which is logged
-/// too.
-bool setAside(const std::string& fullPath, std::string_view kind, std::string_view why);
+SavedFile readSaved(std::string_view name, std::size_t mostBytes);
+/// Opens such a file to read. None otherwise: `found` says why, and stays Missing when nothing lies there.
+Descriptor openSaved(std::string_view name, SavedFile& found);
+/// Whether anything lies there, a link that leads nowhere too.
+bool isSaved(std::string_view name);
+/// Moves whatever lies at a name out of the way, as "<name>.<kind><n>" with `n` one more than the last, and
+/// logs why, so that nothing written later destroys it. Only the newest three of each kind are kept. `why`
+/// holds no raw bytes of the file. A failure is logged too.
+Done setAside(std::string_view name, std::string_view kind, std::string_view why);
 
-/// Creates a new file to write. Whatever lay at the path is removed first, so nothing is ever written through
-/// a link or into a pipe. -1 when it cannot, and errno says why.
-int createFresh(const std::string& fullPath);
-/// Writes a new file so. A failure leaves no file, and errno says why.
-[[nodiscard]] bool writeFresh(const std::string& fullPath, std::string_view bytes);
+/// Creates a new file to write. Whatever lay at the name is removed first, so nothing is ever written through
+/// a link or into a pipe; a folder there is set aside.
+Descriptor createFresh(std::string_view name, Done& done);
+/// Writes a new file so. A failure leaves no file.
+[[nodiscard]] Done writeFresh(std::string_view name, std::string_view bytes);
 /// The same, and waits until the file is on the disk.
-[[nodiscard]] bool writeSynced(const std::string& fullPath, std::string_view bytes);
-/// Replaces a file through a synced temporary one, so that a failure or a kill leaves the old file whole.
-/// A failure is logged.
-[[nodiscard]] bool writeAtomically(const std::string& fullPath, std::string_view bytes);
-/// Makes the files created, renamed and removed in a folder survive a power cut. False, with errno, when
-/// that cannot be done.
-[[nodiscard]] bool syncFolder(std::string_view folder);
+[[nodiscard]] Done writeSynced(std::string_view name, std::string_view bytes);
+/// Replaces a file through a synced temporary one, "<name>.tmp", and syncs its folder, so that a failure or a
+/// kill leaves the old file whole.
+[[nodiscard]] Done writeAtomically(std::string_view name, std::string_view bytes);
+[[nodiscard]] Done renameSaved(std::string_view from, std::string_view to);
+[[nodiscard]] Done removeSaved(std::string_view name);
+/// Makes the files created, renamed and removed in the save folder survive a power cut.
+[[nodiscard]] Done syncFolder();
 
-/// Back to the working folder with no search paths; see core/TestReset.h.
+/// For tests: asked before each system call on a file of the save folder, with the call ("stat", "open",
+/// "read", "write", "sync", "close", "rename", "unlink") and the file's name ("." for the folder). An error
+/// number that it gives makes the call fail with it.
+void injectFaultsForTests(std::function<int(std::string_view call, std::string_view name)> fault);
+
+/// Back to the working folder with no search paths and no faults; see core/TestReset.h.
 void resetForTests();
 
 }  // namespace eng::files

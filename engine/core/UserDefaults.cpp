@@ -4,12 +4,28 @@
 #include <rapidjson/writer.h>
 
 #include "core/Files.h"
+#include "core/Log.h"
+#include "core/TextLimits.h"
 
 namespace eng::defaults {
 namespace {
 
+constexpr const char* kStoreFile = "defaults.json";
+
 std::string storePath() {
-    return files::writableFolder() + "defaults.json";
+    return files::writableFolder() + kStoreFile;
+}
+
+ValueMap read() {
+    const files::SavedFile file = files::readSaved(kStoreFile, kJsonLimit.largestBytes);
+    if (file.state != files::SavedFile::State::Read) {
+        if (!file.problem.empty()) logError("%s: %s", storePath().c_str(), file.problem.c_str());
+        return {};
+    }
+    std::string error;
+    Value values = parseJson(file.bytes, error);
+    if (!error.empty()) logError("%s: %s", storePath().c_str(), error.c_str());
+    return values.asMap();
 }
 
 ValueMap& store() {
@@ -17,7 +33,7 @@ ValueMap& store() {
     static ValueMap values;
     if (const std::string path = storePath(); path != loadedFrom) {
         loadedFrom = path;
-        values = files::exists(path) ? files::readJson(path).asMap() : ValueMap();
+        values = read();
     }
     return values;
 }
@@ -43,7 +59,9 @@ bool flush() {
         writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
     }
     writer.EndObject();
-    return files::writeAtomically(storePath(), json.GetString());
+    const files::Done written = files::writeAtomically(kStoreFile, json.GetString());
+    if (!written) logError("%s: cannot write: %s", storePath().c_str(), written.reason());
+    return bool(written);
 }
 
 }  // namespace eng::defaults

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -104,11 +105,26 @@ std::string defaultSaveFolder() {
     return isHome(account) ? account + "/.local/share/" + kGameName : "";
 }
 
-SaveFolderLock::SaveFolderLock(SaveFolderLock&& other) noexcept : m_file(std::exchange(other.m_file, -1)) {}
+namespace {
 
-SaveFolderLock::~SaveFolderLock() {
-    if (m_file >= 0) ::close(m_file);
+/// Why a folder cannot be made: one above it that cannot be searched hides whether it is there at all.
+std::string whyNotMade(const std::string& folder, const std::error_code& error) {
+    if (error == std::errc::permission_denied) {
+        std::error_code ignored;
+        fs::path above;
+        for (const fs::path& part : fs::absolute(folder, ignored).parent_path()) {
+            above /= part;
+            if (::access(above.c_str(), X_OK) != 0) {
+                const int reason = errno;
+                return eng::format("the save folder cannot be reached, as %s cannot be searched: %s",
+                                   above.c_str(), std::strerror(reason));
+            }
+        }
+    }
+    return "the save folder cannot be made: " + error.message();
 }
+
+}  // namespace
 
 std::optional<SaveFolderLock> useSaveFolder(const std::string& folder, std::string& refusal) {
     // Without the lock two games could play on the folder at once, and the one to save last would undo the
@@ -123,31 +139,32 @@ std::optional<SaveFolderLock> useSaveFolder(const std::string& folder, std::stri
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) {
-        refusal = eng::format(
-            "%s: the save folder cannot be made: %s. Give this game another folder with --saves DIR.",
-            folder.c_str(), error.message().c_str());
+        refusal = eng::format("%s: %s. Give this game another folder with --saves DIR.", folder.c_str(),
+                              whyNotMade(folder, error).c_str());
         return std::nullopt;
     }
     std::string path = fs::absolute(folder, error).string();
     if (path.empty()) path = folder;
+    // The folder that is locked is the one that is written: every file of it is reached through this.
+    eng::Descriptor opened = eng::files::openFolder(path);
+    if (!opened)
+        return refuse(path, "the save folder cannot be opened: " + std::string(std::strerror(errno)));
     const std::string lockPath = path + '/' + kLockName;
     constexpr int kOpen = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-    int file = ::open(lockPath.c_str(), O_RDWR | O_CREAT | kOpen, 0644);
+    eng::Descriptor file(::openat(opened.get(), kLockName, O_RDWR | O_CREAT | kOpen, 0644));
     // A folder that has become read-only still holds the lock file from before.
-    if (file < 0 && (errno == EACCES || errno == EROFS)) file = ::open(lockPath.c_str(), O_RDONLY | kOpen);
-    if (file < 0) {
+    if (!file && (errno == EACCES || errno == EROFS))
+        file = eng::Descriptor(::openat(opened.get(), kLockName, O_RDONLY | kOpen));
+    if (!file) {
         return refuse(lockPath, errno == ELOOP
                                     ? "the lock file is a link"
                                     : "the lock file cannot be opened: " + std::string(std::strerror(errno)));
     }
     struct stat status {};
-    if (::fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(file);
+    if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
         return refuse(lockPath, "the lock is not a file");
-    }
-    if (::flock(file, LOCK_EX | LOCK_NB) != 0) {
+    if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0) {
         const int reason = errno;
-        ::close(file);
         if (reason == EWOULDBLOCK) {
             refusal = eng::format(
                 "%s: another game is playing on this save folder. Close it first, or give this one another "
@@ -157,8 +174,11 @@ std::optional<SaveFolderLock> useSaveFolder(const std::string& folder, std::stri
         }
         return refuse(lockPath, "the lock cannot be taken: " + std::string(std::strerror(reason)));
     }
-    eng::files::setWritableFolder(path);
-    return SaveFolderLock(file);
+    eng::files::setWritableFolder(path, std::move(opened));
+    // As with SIGPIPE: a file-size limit then fails the write, and the failed save is told as any other,
+    // where the signal would end the game without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
+    return SaveFolderLock(std::move(file));
 }
 
 TemporaryFolder::TemporaryFolder() : m_path(fs::temp_directory_path() / "quorvatide-XXXXXX") {

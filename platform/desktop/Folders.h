@@ -2,6 +2,9 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+
+#include "core/Descriptor.h"
 
 /// Where the game's files lie on a Linux desktop.
 namespace desktop {
@@ -25,17 +28,16 @@ std::string defaultSaveFolder();
 class SaveFolderLock {
 public:
     /// Takes over a locked file.
-    explicit SaveFolderLock(int file) : m_file(file) {}
-    SaveFolderLock(SaveFolderLock&& other) noexcept;
-    ~SaveFolderLock();
+    explicit SaveFolderLock(eng::Descriptor file) : m_file(std::move(file)) {}
 
 private:
-    int m_file;
+    eng::Descriptor m_file;
 };
 
-/// Creates the folder if need be, takes its lock and makes it the engine's writable one. When another game
-/// uses it, or its lock cannot be had for any other reason, nothing changes and `refusal` tells the player
-/// why.
+/// Creates the folder if need be, opens it, takes its lock and makes it the engine's writable one: the game
+/// then saves into the folder that it locked, wherever that is moved, and a file-size limit fails a save
+/// instead of ending the game. When another game uses it, or its
+/// lock cannot be had for any other reason, nothing changes and `refusal` tells the player why.
 std::optional<SaveFolderLock> useSaveFolder(const std::string& folder, std::string& refusal);
 
 /// A fresh folder that is deleted with this object.

@@ -42,6 +42,8 @@ void answerGame(const std::string& method, const char*) {
     if (method == "onQuit") eng::Director::get().end();
 }
 
+int refuse(const std::string& message);
+
 int play(const ScreenEntry* screen) {
     auto application = createApplication();
     std::string error;
@@ -67,14 +69,17 @@ int play(const ScreenEntry* screen) {
     // The scenes use the game's state as they exit, and the application's destructor saves it.
     director.shutDown();
     application.reset();
-    if (!launched) return EXIT_FAILURE;
+    if (!launched) return launchRefusal().empty() ? EXIT_FAILURE : refuse(launchRefusal());
     if (const std::string& failure = unsavedProgress(); !failure.empty()) {
         std::fprintf(stderr, "quorvatide: progress not saved: %s\n", failure.c_str());
-        showMessage(
-            "Progress not saved.\nThe game could not write its save as it closed, so what was played "
-            "since the last save is lost:\n" +
-                failure,
-            surface->window());
+        showMessage(std::string(unsavedProgressIsDue()
+                                    ? "Progress not yet in place.\nThe game could not finish its save as it "
+                                      "closed. The next start finishes it, once the save folder can be "
+                                      "written:\n"
+                                    : "Progress not saved.\nThe game could not write its save as it closed, "
+                                      "so what was played since the last save is lost:\n") +
+                        failure,
+                    surface->window());
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;

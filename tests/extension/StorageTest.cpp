@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "core/Log.h"
@@ -116,6 +117,119 @@ TEST_F(StorageTest, TheOlderStoreAndTheResourceCopyWriteToTheSaveFolder) {
 
     DataEncryption().decodeData();
     EXPECT_EQ(bytesOfFile(savePath("res")), "Quorvatide\n");
+}
+
+// Each start that finds damage sets a file aside; only the newest three of each kind stay.
+TEST_F(StorageTest, OnlyTheNewestThreeOfASetAsideKindAreKept) {
+    testing::internal::CaptureStderr();
+    for (int round = 1; round <= 5; ++round) {
+        if (round == 2) {
+            std::filesystem::create_directories(savePath("a_db/inside"));
+            putFile(savePath("a_db/inside/file"), "in a folder");
+        } else {
+            putFile(savePath("a_db"), "round " + std::to_string(round));
+        }
+        ASSERT_TRUE(eng::files::setAside("a_db", "damaged", "it is spoilt"));
+        putFile(savePath("a_db"), "replaced " + std::to_string(round));
+        ASSERT_TRUE(eng::files::setAside("a_db", "replaced", "another takes its place"));
+    }
+    putFile(savePath("a_db.damaged"), "no number");
+    putFile(savePath("a_db.damaged1x"), "not one of them");
+    putFile(savePath("a_db"), "round 6");
+    ASSERT_TRUE(eng::files::setAside("a_db", "damaged", "it is spoilt"));
+    testing::internal::GetCapturedStderr();
+
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(savePath("")))
+        names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    EXPECT_THAT(names, ElementsAre("a_db.damaged", "a_db.damaged1x", "a_db.damaged4", "a_db.damaged5",
+                                   "a_db.damaged6", "a_db.replaced3", "a_db.replaced4", "a_db.replaced5"));
+    EXPECT_EQ(bytesOfFile(savePath("a_db.damaged6")), "round 6");
+    EXPECT_EQ(bytesOfFile(savePath("a_db.replaced3")), "replaced 3");
+}
+
+// A folder that cannot be listed, as one that may only be searched or one out of descriptors, hides what was
+// set aside before: none of that is ever written over, and none is removed unseen.
+TEST_F(StorageTest, ASetAsideFileIsNeverWrittenOverWhenTheFolderCannotBeListed) {
+    putFile(savePath("a_db.damaged1"), "set aside before");
+    putFile(savePath("a_db.damaged2"), "and again");
+    putFile(savePath("a_db"), "spoilt now");
+    eng::files::injectFaultsForTests([](std::string_view call, std::string_view file) {
+        return call == "open" && file == "." ? EMFILE : 0;
+    });
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(eng::files::setAside("a_db", "damaged", "it is spoilt"));
+    testing::internal::GetCapturedStderr();
+    eng::files::injectFaultsForTests({});
+    EXPECT_FALSE(std::filesystem::exists(savePath("a_db")));
+    EXPECT_EQ(bytesOfFile(savePath("a_db.damaged1")), "set aside before");
+    EXPECT_EQ(bytesOfFile(savePath("a_db.damaged2")), "and again");
+    EXPECT_EQ(bytesOfFile(savePath("a_db.damaged3")), "spoilt now");
+}
+
+// One system call of a save fails. The player hears the first reason, whatever the calls after it did to
+// errno, and whether the save is listed as due, which the next start finishes.
+TEST_F(StorageTest, AFailedSaveNamesTheFirstReasonAndWhetherItIsDue) {
+    struct Fault {
+        const char* call;
+        const char* file;
+        int error;
+    };
+    struct Case {
+        std::vector<Fault> faults;
+        const char* told;
+        bool due;
+    };
+    const Case cases[] = {
+        {{{"write", "b_db.tmp", ENOSPC}, {"close", "b_db.tmp", EIO}},
+         "b_db: cannot write: No space left on device",
+         false},
+        {{{"sync", "a_db.tmp", EIO}}, "a_db: cannot write: Input/output error", false},
+        {{{"rename", "records.commit.tmp", EDQUOT}},
+         "records.commit: cannot write: Disk quota exceeded",
+         false},
+        {{{"rename", "b_db.tmp", EIO}}, "b_db: cannot be replaced: Input/output error", true},
+        {{{"rename", "b_db.tmp", EISDIR}, {"rename", "b_db", EPERM}},
+         "b_db: cannot be replaced: Operation not permitted",
+         true},
+        {{{"unlink", "records.commit", EROFS}},
+         "records.commit: cannot be removed: Read-only file system",
+         true},
+    };
+    const auto record = [](const char* name, const char* bytes) {
+        return RecordStore::Entry{name, [bytes](FILE* file) { std::fputs(bytes, file); }};
+    };
+    const RecordStore::Entry oldPair[] = {record("a", "old a"), record("b", "old b")};
+    const RecordStore::Entry newPair[] = {record("a", "new a"), record("b", "new b")};
+    int told = 0;
+    RecordStore::onSaveFailing([&] { ++told; });
+    testing::internal::CaptureStderr();
+    for (const auto& [faults, reason, due] : cases) {
+        eng::files::injectFaultsForTests({});
+        ASSERT_TRUE(RecordStore::saveTogether(oldPair)) << reason;
+        told = 0;
+        eng::files::injectFaultsForTests([faults](std::string_view call, std::string_view file) {
+            for (const Fault& fault : faults)
+                if (call == fault.call && file == fault.file) return fault.error;
+            return 0;
+        });
+        EXPECT_FALSE(RecordStore::saveTogether(newPair)) << reason;
+        EXPECT_EQ(told, 1) << reason;
+        EXPECT_EQ(RecordStore::lastFailure(), savePath(reason)) << reason;
+        EXPECT_EQ(RecordStore::lastFailureIsDue(), due) << reason;
+
+        eng::files::injectFaultsForTests({});
+        EXPECT_TRUE(RecordStore::finishInterruptedSave()) << reason;
+        EXPECT_EQ(bytesOfFile(savePath("a_db")) + bytesOfFile(savePath("b_db")),
+                  due ? "new anew b" : "old aold b")
+            << reason;
+        for (const auto& entry : std::filesystem::directory_iterator(savePath(""))) {
+            if (entry.path().filename().string().find(".replaced") != std::string::npos)
+                std::filesystem::remove(entry.path());
+        }
+    }
+    testing::internal::GetCapturedStderr();
 }
 
 }  // namespace

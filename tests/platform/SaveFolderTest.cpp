@@ -107,6 +107,57 @@ TEST_F(SaveFolderTest, AnEmptyFolderIsRefused) {
               0);
 }
 
+// The real system call fails here, not the game's own file layer: a read error is no damage. The start is
+// refused with the file and the reason, nothing in the folder changes, and the next start plays the save.
+TEST_F(SaveFolderTest, AReadErrorAtTheStartRefusesItAndChangesNothing) {
+    if (std::system("command -v strace >/dev/null") != 0) GTEST_SKIP() << "strace is not installed";
+    EXPECT_EQ(shell("", R"sh(
+        export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=none
+        echo 'campaign 2' | drive --saves saves --seed 7 >/dev/null 2>&1
+        echo state | drive --saves saves 2>/dev/null >before
+        grep -q '"coins":[1-9]' before
+        sums() { (cd saves && find . -type f ! -name 'anim_*' -exec sha256sum {} + | sort); }
+        sums >sums
+        for program in drive quorvatide; do
+            status=0
+            echo state | strace -f -qq -o /dev/null -P "$PWD/saves/quorvatide_db" -e trace=read \
+                -e inject=read:error=EIO:when=1 env -u DISPLAY -u WAYLAND_DISPLAY $program --saves "$PWD/saves" \
+                >/dev/null 2>log || status=$?
+            if ((status != 1)) || ! grep -q "$PWD/saves/quorvatide_db: it cannot be read: Input/output error" log
+            then
+                echo "$program ended with $status:"; cat log; exit 1
+            fi
+            sums | diff sums -
+        done
+        echo state | drive --saves saves 2>/dev/null | diff before - )sh"),
+              0);
+}
+
+// A file-size limit fails the save, which is told, instead of ending the game by a signal without a word.
+TEST_F(SaveFolderTest, AFileSizeLimitFailsTheSave) {
+    EXPECT_EQ(shell("", R"sh(
+        status=0
+        (ulimit -f 3 && echo 'step 5' | drive --saves saves >/dev/null 2>log) || status=$?
+        ((status != 153)) || { echo "ended by SIGXFSZ"; exit 1; }
+        grep -q 'saves/quorvatide_db: cannot write: File too large' log )sh"),
+              0);
+}
+
+// A folder above the save folder that cannot be searched hides it: that is the reason, not that it cannot be
+// made.
+TEST_F(SaveFolderTest, AParentThatCannotBeSearchedIsNamed) {
+    EXPECT_EQ(shell("", R"sh(
+        plain=(); if ((EUID == 0)); then plain=(setpriv --bounding-set=-all --inh-caps=-all); fi
+        mkdir -p above/saves && chmod 600 above
+        status=0
+        echo state | "${plain[@]}" drive --saves above/saves >/dev/null 2>log || status=$?
+        chmod 700 above
+        ((status == 1))
+        grep -q "above/saves: the save folder cannot be reached, as $PWD/above cannot be searched: Permission denied" log
+        )sh"),
+              0);
+}
+
 void setOrUnset(const char* name, const char* value) {
     value ? setenv(name, value, 1) : unsetenv(name);
 }

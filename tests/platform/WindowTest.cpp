@@ -139,7 +139,7 @@ TEST_F(WindowTest, EachSignalToQuitSavesFirst) {
               0);
 }
 
-// A save folder that goes away under the game, as on a disk that fails, loses the progress since the last
+// A save folder that is removed under the game, as on a disk that fails, loses the progress since the last
 // save. The player hears of it, and so does whatever started the game.
 TEST_F(WindowTest, AFailedSaveAtQuitIsToldAndEndsInFailure) {
     EXPECT_EQ(shell("", R"sh(
@@ -148,13 +148,13 @@ TEST_F(WindowTest, AFailedSaveAtQuitIsToldAndEndsInFailure) {
         game=$!
         trap 'kill -KILL $game 2>/dev/null || true' EXIT
         until [ -e saves/quorvatide_db ]; do ((SECONDS < 120)); kill -0 $game; sleep 0.1; done
-        mv saves gone && touch saves
+        rm -r saves && touch saves
         kill -TERM $game
         while kill -0 $game 2>/dev/null; do ((SECONDS < 240)); sleep 0.1; done
         status=0
         wait $game || status=$?
         ((status == 1)) || { echo "the game ended with $status"; cat log; exit 1; }
-        grep -q "progress not saved: $PWD/saves/quorvatide_db: cannot write: Not a directory" log )sh"),
+        grep -q "progress not saved: $PWD/saves/quorvatide_db: cannot write: No such file or directory" log )sh"),
               0);
 }
 

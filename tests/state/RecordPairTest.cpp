@@ -1,11 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <functional>
+#include <map>
 
 #include "extension/io/RecordStore.h"
 #include "state/GameRecord.h"
 #include "state/GameWorld.h"
 #include "state/RecordPair.h"
+#include "state/SaveRecords.h"
 #include "state/uiData.h"
 #include "state/uiRecord.h"
 #include "state/uiTools.h"
@@ -192,6 +197,118 @@ TEST_F(RecordPairTest, AnOddFlagOnTheFirstLaunchCostsNothingElse) {
     EXPECT_EQ(menus->unlockedLevelCount(), 2);
     EXPECT_FALSE(menus->clocks().snapshot().m_bWheelRedraw);
     EXPECT_FALSE(fs::exists(record(uiRecord::kName) + ".damaged1"));
+}
+
+// Every file of a folder by its name: a digest of its bytes, or what else lies there.
+std::map<std::string, std::string> contentsOf(const std::string& folder) {
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename();
+        // A digest keeps a failure's message short.
+        contents[name] = entry.is_regular_file()
+                             ? std::to_string(std::hash<std::string>{}(bytesOfFile(entry.path())))
+                             : "(not a file)";
+    }
+    return contents;
+}
+
+// The nth call of the engine's file layer of one kind on one file fails, that one only.
+void failOnce(const char* call, const std::string& file, int error, int nth = 1) {
+    eng::files::injectFaultsForTests(
+        [=, calls = 0](std::string_view madeCall, std::string_view name) mutable {
+            return madeCall == call && name == file && ++calls == nth ? error : 0;
+        });
+}
+
+// An error of the system says nothing of the file: it is neither damaged nor missing. The start is refused
+// with the file and the reason, nothing in the folder changes, and a start once the error is gone plays the
+// save as it was. An error on a later call on the same file, after the start may have changed the folder,
+// must not slip through either: a start reads each file once, before it changes anything.
+TEST_F(RecordPairTest, AFileThatCannotBeReadNowRefusesTheStartAndStaysAsItIs) {
+    enum class Before {
+        Saved,
+        CutBetweenTheRenames,  // the newer pair is due by the list, with only the main record in place
+        MainRecordDamaged,     // which a clean start sets aside, playing the last good pair
+    };
+    struct Case {
+        const char* call;
+        const char* file;
+        int error;
+        Before before;
+        int nth = 1;
+    };
+    const Case kCases[] = {
+        {"read", "quorvatide_db", EIO, Before::Saved},
+        {"read", "derur_db", EIO, Before::Saved},
+        {"read", "derur_db", ENOMEM, Before::Saved},
+        {"open", "quorvatide_db", EMFILE, Before::Saved},
+        {"open", "lastgood.pair", ENFILE, Before::Saved},
+        {"read", "lastgood.pair", ETIMEDOUT, Before::Saved},
+        {"stat", "quorvatide_db", ESTALE, Before::Saved},
+        {"stat", "derur_db", EACCES, Before::Saved},
+        {"open", "derur_db", EACCES, Before::Saved},
+        {"read", "records.commit", EIO, Before::CutBetweenTheRenames},
+        {"open", "records.commit", EMFILE, Before::CutBetweenTheRenames},
+        {"read", "derur_db.tmp", EIO, Before::CutBetweenTheRenames},
+        {"stat", "records.commit", ESTALE, Before::CutBetweenTheRenames},
+        {"read", "lastgood.pair", EIO, Before::MainRecordDamaged},
+        // Each file again, after the first look at it went well (a look is a stat of the name, then of the
+        // open file).
+        {"read", "lastgood.pair", EIO, Before::MainRecordDamaged, 2},
+        {"open", "lastgood.pair", EMFILE, Before::MainRecordDamaged, 2},
+        {"stat", "lastgood.pair", EIO, Before::MainRecordDamaged, 3},
+        {"read", "quorvatide_db", EIO, Before::CutBetweenTheRenames, 2},
+        {"open", "derur_db", EMFILE, Before::CutBetweenTheRenames, 2},
+        {"read", "records.commit", EIO, Before::CutBetweenTheRenames, 2},
+        // Not a sign that the due file was renamed before.
+        {"stat", "derur_db.tmp", EIO, Before::CutBetweenTheRenames, 3},
+        // A rename that fails keeps the save due and plays it; the main record, put in place before, stands.
+        {"rename", "derur_db.tmp", EIO, Before::CutBetweenTheRenames},
+        {"rename", "quorvatide_db.tmp", EIO, Before::CutBetweenTheRenames},
+    };
+    for (const Case& row : kCases) {
+        const std::string what = std::string(row.call) + " " + std::to_string(row.nth) + " of " + row.file +
+                                 ": " + std::strerror(row.error);
+        for (const auto& entry : fs::directory_iterator(savePath(""))) fs::remove_all(entry.path());
+        forgetAll();
+        saveAndLaunch(500, 3);
+        world->setCoinsValue(900);
+        menus->m_nLevelUnlock[3] = 1;
+        if (row.before == Before::CutBetweenTheRenames) {
+            failOnce("rename", "derur_db.tmp", EIO);
+            EXPECT_FALSE(records::save(records::Second::Always)) << what;
+            ASSERT_TRUE(fs::exists(savePath("records.commit"))) << what;
+        } else {
+            ASSERT_TRUE(records::save(records::Second::Always)) << what;
+        }
+        if (row.before == Before::MainRecordDamaged) putFile(record(GameRecord::kName), "cut");
+        // What a clean start plays.
+        const auto [coins, levels] =
+            row.before == Before::MainRecordDamaged ? std::pair(500, 3) : std::pair(900, 4);
+        const auto before = contentsOf(savePath(""));
+        forgetAll();
+
+        failOnce(row.call, row.file, row.error, row.nth);
+        testing::internal::CaptureStderr();
+        const RecordPair::Start start = RecordPair::load();
+        testing::internal::GetCapturedStderr();
+        const bool aLook = std::string_view(row.call) != "rename";
+        if ((aLook && row.nth == 1) || !start.refused.empty()) {
+            EXPECT_THAT(start.refused, testing::StartsWith(savePath(row.file) + ": it cannot be ")) << what;
+            EXPECT_THAT(start.refused, testing::HasSubstr(std::strerror(row.error))) << what;
+            EXPECT_FALSE(start.setAside) << what;
+            EXPECT_EQ(contentsOf(savePath("")), before) << what;
+        } else {
+            EXPECT_EQ(world->getCoinsValue(), coins) << what;
+            EXPECT_EQ(menus->unlockedLevelCount(), levels) << what;
+        }
+
+        eng::files::injectFaultsForTests({});
+        forgetAll();
+        EXPECT_EQ(RecordPair::load().refused, "") << what;
+        EXPECT_EQ(world->getCoinsValue(), coins) << what;
+        EXPECT_EQ(menus->unlockedLevelCount(), levels) << what;
+    }
 }
 
 }  // namespace

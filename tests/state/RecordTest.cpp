@@ -225,13 +225,6 @@ TEST_F(RecordTest, ValuesTheGameNeverWritesAreRefusedByName) {
         const char* reason;
     };
     const Case cases[] = {
-        {true, {18, "MA=x"}, "the coins text \"MA=x\" is not Base64 of a whole number"},
-        {true,
-         {18, std::string("M\0\xff"
-                          "A",
-                          4)},
-         "the coins text \"M\\x00\\xffA\""},
-        {true, {26, "MDIw"}, "the diamonds text \"MDIw\" is not Base64"},
         {true, {14, intBytes({-4})}, "byte 18: a text length of 1027424589"},
         {true, {42, intBytes({6})}, "the win grade[0] is 6"},
         {true, {156, intBytes({-3})}, "the materials[0] is -3"},
@@ -284,6 +277,19 @@ TEST_F(RecordTest, OneOddFieldIsReadLenientlyAndTheRestOfTheRecordLoads) {
     };
     const Case cases[] = {
         {true, 12, "\2", std::string(1, '\0'), "byte 12: a flag of 0x02, read as false"},
+        // Money is decoded only when it is asked for: the decoder's whole number stands, and anything else is
+        // none.
+        {true, 18, "MA=x", "MA=x",
+         "byte 18: the coins text \"MA=x\" is not Base64 of a whole number; read as 0"},
+        {true, 18,
+         std::string("M\0\xff"
+                     "A",
+                     4),
+         "MA==", "byte 18: the coins text \"M\\x00\\xffA\" is not Base64 of a whole number; read as 0"},
+        {true, 18, "Mz!x", "Mz!x",
+         "byte 18: the coins text \"Mz!x\" is not Base64 of a whole number; read as 3"},
+        {true, 26, "MDIw", "MDIw",
+         "byte 26: the diamonds text \"MDIw\" is not Base64 of a whole number; read as 20"},
         {true, 2904, intBytes({2}), intBytes({0}), "byte 2904: a flag stored as 2, read as false"},
         {true, 2916, intBytes({-3}), intBytes({0}), "byte 2916: a count of -3, read as none"},
         {true, 0, intBytes({20}), intBytes({23}), "byte 0: the gun in hand is 20, kept at 23"},

@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <thread>
 
@@ -245,6 +246,40 @@ TEST_F(SaveSafety, AReadOnlyFolderIsReportedAndTheGameGoesOn) {
     fs::permissions(saves.path(), fs::perms::owner_read | fs::perms::owner_exec);
     expectPlayWithoutSaving(asPlainUser);
     fs::permissions(saves.path(), fs::perms::owner_all);
+}
+
+// The lock holds the folder that was opened at the start, and so do the saves: a game goes on saving into it
+// wherever it is moved, and whatever takes its path later is left alone.
+TEST(LockedFolder, IsTheOneThatIsWrittenWhereverItIsMoved) {
+    for (const bool byALink : {false, true}) {
+        const char* what = byALink ? "a link in its place" : "another save in its place";
+        const desktop::TemporaryFolder root;
+        const std::string path = root.path() + "/saves";
+        const std::string moved = root.path() + "/saves.moved";
+        const std::string other = root.path() + "/other";
+        makeSave(path, 4);
+        byALink ? void(fs::create_directory(other)) : makeSave(other, 1);
+        std::map<std::string, std::string> otherFiles;
+        for (const auto& entry : fs::directory_iterator(other))
+            otherFiles[entry.path().filename()] = bytesOfFile(entry.path());
+        const Outcome outcome = launchOn(path, [&](drive::Session& game) {
+            fs::rename(path, moved);
+            byALink ? fs::create_directory_symlink(other, path) : fs::rename(other, path);
+            GameWorld::shared()->setCoinsValue(4321);
+            uiTools::getInstance()->m_nLevelUnlock[5] = 1;
+            EXPECT_TRUE(records::saveTrade());
+            EXPECT_TRUE(game.enterHome());
+        });
+        EXPECT_TRUE(outcome.finished()) << what;
+        std::map<std::string, std::string> found;
+        for (const auto& entry : fs::directory_iterator(path))
+            found[entry.path().filename()] = bytesOfFile(entry.path());
+        EXPECT_EQ(found, otherFiles) << what;
+        EXPECT_TRUE(launchOn(moved, [&](drive::Session&) {
+                        EXPECT_EQ(GameWorld::shared()->getCoinsValue(), 4321) << what;
+                        EXPECT_EQ(uiTools::getInstance()->unlockedLevelCount(), 6) << what;
+                    }).finished());
+    }
 }
 
 }  // namespace

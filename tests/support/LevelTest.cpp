@@ -23,7 +23,7 @@ std::string LevelTest::install(const FixtureMap& map) {
         eng::files::addSearchPath(resources + "animation");
     }
     for (const char* level : {kFirstLevel, "map/endless.tmx"}) {
-        ENG_REQUIRE(eng::files::writeAtomically(m_overlay + level, map.tmx()),
+        ENG_REQUIRE(bool(eng::files::writeAtomically(m_overlay + level, map.tmx())),
                     "cannot write the fixture map");
     }
     return kFirstLevel;

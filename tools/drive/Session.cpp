@@ -107,7 +107,8 @@ Session::Session(const Options& options) : m_rendersEveryFrame(options.render) {
     });
     if (options.render) m_surface = openSurface();
     m_application = createApplication();
-    if (!m_application->onLaunchFinished()) eng::fatal("the game did not launch");
+    if (!m_application->onLaunchFinished())
+        eng::fatal("%s", launchRefusal().empty() ? "the game did not launch" : launchRefusal().c_str());
     step();
 }
 

@@ -1,7 +1,6 @@
 #include "extension/io/IOHelper.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
 #include <cstring>
 
@@ -73,14 +72,16 @@ std::string IOHelper::readUTF8String(FILE* file) {
 
 namespace {
 
+// The copy's name in the save folder, or an empty text when it cannot be made.
 std::string copyOf(const std::string& path, std::string_view bytes) {
     std::string flatName = path;
     std::ranges::replace(flatName, '/', '_');
     const std::string target = eng::files::writableFolder() + flatName;
     eng::log("copy data from [%s] to [%s].", eng::files::resolve(path).c_str(), target.c_str());
-    if (IOHelper::writeWholeFile(target, bytes)) return target;
+    const eng::files::Done written = eng::files::writeFresh(flatName, bytes);
+    if (written) return flatName;
     // The packaged file serves as well; a folder that takes no copy is told by the saves.
-    eng::log("%s: cannot write: %s", target.c_str(), std::strerror(errno));
+    eng::log("%s: cannot write: %s", target.c_str(), written.reason());
     return {};
 }
 
@@ -88,7 +89,8 @@ std::string copyOf(const std::string& path, std::string_view bytes) {
 
 std::string IOHelper::copyData2WriteablePath(const std::string& path) {
     const auto bytes = eng::files::read(path);
-    return bytes ? copyOf(path, *bytes) : std::string();
+    const std::string copy = bytes ? copyOf(path, *bytes) : std::string();
+    return copy.empty() ? copy : eng::files::writableFolder() + copy;
 }
 
 std::optional<std::string> IOHelper::readThroughCopy(const std::string& path) {
@@ -97,11 +99,11 @@ std::optional<std::string> IOHelper::readThroughCopy(const std::string& path) {
     if (copy.empty()) return bytes;
     eng::files::SavedFile file = eng::files::readSaved(copy, bytes->size());
     if (file.state == eng::files::SavedFile::State::Read) return std::move(file.bytes);
-    if (file.state == eng::files::SavedFile::State::Refused)
+    if (file.state == eng::files::SavedFile::State::Damaged)
         eng::files::setAside(copy, "damaged", file.problem);
     return bytes;
 }
 
-bool IOHelper::writeWholeFile(const std::string& path, std::string_view bytes) {
-    return eng::files::writeFresh(path, bytes);
+bool IOHelper::writeWholeFile(const std::string& name, std::string_view bytes) {
+    return bool(eng::files::writeFresh(name, bytes));
 }

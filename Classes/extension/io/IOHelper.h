@@ -26,6 +26,7 @@ public:
     // file cannot be read.
     static std::optional<std::string> readThroughCopy(const std::string& path);
 
-    // Writes a new file in place of whatever lay there. False unless every byte was written.
-    static bool writeWholeFile(const std::string& path, std::string_view bytes);
+    // Writes a new file of the save folder in place of whatever lay there. False unless every byte was
+    // written.
+    static bool writeWholeFile(const std::string& name, std::string_view bytes);
 };

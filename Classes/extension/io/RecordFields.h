@@ -57,7 +57,7 @@ struct RecordRead {
     /// Fields that hold what the game never writes but reads all the same, each with its offset and what it
     /// was read as. The rest of the record stands.
     std::vector<std::string> repairs;
-    /// Where each number of the record begins, by the field it was read into.
+    /// Where each number and text of the record begins, by the field it was read into.
     std::unordered_map<const void*, long> offsets;
 
     void logRepairs(const std::string& file) const {
@@ -116,6 +116,7 @@ private:
     }
     void read(std::string& text) {
         const int length = readSize("a text length", 1);
+        m_found.offsets[&text] = offset();  // where its characters begin
         text.assign(static_cast<size_t>(length), '\0');
         if (length > 0) text.resize(std::fread(text.data(), 1, text.size(), m_file));
     }

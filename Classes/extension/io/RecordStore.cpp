@@ -1,8 +1,5 @@
 #include "extension/io/RecordStore.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -16,29 +13,27 @@
 
 namespace {
 
-// The records of one save that are due to replace the old ones, a file name a line.
-constexpr const char* kCommitList = "records.commit";
+// The list of the records of one save that are due to replace the old ones holds a file name a line.
+constexpr const char* kCommitList = RecordStore::kCommitList;
 // A line for each record of one save; a longer file was not written by the game.
 constexpr std::size_t kMostListBytes = 1024;
-
-// Whatever lies there, a link that leads nowhere too.
-bool exists(const std::string& path) {
-    struct stat status {};
-    return ::lstat(path.c_str(), &status) == 0;
-}
 
 // A streak of failed saves, and what to do when one begins.
 bool g_bSavesFailing = false;
 std::function<void()> g_saveFailing;
-// Why the last save failed, and the first reason found in the save under way.
+// Why the last save failed, and the first reason found in the save under way; and whether that save is
+// listed as due.
 std::string g_lastFailure;
 std::string g_failureNow;
+bool g_bFailureIsDue = false;
+bool g_bDueNow = false;
 
 const GameResetStep restart([] {
     g_bSavesFailing = false;
     g_saveFailing = {};
     g_lastFailure.clear();
     g_failureNow.clear();
+    g_bFailureIsDue = g_bDueNow = false;
     RecordStore::s_probe = {};
 });
 
@@ -47,7 +42,9 @@ bool noteSave(bool saved) {
     g_bSavesFailing = !saved;
     if (saved) g_lastFailure.clear();
     if (!saved && !g_failureNow.empty()) g_lastFailure = std::move(g_failureNow);
+    g_bFailureIsDue = !saved && g_bDueNow;
     g_failureNow.clear();
+    g_bDueNow = false;
     if (streakBegins && g_saveFailing) g_saveFailing();
     return saved;
 }
@@ -82,8 +79,12 @@ std::optional<std::string> RecordStore::bytesOf(const Fields& write) {
 
 namespace {
 
-std::string temporaryOf(const std::string& path) {
-    return path + ".tmp";
+std::string temporaryOf(const std::string& file) {
+    return file + ".tmp";
+}
+
+std::string pathIn(const std::string& file) {
+    return eng::files::writableFolder() + file;
 }
 
 void reach(const std::string& moment) {
@@ -96,51 +97,98 @@ bool isRecordFile(std::string_view file) {
     return file.size() > 3 && file.ends_with("_db") && std::ranges::all_of(file, isNameCharacter);
 }
 
-// True when the record is in place: renamed now, or before.
-bool moveIntoPlace(const std::string& path) {
-    const std::string temporary = temporaryOf(path);
-    const auto rename = [&] { return std::rename(temporary.c_str(), path.c_str()) == 0; };
-    if (!exists(temporary) || rename()) return true;
+enum class Placed { Now, Before, Failed };
+
+// Puts a record's temporary file in its place. A rename that finds no temporary file is the only sign that it
+// was renamed before: an error in looking at the file says nothing of it, and the list must then stay.
+Placed moveIntoPlace(const std::string& file) {
+    const std::string temporary = temporaryOf(file);
+    eng::files::Done moved = eng::files::renameSaved(temporary, file);
+    if (moved.error == ENOENT) return Placed::Before;
     // No rename puts a file in a folder's place or a folder in a file's, and either would keep the save due
     // for good. What lies in the record's place is set aside, and the start reads whatever the save left.
-    if (errno == EISDIR || errno == ENOTDIR) {
-        const bool aside =
-            errno == EISDIR ? eng::files::setAside(path, "damaged", "it is a folder, not a file")
-                            : eng::files::setAside(path, "replaced", "the save that is due takes its place");
-        if (aside && rename()) return true;
+    if (moved.error == EISDIR || moved.error == ENOTDIR) {
+        const eng::files::Done aside =
+            moved.error == EISDIR
+                ? eng::files::setAside(file, "damaged", "it is a folder, not a file")
+                : eng::files::setAside(file, "replaced", "the save that is due takes its place");
+        moved = aside ? eng::files::renameSaved(temporary, file) : aside;
     }
-    fail("%s: cannot be replaced: %s", path.c_str(), std::strerror(errno));
-    return false;
+    if (moved) return Placed::Now;
+    fail("%s: cannot be replaced: %s", pathIn(file).c_str(), moved.reason());
+    return Placed::Failed;
 }
 
-bool syncFolder(const std::string& folder) {
-    if (eng::files::syncFolder(folder)) return true;
-    fail("%s: cannot be synced: %s", folder.c_str(), std::strerror(errno));
-    return false;
+bool syncFolder() {
+    const eng::files::Done synced = eng::files::syncFolder();
+    if (!synced) fail("%s: cannot be synced: %s", eng::files::writableFolder().c_str(), synced.reason());
+    return bool(synced);
 }
 
 // Once the list is in place the save is due, and only then.
-bool writeList(const std::string& folder, const std::string& names) {
-    const std::string path = folder + kCommitList;
-    const std::string temporary = temporaryOf(path);
-    if (eng::files::writeSynced(temporary, names) && std::rename(temporary.c_str(), path.c_str()) == 0)
-        return true;
-    fail("%s: cannot write: %s", path.c_str(), std::strerror(errno));
-    ::unlink(temporary.c_str());
-    return false;
+bool writeList(const std::string& names) {
+    const eng::files::Done written = eng::files::writeAtomically(kCommitList, names);
+    if (!written) fail("%s: cannot write: %s", pathIn(kCommitList).c_str(), written.reason());
+    return bool(written);
 }
 
-bool removeList(const std::string& folder) {
-    const std::string path = folder + kCommitList;
-    if (::unlink(path.c_str()) == 0) return syncFolder(folder);
-    fail("%s: cannot be removed: %s", path.c_str(), std::strerror(errno));
-    return false;
+bool removeList() {
+    if (const eng::files::Done removed = eng::files::removeSaved(kCommitList); !removed) {
+        fail("%s: cannot be removed: %s", pathIn(kCommitList).c_str(), removed.reason());
+        return false;
+    }
+    return syncFolder();
+}
+
+// Renames what the list of an interrupted save makes due. The caller notes the failure.
+bool finishDue(const eng::files::SavedFile& list, RecordStore::Finishing* left) {
+    const std::string listPath = pathIn(kCommitList);
+    // No save of the game left that, so nothing is due.
+    if (list.state == eng::files::SavedFile::State::Damaged)
+        eng::files::setAside(kCommitList, "damaged", list.problem);
+    // That one may well name a save cut short between its renames: acting as if there were none would play,
+    // and then save, the old record of one beside the new of the other.
+    if (list.state == eng::files::SavedFile::State::Unreadable) {
+        fail("%s: %s", listPath.c_str(), list.problem.c_str());
+        if (left) left->unreadable = list.problem;
+        g_bDueNow = true;
+        return false;
+    }
+    if (list.state != eng::files::SavedFile::State::Read) return true;
+    bool finished = true;
+    for (std::size_t start = 0; start < list.bytes.size();) {
+        const std::size_t end = std::min(list.bytes.find('\n', start), list.bytes.size());
+        const std::string file = list.bytes.substr(start, end - start);
+        start = end + 1;
+        if (!isRecordFile(file)) {
+            eng::logError("%s: a line names no record", listPath.c_str());
+        } else if (const Placed placed = moveIntoPlace(file); placed == Placed::Failed) {
+            finished = false;
+            if (left) left->stillDue.push_back(file.substr(0, file.size() - 3));
+        } else if (placed == Placed::Now && left) {
+            left->placed.push_back(file.substr(0, file.size() - 3));
+        }
+    }
+    // Until the renames are on the disk, the list is what finishes them after a power cut.
+    finished = syncFolder() && finished && removeList();
+    if (!finished) {
+        eng::logError("%s: the save that a stop cut short cannot be finished; it stays for the next start",
+                      listPath.c_str());
+        g_bDueNow = true;
+        return false;
+    }
+    eng::log("%s: the save that a stop cut short is finished", listPath.c_str());
+    return true;
 }
 
 }  // namespace
 
 std::string RecordStore::pathOf(const std::string& name) {
-    return eng::files::writableFolder() + name + "_db";
+    return pathIn(fileOf(name));
+}
+
+std::string RecordStore::fileOf(const std::string& name) {
+    return name + "_db";
 }
 
 bool RecordStore::isExis(const std::string& name) {
@@ -148,15 +196,16 @@ bool RecordStore::isExis(const std::string& name) {
 }
 
 RecordFile RecordStore::openRecordStore(const std::string& name, RMS_Operator op) {
-    const std::string path = pathOf(name);
-    eng::log("%s", path.c_str());
-    std::string problem;
-    const int file =
-        op == RMS_Operator::Read ? eng::files::openSaved(path, problem) : eng::files::createFresh(path);
-    if (!problem.empty()) eng::logError("%s: %s", path.c_str(), problem.c_str());
-    if (file < 0) return nullptr;
-    RecordFile stream(fdopen(file, op == RMS_Operator::Read ? "rb" : "wb"));
-    if (!stream) ::close(file);
+    const std::string file = fileOf(name);
+    eng::log("%s", pathOf(name).c_str());
+    eng::files::SavedFile found;
+    eng::files::Done created;
+    eng::Descriptor opened = op == RMS_Operator::Read ? eng::files::openSaved(file, found)
+                                                      : eng::files::createFresh(file, created);
+    if (!found.problem.empty()) eng::logError("%s: %s", pathOf(name).c_str(), found.problem.c_str());
+    if (!opened) return nullptr;
+    RecordFile stream(fdopen(opened.get(), op == RMS_Operator::Read ? "rb" : "wb"));
+    if (stream) opened.release();
     return stream;
 }
 
@@ -166,81 +215,67 @@ bool RecordStore::save(const std::string& name, const Fields& write) {
 }
 
 bool RecordStore::saveTogether(std::span<const Entry> records) {
-    const std::string folder = eng::files::writableFolder();
     // The temporary files of this save would replace those that an earlier list holds due.
-    if (!finishInterruptedSave()) return noteSave(false);
+    // Then what fails is this save, which no list holds.
+    if (!finishDue(readList(), nullptr)) {
+        g_bDueNow = false;
+        return noteSave(false);
+    }
     bool ready = true;
     std::string list;
     for (const Entry& record : records) {
-        const std::string path = pathOf(record.name);
-        // A record that could not be opened at launch was never loaded, and replacing it would destroy it
-        // unseen.
-        if (exists(path) && access(path.c_str(), R_OK) != 0)
-            eng::files::setAside(path, "damaged", "it cannot be read");
+        const std::string file = fileOf(record.name);
         const auto bytes = bytesOf(record.write);
-        if (!bytes || !eng::files::writeSynced(temporaryOf(path), *bytes)) {
-            fail("%s: cannot write: %s", path.c_str(),
-                 bytes ? std::strerror(errno) : "a field does not fit in memory");
+        const eng::files::Done written =
+            bytes ? eng::files::writeSynced(temporaryOf(file), *bytes) : eng::files::Done{ENOMEM};
+        if (!written) {
+            fail("%s: cannot write: %s", pathOf(record.name).c_str(),
+                 bytes ? written.reason() : "a field does not fit in memory");
             ready = false;
         }
-        list += record.name + "_db\n";
+        list += file + "\n";
         reach("wrote " + record.name);
     }
     reach("written");
     // The temporary files are on the disk by name before the list makes them due. One file is replaced in
-    // one step by its rename alone.
-    const bool due = ready && syncFolder(folder) && (records.size() == 1 || writeList(folder, list));
+    // one step by its rename alone. A list that is in place but may not be on the disk is not acted on; it
+    // stays due for the next save or start.
+    const bool due = ready && syncFolder() && (records.size() == 1 || writeList(list));
     if (!due) {
+        if (records.size() > 1 && eng::files::isSaved(kCommitList)) {
+            g_bDueNow = true;
+            return noteSave(false);
+        }
         for (const Entry& record : records) {
-            ::unlink(temporaryOf(pathOf(record.name)).c_str());
+            static_cast<void>(eng::files::removeSaved(temporaryOf(fileOf(record.name))));
             eng::log("file isNULL");
         }
         return noteSave(false);
     }
-    // A list that may not be on the disk must not be acted on; it stays due for the next save or start.
-    if (records.size() > 1 && !syncFolder(folder)) return noteSave(false);
     reach("listed");
 
     bool saved = true;
     for (const Entry& record : records) {
-        saved = moveIntoPlace(pathOf(record.name)) && saved;
+        saved = moveIntoPlace(fileOf(record.name)) != Placed::Failed && saved;
         reach("renamed " + record.name);
     }
-    saved = syncFolder(folder) && saved;
-    if (saved && records.size() > 1) saved = removeList(folder);
+    saved = syncFolder() && saved;
+    if (saved && records.size() > 1) saved = removeList();
+    g_bDueNow = !saved && records.size() > 1;
     for (size_t i = 0; i < records.size(); ++i) eng::log(saved ? "file isOK" : "file isNULL");
     return noteSave(saved);
 }
 
-bool RecordStore::finishInterruptedSave(std::vector<std::string>* stillDue) {
-    const std::string folder = eng::files::writableFolder();
-    const std::string listPath = folder + kCommitList;
-    const eng::files::SavedFile list = eng::files::readSaved(listPath, kMostListBytes);
-    // No save of the game left that, so nothing is due.
-    if (list.state == eng::files::SavedFile::State::Refused)
-        eng::files::setAside(listPath, "damaged", list.problem);
-    if (list.state != eng::files::SavedFile::State::Read) return true;
-    bool finished = true;
-    for (std::size_t start = 0; start < list.bytes.size();) {
-        const std::size_t end = std::min(list.bytes.find('\n', start), list.bytes.size());
-        const std::string file = list.bytes.substr(start, end - start);
-        start = end + 1;
-        if (!isRecordFile(file)) {
-            eng::logError("%s: a line names no record", listPath.c_str());
-        } else if (!moveIntoPlace(folder + file)) {
-            finished = false;
-            if (stillDue) stillDue->push_back(file.substr(0, file.size() - 3));
-        }
-    }
-    // Until the renames are on the disk, the list is what finishes them after a power cut.
-    finished = syncFolder(folder) && finished && removeList(folder);
-    if (!finished) {
-        eng::logError("%s: the save that a stop cut short cannot be finished; it stays for the next start",
-                      listPath.c_str());
-        return noteSave(false);
-    }
-    eng::log("%s: the save that a stop cut short is finished", listPath.c_str());
-    return true;
+bool RecordStore::finishInterruptedSave(Finishing* done) {
+    return finishInterruptedSave(readList(), done);
+}
+
+bool RecordStore::finishInterruptedSave(const eng::files::SavedFile& list, Finishing* done) {
+    return finishDue(list, done) || noteSave(false);
+}
+
+eng::files::SavedFile RecordStore::readList() {
+    return eng::files::readSaved(kCommitList, kMostListBytes);
 }
 
 RecordStore::Entry RecordStore::entryOf(const std::string& name, std::string bytes) {
@@ -250,17 +285,24 @@ RecordStore::Entry RecordStore::entryOf(const std::string& name, std::string byt
 
 eng::files::SavedFile RecordStore::read(const std::string& name) {
     eng::log("%s", pathOf(name).c_str());
-    return eng::files::readSaved(pathOf(name), kMostBytes);
+    return eng::files::readSaved(fileOf(name), kMostBytes);
 }
 
 eng::files::SavedFile RecordStore::readDue(const std::string& name) {
-    return eng::files::readSaved(temporaryOf(pathOf(name)), kMostBytes);
+    return eng::files::readSaved(temporaryOf(fileOf(name)), kMostBytes);
 }
 
 RecordState RecordStore::load(const std::string& name, std::string (*check)(std::string_view),
                               void (*load)(std::string_view)) {
     const eng::files::SavedFile file = read(name);
-    if (file.state == eng::files::SavedFile::State::Missing) return RecordState::Missing;
+    switch (file.state) {
+        case eng::files::SavedFile::State::Missing: return RecordState::Missing;
+        case eng::files::SavedFile::State::Unreadable:
+            eng::logError("%s: %s", pathOf(name).c_str(), file.problem.c_str());
+            return RecordState::Unreadable;
+        case eng::files::SavedFile::State::Damaged:
+        case eng::files::SavedFile::State::Read: break;
+    }
     const std::string problem =
         file.state == eng::files::SavedFile::State::Read ? check(file.bytes) : file.problem;
     if (!problem.empty()) {
@@ -272,7 +314,7 @@ RecordState RecordStore::load(const std::string& name, std::string (*check)(std:
 }
 
 void RecordStore::setAside(const std::string& name, std::string_view kind, std::string_view why) {
-    eng::files::setAside(pathOf(name), kind, why);
+    static_cast<void>(eng::files::setAside(fileOf(name), kind, why));
 }
 
 void RecordStore::onSaveFailing(std::function<void()> handler) {
@@ -281,4 +323,8 @@ void RecordStore::onSaveFailing(std::function<void()> handler) {
 
 const std::string& RecordStore::lastFailure() {
     return g_lastFailure;
+}
+
+bool RecordStore::lastFailureIsDue() {
+    return g_bFailureIsDue;
 }

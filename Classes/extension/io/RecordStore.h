@@ -16,7 +16,7 @@ enum class RMS_Operator : int { Read = 0, Write = 1 };
 using RecordFile = UniqueFile;
 
 // What a launch found of a record.
-enum class RecordState { Missing, Loaded, Damaged };
+enum class RecordState { Missing, Loaded, Damaged, Unreadable };
 
 // Save records on disk: the file "<name>_db" in the writable folder.
 class RecordStore {
@@ -26,7 +26,9 @@ public:
     // No record that the game writes comes near this; a file that holds more was not written by it.
     static constexpr std::size_t kMostBytes = 1 << 16;
 
+    // The full path, for messages, and the file's name in the save folder.
     static std::string pathOf(const std::string& name);
+    static std::string fileOf(const std::string& name);
     static bool isExis(const std::string& name);
 
     // Opens the file itself, only when it is a regular file; for writing, a new one takes its place. Null
@@ -45,10 +47,22 @@ public:
     // every old record, and one after it is finished by the next start. A list that an earlier save left is
     // finished first, and while it cannot be, nothing is written.
     static bool saveTogether(std::span<const Entry> records);
+    // What a start did of a save that a stop cut short, and what it could not finish.
+    struct Finishing {
+        std::vector<std::string> placed;    // the records whose temporary file it has put in their place
+        std::vector<std::string> stillDue;  // the records whose temporary files hold the save
+        std::string unreadable;             // why the list cannot be read, when it is there
+    };
     // At launch, before any record is read: renames what an interrupted save left due. False when its list
-    // stays, because a record could not be put in place or the list not removed; `stillDue` then names the
-    // records whose temporary files hold the save, and the player is told that progress cannot be saved.
-    static bool finishInterruptedSave(std::vector<std::string>* stillDue = nullptr);
+    // stays, because it cannot be read, a record could not be put in place or the list not removed; `done`
+    // then says which, and the player is told that progress cannot be saved.
+    static bool finishInterruptedSave(Finishing* done = nullptr);
+    // The same with the list as the start read it, so that no second read of it can fail after the first
+    // went well.
+    static bool finishInterruptedSave(const eng::files::SavedFile& list, Finishing* done);
+    // The list of a save that is due, as a file of the save folder.
+    static eng::files::SavedFile readList();
+    static constexpr const char* kCommitList = "records.commit";
 
     // Called at each moment of a save that a kill may fall into, by name. Tests stop the game there.
     static inline std::function<void(std::string_view moment)> s_probe;
@@ -66,7 +80,7 @@ public:
     static eng::files::SavedFile readDue(const std::string& name);
 
     // Loads a record's file through `check`, which says what is wrong with its bytes, and `load`, unless
-    // it is missing or damaged. A damaged file is set aside.
+    // it is missing, damaged or cannot be read. A damaged file is set aside; one that cannot be read is left.
     static RecordState load(const std::string& name, std::string (*check)(std::string_view bytes),
                             void (*load)(std::string_view bytes));
 
@@ -79,4 +93,6 @@ public:
     // Why the last save failed, with the file: "<folder>/quorvatide_db: cannot write: No space left on
     // device". Empty when it succeeded.
     static const std::string& lastFailure();
+    // Whether the last failed save is listed as due, so that the next start that can finish it does.
+    static bool lastFailureIsDue();
 };
