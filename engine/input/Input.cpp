@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 
 #include "scene/Director.h"
 #include "widgets/TextField.h"
@@ -23,9 +24,14 @@ bool isRunning(const WeakPtr<Node>& node) {
     return node.get() && node.get()->isRunning();
 }
 
+/// Whether a listener's node is where a touch can reach it; a modal one then covers, and one with openings
+/// lets touches through.
+bool isOpen(const Node& node, const TouchListener& listener) {
+    return listener.enabled && node.isRunning() && (!node.parent() || node.parent()->isShown());
+}
+
 bool covers(const Node& node, const TouchListener& listener) {
-    return listener.modal && listener.enabled && node.isRunning() &&
-           (!node.parent() || node.parent()->isShown());
+    return listener.modal && isOpen(node, listener);
 }
 
 }  // namespace
@@ -37,7 +43,26 @@ Input::Candidates Input::listenersInOrder(Scene& scene) {
     });
     std::ranges::stable_sort(candidates, {},
                              [](const auto& candidate) { return candidate.second->priority; });
+    putOpeningsFirst(candidates);
     return candidates;
+}
+
+void Input::putOpeningsFirst(Candidates& candidates) {
+    for (std::size_t at = 0; at < candidates.size(); ++at) {
+        const auto [node, listener] = candidates[at];
+        if (listener->openings.empty() || !isOpen(*node, *listener)) continue;
+        // Those that already come first stay where they are.
+        Candidates opened;
+        for (const WeakPtr<Node>& opening : listener->openings) {
+            const auto later = std::ranges::stable_partition(
+                candidates.begin() + static_cast<std::ptrdiff_t>(at) + 1, candidates.end(),
+                [&](const auto& candidate) { return candidate.first.get() != opening.get(); });
+            std::ranges::move(later, std::back_inserter(opened));
+            candidates.erase(later.begin(), later.end());
+        }
+        candidates.insert(candidates.begin() + static_cast<std::ptrdiff_t>(at), opened.begin(), opened.end());
+        at += opened.size();
+    }
 }
 
 /// Null while input is blocked.
@@ -153,6 +178,15 @@ bool Input::isDown(int id) const {
     return std::ranges::any_of(m_fingers, [id](const Finger& finger) { return finger.touch.id == id; });
 }
 
+std::optional<int> Input::fingerOf(const TouchListener& listener) const {
+    const auto held = std::ranges::find_if(m_fingers, [&](const Finger& finger) {
+        return std::ranges::any_of(finger.claims,
+                                   [&](const Claim& claim) { return claim.listener.get() == &listener; });
+    });
+    if (held == m_fingers.end()) return std::nullopt;
+    return held->touch.id;
+}
+
 void Input::touchDown(int id, Vec2 location) {
     touchCancel(id);
     const Touch touch{id, location, location, location};
@@ -166,6 +200,7 @@ void Input::touchDown(int id, Vec2 location) {
     bool exclusiveTaken = false;
     for (const auto& [node, listener] : candidates) {
         if (!node->isRunning() || !listener->enabled || (listener->exclusive && exclusiveTaken)) continue;
+        if (listener->oneFinger && fingerOf(*listener)) continue;
         const auto began = listener->onBegan;
         if (!began || !began(touch)) continue;
         // One that closed its layer or switched itself off as it claimed has let go of the touch already.

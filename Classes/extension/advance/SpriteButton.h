@@ -6,7 +6,8 @@
 #include "scene/Sprite.h"
 
 // A button made of one sprite, placed by its centre. It shows a normal, a highlighted and a disabled frame,
-// or, in sprite mode, leaves the sprite it was given alone.
+// or, in sprite mode, leaves the sprite it was given alone. Pressed, it belongs to the finger that pressed it
+// until that finger ends: others neither press it again nor release it.
 class SpriteButton : public TouchLayer {
 public:
     using Handler = std::function<void(SpriteButton*)>;
@@ -52,9 +53,6 @@ public:
     void onTouchCancelled(const eng::Touch& touch) override;
 
 protected:
-    /// The finger that pressed the button, while it is down.
-    bool isPressedBy(const eng::Touch& touch) const { return m_pressingTouch.isHeldBy(touch); }
-
     virtual void onPressedDown();
     virtual void onPressedUp();
     virtual void onPressedMoveInside();
@@ -66,9 +64,6 @@ private:
     void notify(Handler handler);
     void zoomTo(float scale);
 
-    // Pressed: a finger went down on the button and has not ended. The button belongs to that finger, and
-    // others neither press it again nor release it.
-    eng::HeldTouch m_pressingTouch;
     Handler m_onPressedDown;
     Handler m_onPressedUp;
     Handler m_onMoveInside;
