@@ -168,6 +168,10 @@ void Input::releaseClaimsOf(const Node& node) {
     cancelClaims([&](const Claim& claim) { return claim.node.get() == &node; });
 }
 
+void Input::letGo(const TouchListener& listener) {
+    cancelClaims([&](const Claim& claim) { return claim.listener.get() == &listener; });
+}
+
 Input::Finger* Input::find(int id) {
     const auto found =
         std::ranges::find_if(m_fingers, [id](const Finger& finger) { return finger.touch.id == id; });

@@ -44,6 +44,9 @@ public:
     void noteCoverChanged() { m_coverChanged = true; }
     /// For Node: the node is leaving the running scene, and its listeners let go of their touches.
     void releaseClaimsOf(const Node& node);
+    /// The listener lets go of the touches that it holds and hears each cancelled at once, as one switched
+    /// off does, for a control that turns inert in its own way while a finger is on it.
+    void letGo(const TouchListener& listener);
 
     /// Every listening node of the running scene hears it, topmost first; while a build blocks input, only
     /// the nodes that block.

@@ -88,7 +88,7 @@ TEST_F(WidgetsTest, AModalLayerLetsOnlyItsDelegatesBePressed) {
     EXPECT_EQ(presses, "ba");
 }
 
-TEST_F(WidgetsTest, ADelegateLetGoOfWhileHeldStaysSilentLikeAPlainButton) {
+TEST_F(WidgetsTest, AButtonLetGoOfWhileHeldStaysSilentAlsoAsADelegate) {
     struct Case {
         const char* what;
         void (*letGo)(SpriteButton&);
@@ -97,6 +97,7 @@ TEST_F(WidgetsTest, ADelegateLetGoOfWhileHeldStaysSilentLikeAPlainButton) {
         {"hidden", [](SpriteButton& button) { button.setVisible(false); }},
         {"removed", [](SpriteButton& button) { button.removeFromParent(); }},
         {"switched off", [](SpriteButton& button) { button.setTouchEnabled(false); }},
+        {"disabled", [](SpriteButton& button) { button.setEnable(false); }},
     };
     for (const Case& c : cases) {
         for (const bool delegated : {false, true}) {

@@ -63,6 +63,9 @@ void SpriteButton::setNormalFrame(eng::SpriteFrame* frame) {
 
 void SpriteButton::setEnable(bool enabled) {
     if (enabled == m_bEnabled) return;
+    // A press that the button is taken out of ends silent, as when its touch is switched off; the cancel
+    // comes first, since it puts back the normal looks.
+    if (!enabled) letGoOfTouches();
     m_bEnabled = enabled;
     if (enabled) {
         showFrame(m_pNormalFrame);
