@@ -51,17 +51,18 @@ void Input::putOpeningsFirst(Candidates& candidates) {
     for (std::size_t at = 0; at < candidates.size(); ++at) {
         const auto [node, listener] = candidates[at];
         if (listener->openings.empty() || !isOpen(*node, *listener)) continue;
-        // Those that already come first stay where they are.
-        Candidates opened;
-        for (const WeakPtr<Node>& opening : listener->openings) {
-            const auto later = std::ranges::stable_partition(
-                candidates.begin() + static_cast<std::ptrdiff_t>(at) + 1, candidates.end(),
-                [&](const auto& candidate) { return candidate.first.get() != opening.get(); });
-            std::ranges::move(later, std::back_inserter(opened));
-            candidates.erase(later.begin(), later.end());
-        }
-        candidates.insert(candidates.begin() + static_cast<std::ptrdiff_t>(at), opened.begin(), opened.end());
-        at += opened.size();
+        const auto isOpening = [&](const auto& candidate) {
+            return std::ranges::any_of(listener->openings, [&](const WeakPtr<Node>& opening) {
+                return opening.get() == candidate.first.get();
+            });
+        };
+        // Those that already come first stay where they are, and the others keep their order among
+        // themselves, so that of two openings on one spot the one drawn on top hears first, as anywhere else.
+        const auto self = candidates.begin() + static_cast<std::ptrdiff_t>(at);
+        const auto opened = std::ranges::stable_partition(self + 1, candidates.end(), std::not_fn(isOpening));
+        const auto count = std::ranges::ssize(opened);
+        std::rotate(self, opened.begin(), opened.end());
+        at += static_cast<std::size_t>(count);
     }
 }
 

@@ -48,9 +48,9 @@ public:
     /// switched on. Set it before the node enters, or call Input::noteCoverChanged.
     bool modal = false;
     /// The nodes that it lets a touch through to, as a dialog does to its buttons. While it is enabled and
-    /// its node's parent is shown, their listeners are offered each touch just before it, in this order,
-    /// wherever they stand in the scene, and it does not cover them. Each then claims and swallows as it
-    /// would anyway.
+    /// its node's parent is shown, their listeners are offered each touch just before it, wherever they
+    /// stand in the scene, and it does not cover them. Among themselves they keep the usual order, and each
+    /// claims and swallows as it would anyway.
     std::vector<WeakPtr<Node>> openings;
 };
 

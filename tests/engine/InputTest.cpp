@@ -288,6 +288,15 @@ TEST_F(InputTest, AModalListenerLetsTouchesThroughToItsOpeningsFirst) {
     modal->enabled = false;
     input.touchDown(0, {});
     EXPECT_EQ(takeDiary(), "between opening under ");
+
+    // Where openings overlap, the one drawn on top hears first, whatever order the listener names them in.
+    input.touchCancel(0);
+    modal->enabled = true;
+    listen("upper opening", 0, false);
+    modal->openings = {openingNode, scene().children().back().get()};
+    takeDiary();
+    input.touchDown(0, {});
+    EXPECT_EQ(takeDiary(), "upper opening opening modal ");
 }
 
 TEST_F(InputTest, WhatAnEarlierEndHandlerTakesFromTheOthersHearsTheTouchCancelled) {
