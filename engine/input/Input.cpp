@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <iterator>
 
 #include "scene/Director.h"
 #include "widgets/TextField.h"
