@@ -27,11 +27,8 @@ public:
     eng::Vec2 getdelegateMidPos() const { return delegateMidPos; }
     void setdelegateMidPos(eng::Vec2 point) { delegateMidPos = point; }
 
+    /// Takes a touch that misses every open node; one on a node goes on to whatever lies there.
     bool onTouchBegan(const eng::Touch& touch) override;
-    // Unlike its base, the shield forwards nothing: the nodes get their touches from the dispatcher.
-    void onTouchMoved(const eng::Touch&) override {}
-    void onTouchEnded(const eng::Touch&) override {}
-    void onTouchCancelled(const eng::Touch&) override {}
 
 private:
     bool coversAll() const override { return false; }

@@ -107,9 +107,10 @@ public:
     int m_nHomeNotice = HomeNotice::kNone;
     int m_nFirstReadyAchievement = 0;  // -1: none
     int m_nItemFlag[EquipItem::kCount] = {};
-    bool m_bDoufuMode = false;     // the home map shows the doufu levels
-    bool m_bEndlessPanel = false;  // the mode panel shows the endless mode, not the reward mode
-    bool m_bScreenTouched = false;
+    bool m_bDoufuMode = false;      // the home map shows the doufu levels
+    bool m_bEndlessPanel = false;   // the mode panel shows the endless mode, not the reward mode
+    bool m_bScreenTouched = false;  // a finger went down since the last scroll sound, and one is still down
+    int m_nScreenFingers = 0;       // the fingers down, as each uiBaseLayepp that heard them counts them
     bool m_bHomeButtonDown = false;
     bool m_bMaterialsChanged = false;
     bool m_bGunGranted = false;  // a gun was given outside the armoury

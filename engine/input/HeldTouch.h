@@ -6,8 +6,9 @@
 
 namespace eng {
 
-/// The one finger that a control follows from its press to its end. Another finger cannot take it over, and
-/// the moves and ends of other fingers are not its own.
+/// The one finger that a control follows from its press to its end, where the control is not the listener
+/// that claimed it: a scroll view dragged through the widgets inside it. Another finger cannot take it over,
+/// and the moves and ends of other fingers are not its own. A listener has TouchListener::oneFinger instead.
 class HeldTouch {
 public:
     /// Takes `touch`, unless another finger that is still down holds it.

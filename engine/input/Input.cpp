@@ -23,9 +23,14 @@ bool isRunning(const WeakPtr<Node>& node) {
     return node.get() && node.get()->isRunning();
 }
 
+/// Whether a listener's node is where a touch can reach it; a modal one then covers, and one with openings
+/// lets touches through.
+bool isOpen(const Node& node, const TouchListener& listener) {
+    return listener.enabled && node.isRunning() && (!node.parent() || node.parent()->isShown());
+}
+
 bool covers(const Node& node, const TouchListener& listener) {
-    return listener.modal && listener.enabled && node.isRunning() &&
-           (!node.parent() || node.parent()->isShown());
+    return listener.modal && isOpen(node, listener);
 }
 
 }  // namespace
@@ -37,7 +42,27 @@ Input::Candidates Input::listenersInOrder(Scene& scene) {
     });
     std::ranges::stable_sort(candidates, {},
                              [](const auto& candidate) { return candidate.second->priority; });
+    putOpeningsFirst(candidates);
     return candidates;
+}
+
+void Input::putOpeningsFirst(Candidates& candidates) {
+    for (std::size_t at = 0; at < candidates.size(); ++at) {
+        const auto [node, listener] = candidates[at];
+        if (listener->openings.empty() || !isOpen(*node, *listener)) continue;
+        const auto isOpening = [&](const auto& candidate) {
+            return std::ranges::any_of(listener->openings, [&](const WeakPtr<Node>& opening) {
+                return opening.get() == candidate.first.get();
+            });
+        };
+        // Those that already come first stay where they are, and the others keep their order among
+        // themselves, so that of two openings on one spot the one drawn on top hears first, as anywhere else.
+        const auto self = candidates.begin() + static_cast<std::ptrdiff_t>(at);
+        const auto opened = std::ranges::stable_partition(self + 1, candidates.end(), std::not_fn(isOpening));
+        const auto count = std::ranges::ssize(opened);
+        std::rotate(self, opened.begin(), opened.end());
+        at += static_cast<std::size_t>(count);
+    }
 }
 
 /// Null while input is blocked.
@@ -143,6 +168,10 @@ void Input::releaseClaimsOf(const Node& node) {
     cancelClaims([&](const Claim& claim) { return claim.node.get() == &node; });
 }
 
+void Input::letGo(const TouchListener& listener) {
+    cancelClaims([&](const Claim& claim) { return claim.listener.get() == &listener; });
+}
+
 Input::Finger* Input::find(int id) {
     const auto found =
         std::ranges::find_if(m_fingers, [id](const Finger& finger) { return finger.touch.id == id; });
@@ -151,6 +180,15 @@ Input::Finger* Input::find(int id) {
 
 bool Input::isDown(int id) const {
     return std::ranges::any_of(m_fingers, [id](const Finger& finger) { return finger.touch.id == id; });
+}
+
+std::optional<int> Input::fingerOf(const TouchListener& listener) const {
+    const auto held = std::ranges::find_if(m_fingers, [&](const Finger& finger) {
+        return std::ranges::any_of(finger.claims,
+                                   [&](const Claim& claim) { return claim.listener.get() == &listener; });
+    });
+    if (held == m_fingers.end()) return std::nullopt;
+    return held->touch.id;
 }
 
 void Input::touchDown(int id, Vec2 location) {
@@ -166,6 +204,7 @@ void Input::touchDown(int id, Vec2 location) {
     bool exclusiveTaken = false;
     for (const auto& [node, listener] : candidates) {
         if (!node->isRunning() || !listener->enabled || (listener->exclusive && exclusiveTaken)) continue;
+        if (listener->oneFinger && fingerOf(*listener)) continue;
         const auto began = listener->onBegan;
         if (!began || !began(touch)) continue;
         // One that closed its layer or switched itself off as it claimed has let go of the touch already.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -28,6 +29,8 @@ public:
     void touchCancel(int id);
     void cancelAllTouches();
     bool isDown(int id) const;
+    /// The first finger still down that the listener holds; for a one-finger listener, the one it follows.
+    std::optional<int> fingerOf(const TouchListener& listener) const;
 
     /// While a scene change is under way, or one of the nodes given here is in the running scene.
     bool isBlocked() const;
@@ -41,6 +44,9 @@ public:
     void noteCoverChanged() { m_coverChanged = true; }
     /// For Node: the node is leaving the running scene, and its listeners let go of their touches.
     void releaseClaimsOf(const Node& node);
+    /// The listener lets go of the touches that it holds and hears each cancelled at once, as one switched
+    /// off does, for a control that turns inert in its own way while a finger is on it.
+    void letGo(const TouchListener& listener);
 
     /// Every listening node of the running scene hears it, topmost first; while a build blocks input, only
     /// the nodes that block.
@@ -76,6 +82,8 @@ private:
     Scene* listeningScene() const;
     /// Every listener of the scene, in the order in which a new touch is offered to them.
     static Candidates listenersInOrder(Scene& scene);
+    /// Moves the listeners of each listener's openings to just before it.
+    static void putOpeningsFirst(Candidates& candidates);
     void lift(int id, TouchPhase phase);
     /// Tells the finger's claims one by one, settling after each, and empties them.
     void deliverLast(Finger& finger, TouchPhase phase);

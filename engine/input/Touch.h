@@ -1,11 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "core/Geometry.h"
 #include "core/Ref.h"
 
 namespace eng {
+
+class Node;
 
 /// One finger, from down to up. Points are in the design space.
 struct Touch {
@@ -37,10 +40,18 @@ public:
     bool exclusive = false;
     /// Negative priorities hear first, lowest first; then those of 0, topmost drawn first; then the positive.
     int priority = 0;
+    /// Follows the first finger that it claims until that finger ends: while that finger is down, a new touch
+    /// is not offered to it and goes on to the listeners below. Its handlers then hear one finger only.
+    bool oneFinger = false;
     /// Takes every touch that reaches it while enabled and its node's parent is shown, as a popup does. A
     /// touch held on anything below it is cancelled once it is there, or once its parent is shown or it is
     /// switched on. Set it before the node enters, or call Input::noteCoverChanged.
     bool modal = false;
+    /// The nodes that it lets a touch through to, as a dialog does to its buttons. While it is enabled and
+    /// its node's parent is shown, their listeners are offered each touch just before it, wherever they
+    /// stand in the scene, and it does not cover them. Among themselves they keep the usual order, and each
+    /// claims and swallows as it would anyway.
+    std::vector<WeakPtr<Node>> openings;
 };
 
 }  // namespace eng

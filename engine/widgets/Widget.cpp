@@ -6,6 +6,7 @@ namespace eng {
 
 Widget::Widget() : m_listener(listenToTouches(true)) {
     m_listener->exclusive = true;
+    m_listener->oneFinger = true;
     m_listener->onBegan = [this](const Touch& touch) { return begin(touch); };
     m_listener->onMoved = [this](const Touch& touch) { follow(touch, TouchPhase::Moved); };
     m_listener->onEnded = [this](const Touch& touch) { follow(touch, TouchPhase::Ended); };
@@ -42,7 +43,7 @@ Widget* Widget::scroller() {
 }
 
 bool Widget::begin(const Touch& touch) {
-    if (m_following || !accepts(touch.location)) return false;
+    if (!accepts(touch.location)) return false;
     m_touch = touch;
     m_following = m_pressed = true;
     m_dragged = false;
@@ -55,7 +56,7 @@ bool Widget::begin(const Touch& touch) {
 }
 
 void Widget::follow(const Touch& touch, TouchPhase phase) {
-    if (!m_following || touch.id != m_touch.id) return;
+    if (!m_following) return;
     m_touch = touch;
     m_following = phase == TouchPhase::Moved;
     Widget* around = scroller();

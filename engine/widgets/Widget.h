@@ -6,8 +6,9 @@
 
 namespace eng {
 
-/// A rectangle that follows one finger at a time. It gets nothing while it is hidden or disabled, under an
-/// ancestor that is, or outside an ancestor's clip. As it stands it is a scene file's panel.
+/// A rectangle that follows one finger at a time (TouchListener::oneFinger). It gets nothing while it is
+/// hidden or disabled, under an ancestor that is, or outside an ancestor's clip. As it stands it is a scene
+/// file's panel.
 class Widget : public Node {
 public:
     /// A finger that lifts outside the widget, or drags the scroll view around it, gives Cancelled.

@@ -1,6 +1,8 @@
+#include "core/Clock.h"
 #include "engine/EngineTest.h"
 #include "scene/Transition.h"
 #include "widgets/Button.h"
+#include "widgets/Flick.h"
 #include "widgets/PageView.h"
 #include "widgets/ScrollView.h"
 #include "widgets/TextField.h"
@@ -136,6 +138,27 @@ TEST_F(InputTest, APageViewTurnsBySwipeAndWhenAskedBeforeItRuns) {
     EXPECT_THAT(pages->page(1)->position(), IsAt(0, 0));
 }
 
+TEST_F(InputTest, AFlickIsTimedFromPressToEndAndGoesNoFasterThanAFinger) {
+    clock::useScript(0);
+    Flick flick;
+    flick.begin({100, 100});
+    EXPECT_EQ(flick.drag({130, 100}), Vec2(30, 0));
+    EXPECT_EQ(flick.drag({150, 98}), Vec2(20, -2));
+    clock::advance(100'000);
+    EXPECT_FALSE(flick.end({150, 98}));
+    EXPECT_NEAR(flick.velocity().x, 500, 1);
+    EXPECT_NEAR(flick.velocity().y, -20, 1);
+
+    flick.begin({});
+    clock::advance(16'667);
+    EXPECT_FALSE(flick.end({1e8f, -3e9f}));
+    EXPECT_EQ(flick.velocity(), Vec2(Flick::kFastest, -Flick::kFastest));
+
+    flick.begin({});
+    EXPECT_TRUE(flick.end({3, 3})) << "a tap";
+    EXPECT_EQ(flick.velocity(), Vec2()) << "a touch that took no time has no speed";
+}
+
 TEST_F(InputTest, AHeldTouchIsCancelledWhenItsLayerClosesHidesOrIsCovered) {
     TouchListener* popupListener = nullptr;
     const auto popup = [&](Node& parent, int depth, bool enabled = true) {
@@ -222,6 +245,58 @@ TEST_F(InputTest, AHeldTouchIsCancelledWhenItsLayerClosesHidesOrIsCovered) {
     hidden->setVisible(true);
     step();
     EXPECT_EQ(takeDiary(), "held held.cancel ");
+}
+
+TEST_F(InputTest, AOneFingerListenerIsNotOfferedAnotherFingerUntilItsOwnEnds) {
+    listen("below", 0, true);
+    listen("held", 1, true)->oneFinger = true;
+    input.touchDown(1, {});
+    input.touchDown(2, {});
+    input.touchMove(2, {5, 0});
+    input.touchUp(2);
+    EXPECT_EQ(takeDiary(), "held below below.move below.end2 ");
+    input.touchUp(1);
+    input.touchDown(3, {});
+    EXPECT_EQ(takeDiary(), "held.end1 held ");
+    input.touchCancel(3);
+    input.touchDown(4, {});
+    EXPECT_EQ(takeDiary(), "held.cancel held ");
+}
+
+TEST_F(InputTest, AModalListenerLetsTouchesThroughToItsOpeningsFirst) {
+    listen("under", -2, false);
+    TouchListener* opening = listen("opening", -1, false);
+    const WeakPtr<Node> openingNode = scene().children().back().get();
+    listen("between", 0, false);
+    TouchListener* modal = listen("modal", 1, true);
+    modal->modal = true;
+    modal->openings = {openingNode};
+    input.touchDown(0, {});
+    input.touchUp(0);
+    EXPECT_EQ(takeDiary(), "opening modal opening.end0 modal.end0 ");
+
+    // One that swallows keeps the touch from the modal listener, and is not covered by it.
+    opening->swallows = true;
+    input.touchDown(0, {});
+    input.noteCoverChanged();
+    step();
+    input.touchUp(0);
+    EXPECT_EQ(takeDiary(), "opening opening.end0 ");
+
+    // Switched off, the modal listener lets nothing through, and the others hear the touch in their order.
+    opening->swallows = false;
+    modal->enabled = false;
+    input.touchDown(0, {});
+    EXPECT_EQ(takeDiary(), "between opening under ");
+
+    // Where openings overlap, the one drawn on top hears first, whatever order the listener names them in.
+    input.touchCancel(0);
+    modal->enabled = true;
+    listen("upper opening", 0, false);
+    modal->openings = {openingNode, scene().children().back().get()};
+    takeDiary();
+    input.touchDown(0, {});
+    EXPECT_EQ(takeDiary(), "upper opening opening modal ");
 }
 
 TEST_F(InputTest, WhatAnEarlierEndHandlerTakesFromTheOthersHearsTheTouchCancelled) {

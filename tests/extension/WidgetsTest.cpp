@@ -88,6 +88,38 @@ TEST_F(WidgetsTest, AModalLayerLetsOnlyItsDelegatesBePressed) {
     EXPECT_EQ(presses, "ba");
 }
 
+TEST_F(WidgetsTest, AButtonLetGoOfWhileHeldStaysSilentAlsoAsADelegate) {
+    struct Case {
+        const char* what;
+        void (*letGo)(SpriteButton&);
+    };
+    const Case cases[] = {
+        {"hidden", [](SpriteButton& button) { button.setVisible(false); }},
+        {"removed", [](SpriteButton& button) { button.removeFromParent(); }},
+        {"switched off", [](SpriteButton& button) { button.setTouchEnabled(false); }},
+        {"disabled", [](SpriteButton& button) { button.setEnable(false); }},
+    };
+    for (const Case& c : cases) {
+        for (const bool delegated : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) +
+                         (delegated ? ", a modal layer's delegate" : ", a plain button"));
+            eng::Node* screen = scene->add(eng::Node::create());
+            eng::RefPtr<SpriteButton> button = addButton(screen, {100, 100}, "a");
+            if (delegated) screen->add(TouchDisableLayer::create(), 1)->addDelegate(button.get());
+            input().touchDown(0, {100, 100});
+            step();
+            c.letGo(*button);
+            step();
+            input().touchUp(0);
+            step();
+            EXPECT_EQ(presses, "");
+            EXPECT_EQ(button->getSprite()->frame(), normal.get());
+            screen->removeFromParent();
+            presses.clear();
+        }
+    }
+}
+
 TEST_F(WidgetsTest, ANumberCountsToItsTargetAndNoFurther) {
     NumberLabel* label = scene->add(NumberLabel::create("09", "extension/shuzi_jinqian_11x19.png", 11, 19));
     label->setValue(250, false);

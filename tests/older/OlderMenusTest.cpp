@@ -7,6 +7,7 @@
 #include "level/LiveLevel.h"
 #include "older/menus/Dialog.h"
 #include "older/menus/GeneralDialog.h"
+#include "older/menus/Slide.h"
 #include "older/menus/SlotMachinesLayer.h"
 #include "scene/Director.h"
 #include "stage/HudLayer.h"
@@ -107,6 +108,33 @@ TEST_F(OlderMenus, AFlickChoosesOnlyAnUnlockedChapter) {
     input.touchUp(0);
     game.step(5);
     EXPECT_EQ(world.m_nCurBigLevel, 1);
+}
+
+TEST_F(OlderMenus, ASlideFlickedHoweverFastRestsOnAPageOfItsOwn) {
+    open("Slide");
+    game.step(30);
+    const auto nodes = game.shownNodes();
+    const auto slide =
+        std::ranges::find_if(nodes, [](eng::Node* node) { return dynamic_cast<Slide*>(node); });
+    ASSERT_NE(slide, nodes.end());
+    const eng::Node& pages = *(*slide)->children().front();
+    constexpr float kPage = 400;
+    constexpr float kLastPage = 800 - GameWorld::kBigLevelCount * kPage;
+    // A finger that crosses a million points in a frame is faster than any, and the content, dragged far
+    // away, glides back for a minute.
+    for (const float distance : {-1e6f, 1e6f}) {
+        SCOPED_TRACE(distance);
+        game.down(1, kMiddle);
+        game.step();
+        game.move(1, kMiddle + eng::Vec2(distance, 0));
+        game.step();
+        game.up(1);
+        game.step(60 * 60);
+        EXPECT_EQ(pages.x(), distance < 0 ? kLastPage : 0);
+    }
+    game.drag(kMiddle, kMiddle - eng::Vec2(300, 0), 60);
+    game.step(60);
+    EXPECT_EQ(pages.x(), -kPage) << "a slow drag turns one page";
 }
 
 TEST_F(OlderMenus, LockedDifficultiesAndLevelsLeadNowhere) {

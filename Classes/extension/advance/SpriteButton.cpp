@@ -33,6 +33,7 @@ eng::RefPtr<SpriteButton> SpriteButton::createWithPicture(std::string_view pictu
 
 bool SpriteButton::init() {
     setPlacedByAnchor(true);
+    setFollowsOneFinger(true);
     setTouchEnabled(true);
     return true;
 }
@@ -62,6 +63,9 @@ void SpriteButton::setNormalFrame(eng::SpriteFrame* frame) {
 
 void SpriteButton::setEnable(bool enabled) {
     if (enabled == m_bEnabled) return;
+    // A press that the button is taken out of ends silent, as when its touch is switched off; the cancel
+    // comes first, since it puts back the normal looks.
+    if (!enabled) letGoOfTouches();
     m_bEnabled = enabled;
     if (enabled) {
         showFrame(m_pNormalFrame);
@@ -78,15 +82,13 @@ bool SpriteButton::isTouchInside(const eng::Touch& touch) const {
 }
 
 bool SpriteButton::onTouchBegan(const eng::Touch& touch) {
-    // A second finger elsewhere, on a stick for one, must not let go of the button.
-    if (!m_bEnabled || !isShown() || !isTouchInside(touch) || !m_pressingTouch.take(touch)) return false;
+    if (!m_bEnabled || !isShown() || !isTouchInside(touch)) return false;
     onPressedDown();
     if (m_bZoomOnHighlight) zoomTo(kPressedScale);
     return true;
 }
 
 void SpriteButton::onTouchMoved(const eng::Touch& touch) {
-    if (!isPressedBy(touch)) return;
     if (isTouchInside(touch)) {
         onPressedMoveInside();
     } else {
@@ -94,14 +96,13 @@ void SpriteButton::onTouchMoved(const eng::Touch& touch) {
     }
 }
 
-void SpriteButton::onTouchEnded(const eng::Touch& touch) {
-    if (!m_pressingTouch.release(touch)) return;
+void SpriteButton::onTouchEnded(const eng::Touch&) {
     onPressedUp();
     if (m_bZoomOnHighlight || scaleX() > 1) zoomTo(1);
 }
 
-void SpriteButton::onTouchCancelled(const eng::Touch& touch) {
-    if (m_pressingTouch.release(touch)) onPressedCancel();
+void SpriteButton::onTouchCancelled(const eng::Touch&) {
+    onPressedCancel();
 }
 
 void SpriteButton::onPressedDown() {

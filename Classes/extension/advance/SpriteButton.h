@@ -6,7 +6,8 @@
 #include "scene/Sprite.h"
 
 // A button made of one sprite, placed by its centre. It shows a normal, a highlighted and a disabled frame,
-// or, in sprite mode, leaves the sprite it was given alone.
+// or, in sprite mode, leaves the sprite it was given alone. Pressed, it belongs to the finger that pressed it
+// until that finger ends: others neither press it again nor release it.
 class SpriteButton : public TouchLayer {
 public:
     using Handler = std::function<void(SpriteButton*)>;
@@ -40,6 +41,7 @@ public:
     bool getZoomInOnHighlight() const { return m_bZoomOnHighlight; }
     void setZoomInOnHighlight(bool zoom) { m_bZoomOnHighlight = zoom; }
     bool getEnable() const { return m_bEnabled; }
+    // Disabled, the button shows its disable frame or tint and answers no touch; one held on it is cancelled.
     void setEnable(bool enabled);
     // The tint of a disabled button without a disable frame. It reaches the sprite with setCascadeColor.
     eng::Color getUnableColor() const { return m_unableColor; }
@@ -52,9 +54,6 @@ public:
     void onTouchCancelled(const eng::Touch& touch) override;
 
 protected:
-    /// The finger that pressed the button, while it is down.
-    bool isPressedBy(const eng::Touch& touch) const { return m_pressingTouch.isHeldBy(touch); }
-
     virtual void onPressedDown();
     virtual void onPressedUp();
     virtual void onPressedMoveInside();
@@ -66,9 +65,6 @@ private:
     void notify(Handler handler);
     void zoomTo(float scale);
 
-    // Pressed: a finger went down on the button and has not ended. The button belongs to that finger, and
-    // others neither press it again nor release it.
-    eng::HeldTouch m_pressingTouch;
     Handler m_onPressedDown;
     Handler m_onPressedUp;
     Handler m_onMoveInside;

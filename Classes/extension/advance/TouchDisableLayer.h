@@ -1,12 +1,13 @@
 #pragma once
 
 #include <initializer_list>
-#include <map>
 #include <vector>
 
 #include "extension/advance/TouchLayer.h"
 
-// The base of modal dialogs: while enabled it takes every touch, and passes it on to its delegates only.
+// The base of modal dialogs: while enabled and its parent is shown it takes every touch, and lets through
+// only those that its delegates take. The engine offers each touch to the delegates just before the layer
+// (eng::TouchListener::openings), so they claim, swallow and are cancelled by its rules as any button is.
 class TouchDisableLayer : public TouchLayer {
 public:
     static eng::RefPtr<TouchDisableLayer> create() { return eng::make<TouchDisableLayer>(); }
@@ -17,32 +18,21 @@ public:
     void addDelegate(std::initializer_list<eng::Node*> delegates);
     void removeDelegate(eng::Node* delegate);
     void removeDelegate(std::initializer_list<eng::Node*> delegates);
-    void removeAllDelegate() { m_vDelegates.clear(); }
+    void removeAllDelegate();
 
     bool getEnable() const { return m_bEnabled; }
     void setEnable(bool enabled);
 
     bool onTouchBegan(const eng::Touch& touch) override;
-    void onTouchMoved(const eng::Touch& touch) override;
-    void onTouchEnded(const eng::Touch& touch) override;
-    void onTouchCancelled(const eng::Touch& touch) override;
 
 protected:
     /// False for a layer that lets some touches through.
     virtual bool coversAll() const { return true; }
 
-    using Delegates = std::vector<eng::RefPtr<TouchLayer>>;
-
-    /// Offers the touch to every delegate, and notes those that take it. Says whether one did.
-    bool offerToDelegates(const eng::Touch& touch);
-    bool delegateTook(const eng::Touch& touch) const { return m_mTouchedDelegates.contains(touch.id); }
-
-    Delegates m_vDelegates;
-    // Those that took each touch that is down, by its id: a finger's end is not another finger's.
-    std::map<int, Delegates> m_mTouchedDelegates;
-
 private:
-    Delegates takeTouchedDelegates(const eng::Touch& touch);
+    /// The listener lets touches through to the delegates while the layer is enabled.
+    void openToDelegates();
 
+    std::vector<eng::RefPtr<TouchLayer>> m_vDelegates;
     bool m_bEnabled = true;
 };

@@ -10,8 +10,18 @@ void TouchLayer::setTouchEnabled(bool enabled) {
         m_pListener->onMoved = [this](const eng::Touch& touch) { onTouchMoved(touch); };
         m_pListener->onEnded = [this](const eng::Touch& touch) { onTouchEnded(touch); };
         m_pListener->onCancelled = [this](const eng::Touch& touch) { onTouchCancelled(touch); };
+        m_pListener->oneFinger = m_bOneFinger;
     }
     m_pListener->enabled = enabled;
+}
+
+void TouchLayer::setFollowsOneFinger(bool follows) {
+    m_bOneFinger = follows;
+    if (m_pListener) m_pListener->oneFinger = follows;
+}
+
+void TouchLayer::letGoOfTouches() {
+    if (m_pListener) eng::Director::get().input().letGo(*m_pListener);
 }
 
 void TouchLayer::setModal(bool modal) {

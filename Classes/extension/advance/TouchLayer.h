@@ -1,11 +1,10 @@
 #pragma once
 
-#include "input/HeldTouch.h"
 #include "input/Touch.h"
 #include "scene/Layer.h"
 
-// A layer that takes touches one at a time through virtual handlers, and swallows those it takes. The
-// handlers are public so that a modal layer can pass its touches on.
+// A layer that takes touches through virtual handlers, and swallows those it takes. The engine hands them
+// over: a modal layer lets its delegates be offered a touch, it does not pass touches on itself.
 class TouchLayer : public eng::Layer {
 public:
     // Off at first. While off the layer ignores touches without changing its looks.
@@ -20,12 +19,18 @@ public:
     virtual void onTouchCancelled(const eng::Touch&) {}
 
 protected:
+    // A layer that follows one finger, from its press to its end, is not offered another finger meanwhile
+    // (eng::TouchListener::oneFinger), and its handlers hear that finger only. Off at first.
+    void setFollowsOneFinger(bool follows);
     // A modal layer takes every touch while its parent is shown, and a touch held below it is cancelled once
     // it opens. Touches must be enabled first.
     void setModal(bool modal);
-    // For its priority and swallowing; null until touches were first enabled.
+    // The fingers that the layer holds are cancelled for it now, and their ends are not its own.
+    void letGoOfTouches();
+    // For its priority, swallowing and openings; null until touches were first enabled.
     eng::TouchListener* touchListener() const { return m_pListener; }
 
 private:
     eng::RefPtr<eng::TouchListener> m_pListener;
+    bool m_bOneFinger = false;
 };

@@ -6,12 +6,13 @@
 namespace {
 constexpr float kDragSlack = 30;
 constexpr float kDeceleration = 1500;
-constexpr Flick::Glide kLongestGlide{800, 0.8f};
+constexpr eng::Flick::Glide kLongestGlide{800, 0.8f};
 constexpr float kLongestSettle = 0.5f;
 constexpr float kCentringSeconds = 0.2f;
 }  // namespace
 
 bool BigLevelScroolView::init() {
+    setFollowsOneFinger(true);
     setTouchEnabled(true);
     scheduleUpdate();
     return true;
@@ -39,7 +40,7 @@ void BigLevelScroolView::goToShowItem(int index) {
 void BigLevelScroolView::settleAt(float x, float seconds) {
     // Two moves at once would add up, and end between two items.
     m_pContainer->stopAllActions();
-    m_pContainer->runAction(Flick::settle(seconds, {x, m_pContainer->y()}));
+    m_pContainer->runAction(eng::Flick::settle(seconds, {x, m_pContainer->y()}));
 }
 
 float BigLevelScroolView::needMoveDisOfItem(int index) const {
@@ -61,21 +62,17 @@ bool BigLevelScroolView::isTouchInsideNode(const eng::Node* item, const eng::Tou
 }
 
 bool BigLevelScroolView::onTouchBegan(const eng::Touch& touch) {
-    if (m_pAllNodes.empty() || !m_layout.viewRect.contains(touch.location) || !m_dragTouch.take(touch))
-        return false;
+    if (m_pAllNodes.empty() || !m_layout.viewRect.contains(touch.location)) return false;
     m_flick.begin(touch.location);
     return true;
 }
 
 void BigLevelScroolView::onTouchMoved(const eng::Touch& touch) {
-    if (!m_dragTouch.isHeldBy(touch)) return;
-    m_pContainer->setX(withinLimits(m_pContainer->x() + touch.delta().x, kDragSlack));
+    m_pContainer->setX(withinLimits(m_pContainer->x() + m_flick.drag(touch.location).x, kDragSlack));
 }
 
 void BigLevelScroolView::onTouchEnded(const eng::Touch& touch) {
-    if (!m_dragTouch.release(touch)) return;
-    m_flick.end(touch.location);
-    if (m_flick.isTap()) {
+    if (m_flick.end(touch.location)) {
         tap(touch);
     } else {
         glide();
@@ -91,7 +88,7 @@ void BigLevelScroolView::tap(const eng::Touch& touch) {
 }
 
 void BigLevelScroolView::glide() {
-    const Flick::Glide glide = Flick::glide(m_flick.velocity().x, kDeceleration, kLongestGlide);
+    const eng::Flick::Glide glide = eng::Flick::glide(m_flick.velocity().x, kDeceleration, kLongestGlide);
     float goal = m_pContainer->x() + glide.distance;
     if (m_layout.snap) goal = needMoveDisOfItem(getNearestItem(goal));
     goal = withinLimits(goal, 0);

@@ -4,9 +4,10 @@
 #include <vector>
 
 #include "extension/advance/TouchLayer.h"
-#include "older/menus/Flick.h"
+#include "widgets/Flick.h"
 
-/// A carousel: one row of items to drag and flick, of which the one on the centre line is drawn largest.
+/// A carousel: one row of items to drag and flick, of which the one on the centre line is drawn largest. It
+/// follows one finger.
 class BigLevelScroolView : public TouchLayer {
 public:
     /// While a handler runs, the view's tag is the index of the item that it is about.
@@ -40,7 +41,6 @@ public:
     bool onTouchBegan(const eng::Touch& touch) override;
     void onTouchMoved(const eng::Touch& touch) override;
     void onTouchEnded(const eng::Touch& touch) override;
-    void onTouchCancelled(const eng::Touch& touch) override { m_dragTouch.release(touch); }
     void update(float dt) override;
 
 private:
@@ -55,8 +55,7 @@ private:
     Layout m_layout;
     Handler m_onClick;
     Handler m_onSelect;
-    eng::HeldTouch m_dragTouch;  // the one finger that drags or taps the row
-    Flick m_flick;
+    eng::Flick m_flick;
     eng::Node* m_pContainer = nullptr;
     Items m_pAllNodes;
 };

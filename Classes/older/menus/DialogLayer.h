@@ -1,21 +1,14 @@
 #pragma once
 
-#include "extension/advance/TouchLayer.h"
+#include "scene/Layer.h"
 
-/// A bare base for dialogs: it dims the screen, and passes the touches that it is given on to a menu. A
-/// derived dialog supplies the menu and listens for the touches.
+/// A bare base for dialogs: it dims the screen. It takes no touches; a derived dialog would listen for them
+/// and make its buttons its own.
 class DialogLayer : public eng::ColorLayer {
 public:
     static eng::RefPtr<DialogLayer> create() { return eng::make<DialogLayer>(); }
     DialogLayer() : ColorLayer(eng::kBlack.withAlpha(125)) {}
     bool init();
-
-    /// Claims every touch.
-    bool onTouchBegan(const eng::Touch& touch);
-    void onTouchMoved(const eng::Touch& touch);
-    void onTouchEnded(const eng::Touch& touch);
-    /// The menu hears of it as an end.
-    void onTouchCancelled(const eng::Touch& touch) { onTouchEnded(touch); }
 
     void okMenuItemCallback(eng::Node* sender);
     void cancelMenuItemCallback(eng::Node*) { removeFromParent(false); }
@@ -23,9 +16,4 @@ public:
 protected:
     /// The bare dialog has no contents.
     void initDialog() {}
-
-    eng::RefPtr<TouchLayer> m_pMenu;
-
-private:
-    bool m_bTouchedMenu = false;
 };

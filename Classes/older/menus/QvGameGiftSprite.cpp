@@ -62,7 +62,6 @@ bool QvGameGiftSprite::onTouchBegan(const eng::Touch& touch) {
 }
 
 void QvGameGiftSprite::onTouchMoved(const eng::Touch& touch) {
-    if (!isPressedBy(touch)) return;
     m_bHeld = isTouchInside(touch);
     SpriteButton::onTouchMoved(touch);
     tryMoveTo(touch.location);

@@ -8,6 +8,10 @@ constexpr float kDeceleration = 600;
 
 bool Slide::init() {
     if (!TouchDisableLayer::init()) return false;
+    setFollowsOneFinger(true);
+    // Heard only while the slide follows a finger, or outside its rectangle.
+    eng::TouchListener* others = listenToTouches(true);
+    others->onBegan = [this](const eng::Touch& touch) { return m_touchRect.contains(touch.location); };
     m_touchRect = {{}, size()};
     setSlideType(m_eType);
     m_nTileLength = m_nSlideLength;
@@ -37,27 +41,17 @@ eng::Vec2 Slide::alongAxis(const eng::Touch& touch) const {
 
 bool Slide::onTouchBegan(const eng::Touch& touch) {
     if (!m_touchRect.contains(touch.location)) return false;
-    if (offerToDelegates(touch)) return true;
-    // Another finger beside the buttons is taken, and moves nothing while the first drags.
-    if (!m_dragTouch.take(touch)) return true;
-
     m_pContainer->stopAllActions();
-    m_lastTouch = alongAxis(touch);
-    m_flick.begin(m_lastTouch);
+    m_flick.begin(alongAxis(touch));
     return true;
 }
 
 void Slide::onTouchMoved(const eng::Touch& touch) {
-    if (delegateTook(touch)) return TouchDisableLayer::onTouchMoved(touch);
-    if (!m_dragTouch.isHeldBy(touch)) return;
-    const eng::Vec2 current = alongAxis(touch);
-    m_pContainer->setPosition(m_pContainer->position() + current - std::exchange(m_lastTouch, current));
+    m_pContainer->setPosition(m_pContainer->position() + m_flick.drag(alongAxis(touch)));
 }
 
 void Slide::onTouchEnded(const eng::Touch& touch) {
-    if (delegateTook(touch)) return TouchDisableLayer::onTouchEnded(touch);
-    if (!m_dragTouch.release(touch)) return;
-    m_flick.end(m_lastTouch);
+    m_flick.end(alongAxis(touch));
     if (isVertical()) {
         slideVertical();
     } else {
@@ -65,26 +59,21 @@ void Slide::onTouchEnded(const eng::Touch& touch) {
     }
 }
 
-// A cancelled drag leaves the content where it is, without a glide.
-void Slide::onTouchCancelled(const eng::Touch& touch) {
-    m_dragTouch.release(touch);
-    TouchDisableLayer::onTouchCancelled(touch);
-}
-
 float Slide::glideDistance() const {
     const eng::Vec2 velocity = m_flick.velocity();
-    return Flick::glide(std::trunc(isVertical() ? velocity.y : velocity.x), kDeceleration).distance;
+    return eng::Flick::glide(std::trunc(isVertical() ? velocity.y : velocity.x), kDeceleration).distance;
 }
 
-/// The next tile boundary away from 0.
-float Slide::tileBeyond(int boundary) const {
+/// The next tile boundary away from 0. Boundaries are reckoned in floats, since a content dragged far enough
+/// lies beyond the range of an int.
+float Slide::tileBeyond(float boundary) const {
     return boundary > 0 ? boundary + m_nTileLength : boundary - m_nTileLength;
 }
 
 void Slide::slideHorizon() {
     float goal = m_pContainer->x() + glideDistance();
     if (absorbs()) {
-        const int boundary = m_nTileLength * (static_cast<int>(goal) / m_nTileLength);
+        const float boundary = m_nTileLength * std::trunc(goal / m_nTileLength);
         goal = std::abs(goal) < std::abs(boundary) + m_nTileLength / 2 ? boundary : tileBeyond(boundary);
     }
     goal += m_border.left;
@@ -103,8 +92,8 @@ void Slide::slideVertical() {
     const float height = size().height;
     float goal = m_pContainer->y() + glideDistance();
     if (absorbs()) {
-        const int boundary =
-            static_cast<int>(m_nTileLength * (static_cast<int>(goal - height) / m_nTileLength) + height);
+        const float boundary =
+            std::trunc(m_nTileLength * std::trunc((goal - height) / m_nTileLength) + height);
         goal = std::abs(goal) > std::abs(boundary) - m_nTileLength / 2 ? boundary : tileBeyond(boundary);
     }
     goal += m_border.top;
@@ -120,5 +109,5 @@ void Slide::slideVertical() {
 
 void Slide::glideTo(eng::Vec2 goal) {
     const float seconds = std::sqrt(2 * goal.distanceTo(m_pContainer->position()) / kDeceleration);
-    m_pContainer->runAction(Flick::settle(seconds, goal));
+    m_pContainer->runAction(eng::Flick::settle(seconds, goal));
 }

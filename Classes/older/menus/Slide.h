@@ -1,7 +1,7 @@
 #pragma once
 
 #include "extension/advance/TouchDisableLayer.h"
-#include "older/menus/Flick.h"
+#include "widgets/Flick.h"
 
 enum class slideType { Horizontal = 0, Vertical = 1 };
 
@@ -17,8 +17,9 @@ struct SlideBorder {
     }
 };
 
-/// A window-sized container that is dragged and flicked along one axis. Its delegates get each touch first;
-/// only a touch that none of them takes scrolls it.
+/// A window-sized container that is dragged and flicked along one axis, by one finger at a time. Its
+/// delegates are offered each touch first; only a touch that none of them takes scrolls it, and another
+/// finger in its touch rectangle is taken meanwhile and moves nothing.
 class Slide : public TouchDisableLayer {
 public:
     static eng::RefPtr<Slide> create() { return eng::make<Slide>(); }
@@ -46,8 +47,8 @@ public:
 
     bool onTouchBegan(const eng::Touch& touch) override;
     void onTouchMoved(const eng::Touch& touch) override;
+    /// Glides on; a cancelled drag leaves the content where it is.
     void onTouchEnded(const eng::Touch& touch) override;
-    void onTouchCancelled(const eng::Touch& touch) override;
 
 private:
     bool coversAll() const override { return false; }
@@ -56,7 +57,7 @@ private:
     eng::Vec2 alongAxis(const eng::Touch& touch) const;
     float glideDistance() const;
     bool absorbs() const { return m_bTileAbsorb && m_nTileLength > 0; }
-    float tileBeyond(int boundary) const;
+    float tileBeyond(float boundary) const;
     void slideHorizon();
     void slideVertical();
     void glideTo(eng::Vec2 goal);
@@ -67,8 +68,6 @@ private:
     int m_nTileLength = 0;
     bool m_bTileAbsorb = false;
     SlideBorder m_border;
-    eng::Vec2 m_lastTouch;
-    Flick m_flick;
+    eng::Flick m_flick;
     eng::Node* m_pContainer = nullptr;
-    eng::HeldTouch m_dragTouch;  // the one finger that drags the content
 };

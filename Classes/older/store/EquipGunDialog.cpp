@@ -28,15 +28,23 @@ const GameResetStep restart = GameResetStep::restoring(EquipGunDialogScrollView:
 bool EquipGunDialog::init() {
     TouchDisableLayer::init();
     place::sprite(this, "bgkuang_beibao02.png", {56, 20}, -1, {0, 0});
-    addDelegate(add(EquipGunDialogScrollView::create()));
+    m_pStrip = add(EquipGunDialogScrollView::create());
+    addDelegate(m_pStrip);
     place::sprite(this, "bgkuang_beibao.png", {0, 0}, 1, {0, 0});
     return true;
+}
+
+// A touch beside the strip closes the bag, also while another finger drags the strip.
+bool EquipGunDialog::onTouchBegan(const eng::Touch& touch) {
+    if (!kTouchBand.contains(touch.location)) m_pStrip->runQuitAction();
+    return TouchDisableLayer::onTouchBegan(touch);
 }
 
 bool EquipGunDialogScrollView::init() {
     setSize(EquipGunDialog::kSize);
     addSlot(GunType::None)->setPicture("zi_xiezai (2).png");
     for (const GunType gun : GameWorld::shared()->m_vBoughtGuns) chartletSprite(addSlot(gun), gun);
+    setFollowsOneFinger(true);
     setTouchEnabled(true);
     return true;
 }
@@ -56,22 +64,19 @@ void EquipGunDialogScrollView::chartletSprite(eng::Sprite* icon, GunType gun) {
 }
 
 bool EquipGunDialogScrollView::onTouchBegan(const eng::Touch& touch) {
-    if (!kTouchBand.contains(touch.location)) runQuitAction();
-    if (m_bQuitting || !m_dragTouch.take(touch)) return false;
-    m_lastPoint = touch.location;
+    if (m_bQuitting || !kTouchBand.contains(touch.location)) return false;
     m_flick.begin(touch.location);
     return true;
 }
 
 void EquipGunDialogScrollView::onTouchMoved(const eng::Touch& touch) {
-    if (!m_dragTouch.isHeldBy(touch)) return;
-    setX(x() + (touch.location - std::exchange(m_lastPoint, touch.location)).x);
+    setX(x() + m_flick.drag(touch.location).x);
 }
 
 void EquipGunDialogScrollView::onTouchEnded(const eng::Touch& touch) {
-    if (!m_dragTouch.release(touch) || m_bQuitting) return;
-    m_flick.end(touch.location);
-    if (m_flick.isTap()) {
+    const bool tapped = m_flick.end(touch.location);
+    if (m_bQuitting) return;
+    if (tapped) {
         tap(touch);
     } else {
         glide();
@@ -92,12 +97,12 @@ void EquipGunDialogScrollView::tap(const eng::Touch& touch) {
 }
 
 void EquipGunDialogScrollView::glide() {
-    const auto [distance, seconds] = Flick::glide(m_flick.velocity().x, store::kListDeceleration,
-                                                  {store::kLongestGlide, kLongestGlideSeconds});
+    const auto [distance, seconds] = eng::Flick::glide(m_flick.velocity().x, store::kListDeceleration,
+                                                       {store::kLongestGlide, kLongestGlideSeconds});
     const float overhang = std::max(0.0f, kSlotPitch * (m_vSlots.size() + 1) - kWindowRight);
     const eng::Vec2 target(std::clamp(x() + distance, -overhang, 0.0f), y());
     stopAllActions();
-    runAction(Flick::settle(std::min(seconds, kLongestGlideSeconds), target));
+    runAction(eng::Flick::settle(std::min(seconds, kLongestGlideSeconds), target));
 }
 
 void EquipGunDialogScrollView::runQuitAction() {

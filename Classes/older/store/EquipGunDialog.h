@@ -4,11 +4,13 @@
 
 #include "extension/advance/TouchDisableLayer.h"
 #include "extension/utils/GunType.h"
-#include "older/menus/Flick.h"
+#include "widgets/Flick.h"
 
 namespace eng {
 class Sprite;
 }
+
+class EquipGunDialogScrollView;
 
 /// The bag that slides over the older weapon page, to choose the gun of one slot.
 class EquipGunDialog : public TouchDisableLayer {
@@ -20,9 +22,14 @@ public:
     static eng::RefPtr<EquipGunDialog> create() { return eng::make<EquipGunDialog>(); }
     bool init();
     void clearSelf() { removeFromParent(); }
+
+    bool onTouchBegan(const eng::Touch& touch) override;
+
+private:
+    EquipGunDialogScrollView* m_pStrip = nullptr;
 };
 
-/// The bag's scrolling row: a slot that unloads, then one for each bought gun.
+/// The bag's scrolling row: a slot that unloads, then one for each bought gun. It follows one finger.
 class EquipGunDialogScrollView : public TouchLayer {
 public:
     /// The slot chosen last.
@@ -37,7 +44,6 @@ public:
     bool onTouchBegan(const eng::Touch& touch) override;
     void onTouchMoved(const eng::Touch& touch) override;
     void onTouchEnded(const eng::Touch& touch) override;
-    void onTouchCancelled(const eng::Touch& touch) override { m_dragTouch.release(touch); }
 
 private:
     struct Slot {
@@ -51,8 +57,6 @@ private:
     void actionDoneCallBack();
 
     std::vector<Slot> m_vSlots;
-    eng::HeldTouch m_dragTouch;  // the one finger that drags or taps the strip
-    Flick m_flick;
-    eng::Vec2 m_lastPoint;
+    eng::Flick m_flick;
     bool m_bQuitting = false;
 };

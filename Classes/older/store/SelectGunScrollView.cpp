@@ -23,6 +23,11 @@ const GameResetStep restart = GameResetStep::restoring(SelectGunScrollView::m_nC
 
 }  // namespace
 
+void SelectGunScrollView::onEnter() {
+    setFollowsOneFinger(true);
+    setTouchEnabled(true);
+}
+
 void SelectGunScrollView::addPage(const eng::RefPtr<SelectGunItem>& card) {
     if (!card) return;
     m_pPageLayer.push_back(add(card));
@@ -49,23 +54,20 @@ float SelectGunScrollView::withinRange(float scroll) const {
 }
 
 bool SelectGunScrollView::onTouchBegan(const eng::Touch& touch) {
-    if (!GameLevelData::buyGunSelect_Size.contains(touch.location) || !m_dragTouch.take(touch)) return false;
+    if (!GameLevelData::buyGunSelect_Size.contains(touch.location)) return false;
     stopAllActions();
-    m_lastPoint = touch.location;
     m_flick.begin(touch.location);
     return true;
 }
 
 void SelectGunScrollView::onTouchMoved(const eng::Touch& touch) {
-    if (!m_dragTouch.isHeldBy(touch)) return;
+    const float step = m_flick.drag(touch.location).y;
     if (store::isPending(StoreLesson::kBuyGun) || store::isPending(StoreLesson::kEquipGun)) return;
-    setY(y() + (touch.location - std::exchange(m_lastPoint, touch.location)).y);
+    setY(y() + step);
 }
 
 void SelectGunScrollView::onTouchEnded(const eng::Touch& touch) {
-    if (!m_dragTouch.release(touch)) return;
-    m_flick.end(touch.location);
-    if (m_flick.isTap()) {
+    if (m_flick.end(touch.location)) {
         tap(touch);
     } else {
         glide();
@@ -90,7 +92,7 @@ void SelectGunScrollView::glide() {
     const UIStoreLayer& shop = store::of(*this);
     if (shop.childByTag(StoreLesson::kBuyGun) || shop.childByTag(StoreLesson::kEquipGun)) return;
 
-    const auto [distance, seconds] = Flick::glide(m_flick.velocity().y, store::kListDeceleration,
-                                                  {store::kLongestGlide, kLongestGlideSeconds});
-    runAction(Flick::settle(seconds, {x(), withinRange(y() + distance)}));
+    const auto [distance, seconds] = eng::Flick::glide(m_flick.velocity().y, store::kListDeceleration,
+                                                       {store::kLongestGlide, kLongestGlideSeconds});
+    runAction(eng::Flick::settle(seconds, {x(), withinRange(y() + distance)}));
 }

@@ -4,18 +4,19 @@
 
 #include "extension/advance/TouchLayer.h"
 #include "extension/utils/GunType.h"
-#include "older/menus/Flick.h"
+#include "widgets/Flick.h"
 
 class SelectGunItem;
 
 /// The older store's column of gun cards. It scrolls by drag and flick, and hands a tap to the card under it.
+/// It follows one finger.
 class SelectGunScrollView : public TouchLayer {
 public:
     /// The gun that the upgrade panel shows. It is kept from one visit to the next.
     static inline GunType m_nCurSelectItemGunType = GunType::Gatling;
 
     static eng::RefPtr<SelectGunScrollView> create() { return eng::make<SelectGunScrollView>(); }
-    void onEnter() override { setTouchEnabled(true); }
+    void onEnter() override;
     void onExit() override { setTouchEnabled(false); }
 
     void addPage(const eng::RefPtr<SelectGunItem>& card);
@@ -29,7 +30,6 @@ public:
     bool onTouchBegan(const eng::Touch& touch) override;
     void onTouchMoved(const eng::Touch& touch) override;
     void onTouchEnded(const eng::Touch& touch) override;
-    void onTouchCancelled(const eng::Touch& touch) override { m_dragTouch.release(touch); }
 
 private:
     void tap(const eng::Touch& touch);
@@ -37,8 +37,6 @@ private:
     float withinRange(float scroll) const;
 
     std::vector<SelectGunItem*> m_pPageLayer;  // the cards, from the top
-    eng::HeldTouch m_dragTouch;                // the one finger that drags or taps the column
-    Flick m_flick;
-    eng::Vec2 m_lastPoint;
+    eng::Flick m_flick;
     float m_fHighestScroll = 0;
 };

@@ -1,5 +1,7 @@
 #include "ui/common/uiBaseLayepp.h"
 
+#include <algorithm>
+
 #include "state/uiTools.h"
 
 bool uiBaseLayepp::init() {
@@ -9,12 +11,17 @@ bool uiBaseLayepp::init() {
 }
 
 bool uiBaseLayepp::onTouchBegan(const eng::Touch&) {
-    uiTools::getInstance()->m_bScreenTouched = true;
+    uiTools& menus = *uiTools::getInstance();
+    ++menus.m_nScreenFingers;
+    menus.m_bScreenTouched = true;
     return true;
 }
 
+// The end of one finger leaves the screen touched while another is down.
 void uiBaseLayepp::onTouchEnded(const eng::Touch&) {
-    uiTools::getInstance()->m_bScreenTouched = false;
+    uiTools& menus = *uiTools::getInstance();
+    menus.m_nScreenFingers = std::max(0, menus.m_nScreenFingers - 1);
+    if (menus.m_nScreenFingers == 0) menus.m_bScreenTouched = false;
 }
 
 void uiBaseLayepp::onTouchCancelled(const eng::Touch& touch) {

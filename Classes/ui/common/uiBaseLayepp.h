@@ -3,7 +3,7 @@
 #include "extension/advance/TouchLayer.h"
 
 /// The base of the full-screen menus. It lets touches through and records in uiTools::m_bScreenTouched
-/// whether a finger is down; added on its own as a child, it does that for any screen.
+/// whether a finger is down, counting them; added on its own as a child, it does that for any screen.
 class uiBaseLayepp : public TouchLayer {
 public:
     static eng::RefPtr<uiBaseLayepp> create() { return eng::make<uiBaseLayepp>(); }

@@ -4,6 +4,7 @@
 
 #include "actions/Actions.h"
 #include "core/Log.h"
+#include "scene/Director.h"
 
 namespace {
 
@@ -14,8 +15,12 @@ constexpr float kDragDistance = 10;
 }  // namespace
 
 bool uiTeachLayer::init(const std::string& tip, eng::Vec2 target, eng::Vec2 figure, bool flipped) {
+    setFollowsOneFinger(true);
     setTouchEnabled(true);
     touchListener()->priority = kTouchPriority;
+    m_pGuard = listenToTouches(true);
+    m_pGuard->priority = kTouchPriority - 1;
+    m_pGuard->onBegan = [this](const eng::Touch& touch) { return guards(touch); };
     m_target = target;
     fadeInMask([=, this] {
         addArrow();
@@ -30,24 +35,25 @@ void uiTeachLayer::onExit() {
     if (m_onClose) m_onClose();
 }
 
-// The listener's swallowing is read after every handler, so each handler sets it for the finger at hand.
-bool uiTeachLayer::onTouchBegan(const eng::Touch& touch) {
-    // Like the forced tip, one on a screen that has been switched away waits for it.
+// Like the forced tip, one on a screen that has been switched away waits for it.
+bool uiTeachLayer::guards(const eng::Touch& touch) const {
     if (!isAllParentVisible()) return false;
-    touchListener()->swallows = true;
     if (!m_bReady) {
         eng::log("touch return");
         return true;
     }
-    if (!isOnTarget(touch.location)) return true;
+    // Another finger on the target is swallowed like one beside it.
+    return !isOnTarget(touch.location) || eng::Director::get().input().fingerOf(*touchListener());
+}
 
+// The tap's swallowing is read after every handler, so each handler sets it for its finger.
+bool uiTeachLayer::onTouchBegan(const eng::Touch& touch) {
+    if (!isAllParentVisible() || !m_bReady || !isOnTarget(touch.location)) return false;
     eng::log("touch across");
     if (m_bOutInBegan) {
         touchBeganReturnFunc();
         return false;
     }
-    // Another finger on the target is swallowed like one beside it.
-    if (!m_tappingTouch.take(touch)) return true;
     m_bStrayed = false;
     touchListener()->swallows = false;
     return true;
@@ -56,21 +62,18 @@ bool uiTeachLayer::onTouchBegan(const eng::Touch& touch) {
 void uiTeachLayer::onTouchMoved(const eng::Touch& touch) {
     const eng::Vec2 moved = touch.location - touch.startLocation;
     const bool dragged = std::abs(moved.x) > kDragDistance && std::abs(moved.y) > kDragDistance;
-    const bool tapping = m_tappingTouch.isHeldBy(touch);
-    if (tapping && (dragged || !isOnTarget(touch.location))) m_bStrayed = true;
-    touchListener()->swallows = !tapping || m_bStrayed;
+    if (dragged || !isOnTarget(touch.location)) m_bStrayed = true;
+    touchListener()->swallows = m_bStrayed;
 }
 
 void uiTeachLayer::onTouchEnded(const eng::Touch& touch) {
-    const bool tapping = m_tappingTouch.release(touch) && !m_bStrayed;
-    const bool accepted = tapping && isOnTarget(touch.location);
+    const bool accepted = !m_bStrayed && isOnTarget(touch.location);
     touchListener()->swallows = !accepted;
     if (accepted) touchBeganReturnFunc();
 }
 
-void uiTeachLayer::onTouchCancelled(const eng::Touch& touch) {
+void uiTeachLayer::onTouchCancelled(const eng::Touch&) {
     eng::log("onTouchCancelled");
-    m_tappingTouch.release(touch);
 }
 
 void uiTeachLayer::touchBeganReturnFunc() {

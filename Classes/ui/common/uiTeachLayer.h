@@ -21,6 +21,7 @@ public:
     /// Runs when the tap is accepted, before the mask flies apart.
     void bindStartCloseCallback(std::function<void()> callback) { m_onStartClose = std::move(callback); }
 
+    /// The tap: the first finger on the target, let through to the widget there until it strays.
     bool onTouchBegan(const eng::Touch& touch) override;
     void onTouchMoved(const eng::Touch& touch) override;
     void onTouchEnded(const eng::Touch& touch) override;
@@ -31,13 +32,15 @@ private:
     TipPlacement tipPlacement() const override { return {{1, 1}, {510, 75}, {0, 1}, {30, 75}}; }
 
     void touchBeganReturnFunc();  // closes
+    /// Whether the guard takes the touch: every touch that the tap may not.
+    bool guards(const eng::Touch& touch) const;
 
     std::function<void()> m_onStart;
     std::function<void()> m_onStartClose;
-    // The first finger on the target owns it until it ends, since the widget below follows that one: a tap
-    // by another would close the tip without a press. Strayed: it left the target or dragged, and its end is
-    // no tap.
-    eng::HeldTouch m_tappingTouch;
+    // The tip follows the first finger on the target until it ends, since the widget below follows that one:
+    // a tap by another would close the tip without a press. The guard, a listener heard before the tap's,
+    // swallows the others. Strayed: the tap left the target or dragged, and its end is no tap.
+    eng::TouchListener* m_pGuard = nullptr;
     bool m_bStrayed = false;
     bool m_bReady = false;
     bool m_bOutInBegan = false;

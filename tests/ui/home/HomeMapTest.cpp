@@ -217,6 +217,21 @@ TEST_F(HomeMapTest, AFingerThatAPopupTakesIsNoLongerOnTheScreen) {
     EXPECT_FALSE(menus.m_bScreenTouched);
 }
 
+TEST_F(HomeMapTest, TheScreenStaysTouchedUntilItsLastFingerEnds) {
+    goHome();
+    game.down(1, {400, 20});
+    game.down(2, {500, 20});
+    game.up(1);
+    game.step();
+    EXPECT_TRUE(menus.m_bScreenTouched);
+    game.up(2);
+    game.step();
+    EXPECT_FALSE(menus.m_bScreenTouched);
+    game.down(3, {400, 20});
+    game.step();
+    EXPECT_TRUE(menus.m_bScreenTouched) << "a finger that comes down again";
+}
+
 TEST_F(HomeMapTest, BackKeyAndQuitButtonAskTheHostToQuit) {
     goHome();
     game.back();
