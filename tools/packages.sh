@@ -6,8 +6,11 @@ game_packages=(
     libtinyxml-dev rapidjson-dev zlib1g-dev
     libcairo2-dev libpango1.0-dev librsvg2-dev libfontconfig-dev libjpeg-dev libmp3lame-dev fonts-play fonts-lato
 )
+# Besides the libraries, every program that a test runs and a base system lacks: Xvfb and xvfb-run, xauth,
+# xdotool, xprop and xev (x11-utils), evilwm (a window manager that brings no fonts of its own, so that the
+# tests see a machine without X core fonts as it is), desktop-file-validate, appstreamcli and java.
 test_packages=(
-    libgtest-dev libgmock-dev libbenchmark-dev default-jdk-headless xvfb xauth xdotool x11-utils
+    libgtest-dev libgmock-dev libbenchmark-dev default-jdk-headless xvfb xauth xdotool x11-utils evilwm
     desktop-file-utils appstream
 )
 

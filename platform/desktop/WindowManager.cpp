@@ -5,6 +5,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <algorithm>
 #include <span>
 
 namespace desktop {
@@ -70,9 +71,9 @@ bool grantsFullScreen(SDL_Window* window) {
     const ::Window root = DefaultRootWindow(display);
     if (!managerRuns(display, root)) return false;
     const Atom fullScreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
-    for (const unsigned long supported : Property(display, root, "_NET_SUPPORTED", XA_ATOM).items())
-        if (supported == fullScreen) return true;
-    return false;
+    // Named, so that the items live as long as the search: a temporary would free them before it starts.
+    const Property supported(display, root, "_NET_SUPPORTED", XA_ATOM);
+    return std::ranges::find(supported.items(), fullScreen) != supported.items().end();
 }
 
 }  // namespace desktop

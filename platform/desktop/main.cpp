@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 #include "app/GameApp.h"
@@ -11,6 +12,7 @@
 #include "core/Log.h"
 #include "desktop/CommandLine.h"
 #include "desktop/Folders.h"
+#include "desktop/MessageWindow.h"
 #include "desktop/Window.h"
 #include "render/Surface.h"
 #include "scene/Director.h"
@@ -29,11 +31,21 @@ std::string screenList() {
     return text + '\n';
 }
 
-/// A box for a player who started the game from a menu and sees no terminal. The game has nothing left to
-/// save while it waits, so a signal to quit ends it there.
-void showMessage(const std::string& text, SDL_Window* window) {
+/// The game's window while it is open, which gives way to a message window of the game's own.
+std::unique_ptr<eng::Surface>* g_gameSurface = nullptr;
+
+/// A box for a player who started the game from a menu and sees no terminal: the desktop's own, or where
+/// that cannot open (no helper program, no fonts on the X server) one that the game draws. The game has
+/// nothing left to save while it waits, so a signal to quit ends it there. Every refusal and every failure
+/// that ends the game comes here.
+void showMessage(const std::string& text) {
     desktop::Window::endOnSignals();
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitle, text.c_str(), window);
+    SDL_Window* parent = g_gameSurface && *g_gameSurface ? (*g_gameSurface)->window() : nullptr;
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitle, text.c_str(), parent) == 0) return;
+    eng::log("the desktop's message box failed: %s", SDL_GetError());
+    // The engine draws into one window at a time.
+    if (g_gameSurface) g_gameSurface->reset();
+    desktop::showOwnMessage(kTitle, text);
 }
 
 /// The desktop shows no ads: the game asks for one at every pause and every won level, which only a verbose
@@ -45,17 +57,22 @@ void answerGame(const std::string& method, const char*) {
 int play(const ScreenEntry* screen) {
     auto application = createApplication();
     std::string error;
-    const auto surface =
-        eng::Surface::openWindow("Quorvatide", eng::windowSize(), application->surfaceAttributes(), error);
+    std::unique_ptr<eng::Surface> surface =
+        eng::Surface::openWindow(kTitle, eng::windowSize(), application->surfaceAttributes(), error);
     if (!surface) {
         eng::logError("cannot open a window: %s", error.c_str());
         return EXIT_FAILURE;
     }
     surface->setIcon(kIcon);
+    g_gameSurface = &surface;
+    // No pointer to the window outlives it.
+    const struct Forget {
+        ~Forget() { g_gameSurface = nullptr; }
+    } forget;
     // A broken resource stops the game with its name: show it to a player who started the game from a menu.
     eng::setFatalHandler([](const std::string& reason) {
         const std::string text = "The game cannot go on:\n" + reason;
-        showMessage(text, nullptr);
+        showMessage(text);
     });
     if (!eng::audio::open()) std::fputs("no sound device: the game runs silent\n", stderr);
     eng::host::setBridge(answerGame);
@@ -73,8 +90,7 @@ int play(const ScreenEntry* screen) {
         showMessage(
             "Progress not saved.\nThe game could not write its save as it closed, so what was played "
             "since the last save is lost:\n" +
-                failure,
-            surface->window());
+            failure);
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;
@@ -87,7 +103,7 @@ int refuse(const std::string& message) {
     std::string lines = message;
     for (std::size_t end = lines.find(": "); end != std::string::npos; end = lines.find(". ", end))
         lines[++end] = '\n';
-    showMessage(lines, nullptr);
+    showMessage(lines);
     return EXIT_FAILURE;
 }
 

@@ -34,7 +34,7 @@ TEST_F(WindowTest, TheKeysWalkAndFireAndASignalSaves) {
                .mission("kill", {{"type", "all"}, {"num", 1}})
                .tmx();
     // Xlib and Mesa keep memory until the process ends, so leaks are left to the tests without a window.
-    EXPECT_EQ(shell("xvfb-run -a -s '-screen 0 800x480x24'", R"sh(
+    EXPECT_EQ(shell(xServer(), R"sh(
         export QUORVATIDE_RESOURCES=$PWD/resources SDL_AUDIODRIVER=none ASAN_OPTIONS=detect_leaks=0
         QUORVATIDE_VERBOSE=1 quorvatide --saves saves --open StageScene 2>log &
         game=$!
@@ -64,33 +64,108 @@ TEST_F(WindowTest, APauseWritesNothingToTheTerminal) {
         rm -r saves
         QUORVATIDE_VERBOSE=1 play_until_saved quorvatide --open uiPauseLayer
         grep -q 'showFullAd(pause)' log )sh"),
-                0);
+              0);
 }
 
-// A bare X server has no window manager to grant full screen: the game covers the display itself, and
-// puts the window back where it was.
+// A bare X server has no window manager to grant full screen: the game covers the display itself. Under a
+// manager the manager does it, and a manager that goes away while the game is full screen leaves nobody to
+// give the window back its place: the game does that too. Each way puts the window back where it was.
 TEST_F(WindowTest, F11CoversTheDisplayAndGivesTheWindowBack) {
-    EXPECT_EQ(shell("xvfb-run -a -s '-screen 0 1280x800x24'", R"sh(
+    EXPECT_EQ(shell(xServer("1280x800"), R"sh(
         export SDL_AUDIODRIVER=none ASAN_OPTIONS=detect_leaks=0
-        quorvatide --saves saves 2>log &
-        game=$!
-        trap 'kill -KILL $game 2>/dev/null || true' EXIT
-        window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Quorvatide$')
-        xdotool windowfocus --sync "$window"
         geometry() { xdotool getwindowgeometry --shell "$window" | grep -E '^(X|Y|WIDTH|HEIGHT)=' | tr '\n' ' '; }
         become() {
             local deadline=$((SECONDS + 30))
             until [ "$(geometry)" = "$1" ]; do
-                ((SECONDS < deadline)) || { echo "the window stays at $(geometry)instead of $1"; exit 1; }
+                ((SECONDS < deadline)) || { echo "$way: the window stays at $(geometry)instead of $1"; exit 1; }
                 kill -0 $game
                 sleep 0.1
             done
         }
-        windowed=$(geometry)
-        xdotool key F11
-        become 'X=0 Y=0 WIDTH=1280 HEIGHT=800 '
-        xdotool key F11
-        become "$windowed"
+        press_f11() { xdotool windowfocus --sync "$window" key F11; }
+        full='X=0 Y=0 WIDTH=1280 HEIGHT=800 '
+        for way in bare managed "manager gone"; do
+            [ "$way" = bare ] || window_manager
+            quorvatide --saves saves 2>log &
+            game=$!
+            trap 'kill -KILL $game ${manager:-} 2>/dev/null || true' EXIT
+            window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Quorvatide$')
+            windowed=$(geometry)
+            press_f11
+            become "$full"
+            if [ "$way" = "manager gone" ]; then
+                kill $manager
+                wait $manager || true
+            fi
+            press_f11
+            become "$windowed"
+            press_f11
+            become "$full"
+            press_f11
+            become "$windowed"
+            kill -TERM $game
+            wait $game || { echo "$way: the game ended with $?"; grep -v '^ALSA' log; exit 1; }
+            if [ "$way" = managed ]; then kill $manager; wait $manager || true; fi
+        done )sh"),
+              0);
+}
+
+// A player who turns to another window finds the game as it was left: it waits in the background, with no
+// frames, no clock and no music, until the window has the keyboard again.
+TEST_F(WindowTest, AWindowThatLosesThePlayerWaitsInTheBackground) {
+    EXPECT_EQ(shell(xServer(), R"sh(
+        export SDL_AUDIODRIVER=none ASAN_OPTIONS=detect_leaks=0 QUORVATIDE_VERBOSE=1
+        quorvatide --saves saves --open StageScene 2>log &
+        game=$!
+        xev -geometry 200x100+0+0 -name other >/dev/null &
+        other=$!
+        trap 'kill -KILL $game $other 2>/dev/null || true' EXIT
+        window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Quorvatide$')
+        elsewhere=$(timeout 60 xdotool search --sync --onlyvisible --name '^other$')
+        xdotool windowfocus --sync $window
+        times() { grep -c "the window $1" log || true; }
+        await() {
+            local deadline=$((SECONDS + 60))
+            until (($(times "$1") == $2)); do
+                ((SECONDS < deadline)) || { echo "$way: the window never $1 ($(times "$1") times)"; exit 1; }
+                kill -0 $game; sleep 0.1
+            done
+        }
+        count=0
+        for way in focus hide; do
+            case $way in
+                focus) xdotool windowfocus --sync $elsewhere ;;
+                hide) xdotool windowunmap --sync $window ;;
+            esac
+            await 'goes to the background' $((++count))
+            [ $way = hide ] && xdotool windowmap --sync $window
+            xdotool windowfocus --sync $window
+            await 'comes back' $count
+        done
+        kill -TERM $game
+        wait $game )sh"),
+              0);
+}
+
+// On a small display with a panel, the window fits inside what the panel leaves, with the game's shape.
+TEST_F(WindowTest, TheWindowOpensInsideTheUsableAreaOfTheDisplay) {
+    EXPECT_EQ(shell(xServer(), R"sh(
+        export SDL_AUDIODRIVER=none ASAN_OPTIONS=detect_leaks=0
+        # What a desktop with a panel of 40 pixels along the top says is left for windows. The server forgets
+        # what lies on its root when its last client leaves, so one stays, as the panel would.
+        xev -root >/dev/null &
+        panel=$!
+        trap 'kill -KILL $panel ${game:-} 2>/dev/null || true' EXIT
+        until xprop -root _NET_WORKAREA | grep -q ' = 0, 40, 800, 440$'; do
+            ((SECONDS < 60)); xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA '0, 40, 800, 440'; sleep 0.1
+        done
+        quorvatide --saves saves 2>log &
+        game=$!
+        window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Quorvatide$')
+        eval "$(xdotool getwindowgeometry --shell $window)"
+        if ((X < 0 || Y < 40 || X + WIDTH > 800 || Y + HEIGHT > 480 || (WIDTH * 3 - HEIGHT * 5) ** 2 > 25)); then
+            echo "the window lies at $X,$Y and measures ${WIDTH}x$HEIGHT"; exit 1
+        fi
         kill -TERM $game
         wait $game )sh"),
               0);
@@ -99,7 +174,7 @@ TEST_F(WindowTest, F11CoversTheDisplayAndGivesTheWindowBack) {
 // Escape is the back key, which quits over the home map, also once Start has put the loading screen on top.
 // Under the sanitizers the quit checks for leaks, and must find none of the game's.
 TEST_F(WindowTest, TheBackKeyQuitsWhileALevelIsBuilt) {
-    EXPECT_EQ(shell("xvfb-run -a -s '-screen 0 800x480x24'", R"sh(
+    EXPECT_EQ(shell(xServer(), R"sh(
         export SDL_AUDIODRIVER=none QUORVATIDE_VERBOSE=1
         quorvatide --saves saves --open uiGuankaLaye 2>log &
         game=$!
