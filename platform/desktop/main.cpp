@@ -24,11 +24,10 @@ constexpr const char* kTitle = "Quorvatide";
 constexpr const char* kIcon = "desktop/icon_64.png";
 
 std::string screenList() {
-    std::string text = "Screens:";
-    int column = 0;
+    std::string names;
     for (const ScreenEntry& screen : ScreenCatalogue::all())
-        text += std::string(column++ % 5 ? " " : "\n  ") + screen.name;
-    return text + '\n';
+        names += std::string(names.empty() ? "" : " ") + screen.name;
+    return "Screens:\n  " + desktop::wrapped(names, 78, 2) + '\n';
 }
 
 /// The game's window while it is open, which gives way to a message window of the game's own.
@@ -114,12 +113,13 @@ int main(int argc, char** argv) {
     std::string saves, resources;
     const ScreenEntry* screen = nullptr;
     desktop::CommandLine line{
-        "quorvatide",
+        desktop::kGameName,
         "",
         "A top-down two-stick zombie shooter.",
         {},
-        "WASD or the arrows move, Space fires, the mouse presses buttons, Escape goes back and\n"
-        "F11 switches to full screen.\n\n" +
+        "WASD or the arrows move, Space fires and the mouse presses buttons. Escape quits\n"
+        "from the title and the home map, and does nothing in a level. F11 switches to\n"
+        "full screen.\n\n" +
             screenList()};
     line.addSharedOptions(saves, "keep the saves there instead of in the XDG data folder", resources);
     line.options.push_back({"--open", "NAME", "a screen's name",

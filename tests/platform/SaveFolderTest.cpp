@@ -21,11 +21,11 @@ constexpr const char* kFirstGame = R"sh(
 TEST_F(SaveFolderTest, ASecondGameIsRefusedAndTheFirstGoesOnSaving) {
     EXPECT_EQ(shell("", std::string(kFirstGame) + R"sh(
         if echo state | drive --saves saves >/dev/null 2>second.log; then exit 1; fi
-        grep -q 'saves: another game is playing on this save folder' second.log
+        grep -q '^drive: .*saves: another game is playing on this save folder' second.log
         if env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=none quorvatide --saves saves 2>window.log; then
             exit 1
         fi
-        grep -q 'saves: another game is playing on this save folder' window.log
+        grep -q '^quorvatide: .*saves: another game is playing on this save folder' window.log
         if grep -q 'cannot open a window' window.log; then exit 1; fi
 
         rm saves/*_db
