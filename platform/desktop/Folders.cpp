@@ -91,6 +91,17 @@ bool useResources(const std::string& chosen, std::string& refusal) {
     return true;
 }
 
+std::string withResourceFolder(const std::string& reason, const std::string& chosen) {
+    const std::size_t end = reason.find(": ");
+    const std::string file = reason.substr(0, end);
+    // Only a reason that starts with a resource's name, as "anim/boy.dat" does.
+    if (end == std::string::npos || file.empty() || file.starts_with('/') ||
+        file.find_first_of(" \"") != std::string::npos || file.find('.') == std::string::npos)
+        return reason;
+    if (const std::string path = eng::files::resolve(file); !path.empty()) return path + reason.substr(end);
+    return reason + " (in " + resourceFolder(chosen) + ")";
+}
+
 std::string defaultSaveFolder() {
     const std::string data = environment("XDG_DATA_HOME");
     if (data.starts_with('/')) return data + '/' + kGameName;

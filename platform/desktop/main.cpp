@@ -53,7 +53,7 @@ void answerGame(const std::string& method, const char*) {
     if (method == "onQuit") eng::Director::get().end();
 }
 
-int play(const ScreenEntry* screen) {
+int play(const ScreenEntry* screen, const std::string& resources) {
     auto application = createApplication();
     std::string error;
     std::unique_ptr<eng::Surface> surface =
@@ -68,10 +68,12 @@ int play(const ScreenEntry* screen) {
     const struct Forget {
         ~Forget() { g_gameSurface = nullptr; }
     } forget;
-    // A broken resource stops the game with its name: show it to a player who started the game from a menu.
-    eng::setFatalHandler([](const std::string& reason) {
-        const std::string text = "The game cannot go on:\n" + reason;
-        showMessage(text);
+    // A broken resource stops the game with its name: show it, and where it lies, to a player who started
+    // the game from a menu.
+    eng::setFatalHandler([&resources](const std::string& reason) {
+        const std::string located = desktop::withResourceFolder(reason, resources);
+        std::fprintf(stderr, "quorvatide: the game cannot go on: %s\n", located.c_str());
+        showMessage("The game cannot go on:\n" + located);
     });
     if (!eng::audio::open()) std::fputs("no sound device: the game runs silent\n", stderr);
     eng::host::setBridge(answerGame);
@@ -137,5 +139,5 @@ int main(int argc, char** argv) {
     if (saves.empty()) return refuse("no save folder was found: set HOME, or give one with --saves DIR.");
     const auto lock = desktop::useSaveFolder(saves, refusal);
     if (!lock) return refuse(refusal);
-    return play(screen);
+    return play(screen, resources);
 }

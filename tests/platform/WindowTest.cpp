@@ -171,6 +171,36 @@ TEST_F(WindowTest, TheWindowOpensInsideTheUsableAreaOfTheDisplay) {
               0);
 }
 
+// A broken resource ends the game with the file's full path, on the terminal and in the game's own window,
+// which waits for the player; the driver names it too.
+TEST_F(WindowTest, ABrokenResourceIsToldWithWhereItLies) {
+    const fs::path resources = folder.path() + "/resources";
+    fs::copy(desktop::resourceFolder(), resources, fs::copy_options::recursive);
+    const fs::path table = resources / "plist/weaponSystem.plist";
+    fs::resize_file(table, fs::file_size(table) / 2);
+    EXPECT_EQ(shell(xServer(), R"sh(
+        export SDL_AUDIODRIVER=none ASAN_OPTIONS=detect_leaks=0
+        cut='plist/weaponSystem.plist: is cut short: it ends at line'
+        told="the game cannot go on: $PWD/resources/plist/weaponSystem.plist: "
+        status=0
+        echo state | drive --resources "$PWD/resources" >/dev/null 2>log || status=$?
+        if ((status != 1)) || ! grep -qF "$cut" log || ! grep -qF "drive: $told" log; then
+            echo "drive ended with $status"; cat log; exit 1
+        fi
+        quorvatide --saves saves --resources "$PWD/resources" 2>log &
+        game=$!
+        trap 'kill -KILL $game 2>/dev/null || true' EXIT
+        box=$(timeout 120 xdotool search --sync --onlyvisible --name '^Quorvatide$')
+        until grep -qF "quorvatide: $told" log && grep -qF "$cut" log; do ((SECONDS < 120)); kill -0 $game; sleep 0.1; done
+        sleep 1
+        kill -0 $game
+        xdotool windowfocus --sync $box key Return
+        status=0
+        wait $game || status=$?
+        ((status == 1)) || { echo "the game ended with $status"; cat log; exit 1; } )sh"),
+              0);
+}
+
 // Escape is the back key, which quits over the home map, also once Start has put the loading screen on top.
 // Under the sanitizers the quit checks for leaks, and must find none of the game's.
 TEST_F(WindowTest, TheBackKeyQuitsWhileALevelIsBuilt) {
