@@ -211,10 +211,13 @@ TEST_F(WindowTest, TheBackKeyQuitsWhileALevelIsBuilt) {
         trap 'kill -KILL $game 2>/dev/null || true' EXIT
         window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Quorvatide$')
         xdotool windowfocus --sync $window
+        # Start lies at (500, 313) of the 800 x 480 design, y down; the window is of the size that the display
+        # leaves room for.
+        eval "$(xdotool getwindowgeometry --shell $window)"
         # The build's first steps log the equipment that goes into the level.
         until grep -q heroUIInfoIndex log; do
             ((SECONDS < 240)); kill -0 $game
-            xdotool mousemove --window $window 500 313 click 1 sleep 0.5
+            xdotool mousemove --window $window $((500 * WIDTH / 800)) $((313 * HEIGHT / 480)) click 1 sleep 0.5
         done
         xdotool key Escape
         quit=$((SECONDS + 60))

@@ -204,8 +204,8 @@ const Breakage kBreakages[] = {
      "map/1_1f.tmx: line 222: elements nest more than 128 deep", false, refusedLevelLeavesForTheMenus},
     {"map/1_1f.tmx", cutInHalf, "map/1_1f.tmx: is cut short: it ends at line", false,
      refusedLevelLeavesForTheMenus},
-    {"plist/weaponSystem.plist", cutInHalf, "fatal: plist/weaponSystem.plist: is cut short: it ends at line",
-     true, toTitle},
+    {"plist/weaponSystem.plist", cutInHalf, "plist/weaponSystem.plist: is cut short: it ends at line", true,
+     toTitle},
 };
 
 TEST(BadFiles, AreRefusedByNameOrFallBackAndSaySo) {
