@@ -73,17 +73,23 @@ TEST_F(WindowTest, APauseWritesNothingToTheTerminal) {
 TEST_F(WindowTest, F11CoversTheDisplayAndGivesTheWindowBack) {
     EXPECT_EQ(shell(xServer("1280x800"), R"sh(
         export SDL_AUDIODRIVER=none ASAN_OPTIONS=detect_leaks=0
-        geometry() { xdotool getwindowgeometry --shell "$window" | grep -E '^(X|Y|WIDTH|HEIGHT)=' | tr '\n' ' '; }
+        geometry() {
+            eval "$(xdotool getwindowgeometry --shell "$window")"
+            echo "$X $Y $WIDTH $HEIGHT"
+        }
+        # `become X Y WIDTH HEIGHT [SLACK]`: waits until the window lies there, give or take SLACK pixels of
+        # frame that a window manager that has gone may leave in the reckoning.
         become() {
-            local deadline=$((SECONDS + 30))
-            until [ "$(geometry)" = "$1" ]; do
-                ((SECONDS < deadline)) || { echo "$way: the window stays at $(geometry)instead of $1"; exit 1; }
+            local deadline=$((SECONDS + 30)) slack=${5:-0}
+            until read -r x y width height <<<"$(geometry)" && ((width == $3 && height == $4)) &&
+                ((x >= $1 - slack && x <= $1 + slack && y >= $2 - slack && y <= $2 + slack)); do
+                ((SECONDS < deadline)) || { echo "$way: the window stays at $(geometry) instead of $*"; exit 1; }
                 kill -0 $game
                 sleep 0.1
             done
         }
         press_f11() { xdotool windowfocus --sync "$window" key F11; }
-        full='X=0 Y=0 WIDTH=1280 HEIGHT=800 '
+        full='0 0 1280 800'
         for way in bare managed "manager gone"; do
             [ "$way" = bare ] || window_manager
             quorvatide --saves saves 2>log &
@@ -91,18 +97,20 @@ TEST_F(WindowTest, F11CoversTheDisplayAndGivesTheWindowBack) {
             trap 'kill -KILL $game ${manager:-} 2>/dev/null || true' EXIT
             window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Quorvatide$')
             windowed=$(geometry)
+            slack=0
             press_f11
-            become "$full"
+            become $full
             if [ "$way" = "manager gone" ]; then
                 kill $manager
                 wait $manager || true
+                slack=8
             fi
             press_f11
-            become "$windowed"
+            become $windowed $slack
             press_f11
-            become "$full"
+            become $full
             press_f11
-            become "$windowed"
+            become $windowed $slack
             kill -TERM $game
             wait $game || { echo "$way: the game ended with $?"; grep -v '^ALSA' log; exit 1; }
             if [ "$way" = managed ]; then kill $manager; wait $manager || true; fi
@@ -187,12 +195,15 @@ TEST_F(WindowTest, ABrokenResourceIsToldWithWhereItLies) {
         if ((status != 1)) || ! grep -qF "$cut" log || ! grep -qF "drive: $told" log; then
             echo "drive ended with $status"; cat log; exit 1
         fi
-        quorvatide --saves saves --resources "$PWD/resources" 2>log &
+        QUORVATIDE_VERBOSE=1 quorvatide --saves saves --resources "$PWD/resources" 2>log &
         game=$!
         trap 'kill -KILL $game 2>/dev/null || true' EXIT
-        box=$(timeout 120 xdotool search --sync --onlyvisible --name '^Quorvatide$')
-        until grep -qF "quorvatide: $told" log && grep -qF "$cut" log; do ((SECONDS < 120)); kill -0 $game; sleep 0.1; done
+        # The game's window gives way to the message's as soon as the desktop's box has failed.
+        until grep -q "the desktop's message box failed" log; do ((SECONDS < 120)); kill -0 $game; sleep 0.1; done
         sleep 1
+        box=$(timeout 120 xdotool search --sync --onlyvisible --name '^Quorvatide$')
+        grep -qF "quorvatide: $told" log
+        grep -qF "$cut" log
         kill -0 $game
         xdotool windowfocus --sync $box key Return
         status=0
