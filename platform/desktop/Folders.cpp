@@ -172,13 +172,31 @@ std::optional<SaveFolderLock> useSaveFolder(const std::string& folder, std::stri
     return SaveFolderLock(file);
 }
 
+namespace {
+
+/// The temporary folders that exist now, for a stop that runs no destructors.
+std::vector<std::string>& liveTemporaryFolders() {
+    static auto& folders = *new std::vector<std::string>;
+    return folders;
+}
+
+}  // namespace
+
 TemporaryFolder::TemporaryFolder() : m_path(fs::temp_directory_path() / "quorvatide-XXXXXX") {
     if (!mkdtemp(m_path.data())) eng::fatal("%s: cannot make a temporary folder", m_path.c_str());
+    liveTemporaryFolders().push_back(m_path);
 }
 
 TemporaryFolder::~TemporaryFolder() {
+    std::erase(liveTemporaryFolders(), m_path);
     std::error_code ignored;
     fs::remove_all(m_path, ignored);
+}
+
+void TemporaryFolder::removeAll() {
+    std::error_code ignored;
+    for (const std::string& folder : liveTemporaryFolders()) fs::remove_all(folder, ignored);
+    liveTemporaryFolders().clear();
 }
 
 }  // namespace desktop

@@ -51,6 +51,9 @@ public:
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
 
     const std::string& path() const { return m_path; }
+    /// Removes every one that exists, for a process that is about to end without its destructors, as a
+    /// fatal stop does.
+    static void removeAll();
 
 private:
     std::string m_path;

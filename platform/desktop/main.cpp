@@ -71,6 +71,7 @@ int play(const ScreenEntry* screen, const std::string& resources) {
     // A broken resource stops the game with its name: show it, and where it lies, to a player who started
     // the game from a menu.
     eng::setFatalHandler([&resources](const std::string& reason) {
+        desktop::TemporaryFolder::removeAll();
         const std::string located = desktop::withResourceFolder(reason, resources);
         std::fprintf(stderr, "quorvatide: the game cannot go on: %s\n", located.c_str());
         showMessage("The game cannot go on:\n" + located);

@@ -190,11 +190,14 @@ TEST_F(WindowTest, ABrokenResourceIsToldWithWhereItLies) {
         export SDL_AUDIODRIVER=none ASAN_OPTIONS=detect_leaks=0
         cut='plist/weaponSystem.plist: is cut short: it ends at line'
         told="the game cannot go on: $PWD/resources/plist/weaponSystem.plist: "
+        # Nor does the stop leave the driver's temporary save folder behind.
+        mkdir temporary
         status=0
-        echo state | drive --resources "$PWD/resources" >/dev/null 2>log || status=$?
+        echo state | TMPDIR=$PWD/temporary drive --resources "$PWD/resources" >/dev/null 2>log || status=$?
         if ((status != 1)) || ! grep -qF "$cut" log || ! grep -qF "drive: $told" log; then
             echo "drive ended with $status"; cat log; exit 1
         fi
+        [ -z "$(ls -A temporary)" ] || { echo "left behind: $(ls temporary)"; exit 1; }
         QUORVATIDE_VERBOSE=1 quorvatide --saves saves --resources "$PWD/resources" 2>log &
         game=$!
         trap 'kill -KILL $game 2>/dev/null || true' EXIT

@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
          }});
     if (const auto status = line.parse(argc, argv)) return *status;
     eng::setFatalHandler([&options](const std::string& reason) {
+        desktop::TemporaryFolder::removeAll();
         std::cerr << "drive: the game cannot go on: "
                   << desktop::withResourceFolder(reason, options.resources) << '\n';
     });
