@@ -27,10 +27,11 @@ protected:
 
     /// An X server of the test's own, of `screen` pixels, that has no fonts but those built into it, as on a
     /// fresh machine: the fonts that a machine may have installed must not hide what happens without them.
-    /// CTest runs tests side by side, and xvfb-run's "-a" can give two of them the same free display as they
-    /// start; a display numbered after the test's process is its own while it runs.
+    /// CTest runs tests side by side, and xvfb-run's "-a" alone can give two of them the same free display as
+    /// they start; one that looks for a free display from a number after the test's process does not, and
+    /// steps over a display that an X server killed earlier left locked.
     static std::string xServer(const std::string& screen = "800x480") {
-        return "xvfb-run -n " + std::to_string(1000 + ::getpid()) + " -s '-screen 0 " + screen +
+        return "xvfb-run -n " + std::to_string(1000 + ::getpid()) + " -a -s '-screen 0 " + screen +
                "x24 -fp built-ins'";
     }
 
