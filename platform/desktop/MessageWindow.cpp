@@ -7,6 +7,7 @@
 
 #include "core/Files.h"
 #include "desktop/Folders.h"
+#include "desktop/MessageText.h"
 #include "render/Renderer.h"
 #include "render/Surface.h"
 #include "render/Typesetter.h"
@@ -67,6 +68,28 @@ float windowWidth(const std::string& text) {
     return std::clamp(widest + 2 * kMargin, kNarrowest, kWidest);
 }
 
+/// As many lines as a window on the first display holds with its text at 12 points or more, as
+/// `eng::windowZoom` shrinks a window too tall for the display.
+int mostLines() {
+    constexpr float kSmallestZoom = 12 / kTextSize;
+    SDL_Rect area{};
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || SDL_GetDisplayUsableBounds(0, &area) != 0 || area.h <= 0)
+        return 0;
+    const eng::TextStyle style = messageStyle(0);
+    const float firstLine = eng::typesetter::measure({"x"}, style).height;
+    const float lineSkip = eng::typesetter::measure({"x", "x"}, style).height - firstLine;
+    const float rest = kHeaderHeight + 3 * kMargin + kButton.height;
+    const float tallest = 0.9f * static_cast<float>(area.h) / kSmallestZoom - rest;
+    if (lineSkip <= 0) return 0;
+    return std::max(3, 1 + static_cast<int>((tallest - firstLine) / lineSkip));
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) text += (i == 0 ? "" : "\n") + lines[i];
+    return text;
+}
+
 /// The picture of the window, y up, and where its button lies.
 struct Layout {
     eng::RefPtr<eng::Node> root = eng::Node::create();
@@ -77,7 +100,10 @@ struct Layout {
 
     Layout(const std::string& title, const std::string& text) {
         const float width = windowWidth(text);
-        auto message = eng::Label::create(text, messageStyle(width - 2 * kMargin));
+        // Every line fits the window, and the window fits the display.
+        const eng::TextStyle style = messageStyle(width - 2 * kMargin);
+        auto message =
+            eng::Label::create(joined(messageLines(text, style, style.box.width, mostLines())), style);
         const float height =
             kHeaderHeight + kMargin + message->size().height + kMargin + kButton.height + kMargin;
         root->setSize({width, height});
