@@ -29,10 +29,12 @@ protected:
     /// fresh machine: the fonts that a machine may have installed must not hide what happens without them.
     /// CTest runs tests side by side, and xvfb-run's "-a" alone can give two of them the same free display as
     /// they start; one that looks for a free display from a number after the test's process does not, and
-    /// steps over a display that an X server killed earlier left locked.
+    /// steps over a display that an X server killed earlier left locked. The server never resets: one that
+    /// resets as its last client leaves refuses a client that connects meanwhile, as a test's next command
+    /// may, and forgets what lay on its root.
     static std::string xServer(const std::string& screen = "800x480") {
         return "xvfb-run -n " + std::to_string(1000 + ::getpid()) + " -a -s '-screen 0 " + screen +
-               "x24 -fp built-ins'";
+               "x24 -fp built-ins -noreset'";
     }
 
     desktop::TemporaryFolder folder;

@@ -159,14 +159,11 @@ TEST_F(WindowTest, AWindowThatLosesThePlayerWaitsInTheBackground) {
 TEST_F(WindowTest, TheWindowOpensInsideTheUsableAreaOfTheDisplay) {
     EXPECT_EQ(shell(xServer(), R"sh(
         export SDL_AUDIODRIVER=none ASAN_OPTIONS=detect_leaks=0
-        # What a desktop with a panel of 40 pixels along the top says is left for windows. The server forgets
-        # what lies on its root when its last client leaves, so one stays, as the panel would.
-        xev -root >/dev/null &
-        panel=$!
-        trap 'kill -KILL $panel ${game:-} 2>/dev/null || true' EXIT
-        until xprop -root _NET_WORKAREA | grep -q ' = 0, 40, 800, 440$'; do
-            ((SECONDS < 60)); xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA '0, 40, 800, 440'; sleep 0.1
-        done
+        # What a desktop with a panel of 40 pixels along the top says is left for windows. It stays on the
+        # root once the command that set it has gone.
+        trap 'kill -KILL ${game:-} 2>/dev/null || true' EXIT
+        xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA '0, 40, 800, 440'
+        xprop -root _NET_WORKAREA | grep -q ' = 0, 40, 800, 440$' || { echo "the root forgot its work area"; exit 1; }
         quorvatide --saves saves 2>log &
         game=$!
         window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Quorvatide$')
