@@ -173,6 +173,7 @@ void Window::switchFullScreen() {
     SDL_GetWindowPosition(window, &m_windowedBounds.x, &m_windowedBounds.y);
     SDL_GetWindowSize(window, &m_windowedBounds.w, &m_windowedBounds.h);
     if (grantsFullScreen(window)) {
+        leaveStaleFullScreen(window);
         if (SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0)
             m_fullScreen = FullScreen::ByManager;
         return;

@@ -69,7 +69,8 @@ TEST_F(WindowTest, APauseWritesNothingToTheTerminal) {
 
 // A bare X server has no window manager to grant full screen: the game covers the display itself. Under a
 // manager the manager does it, and a manager that goes away while the game is full screen leaves nobody to
-// give the window back its place: the game does that too. Each way puts the window back where it was.
+// give the window back its place: the game does that too, and the next manager grants full screen again. Each
+// way puts the window back where it was.
 TEST_F(WindowTest, F11CoversTheDisplayAndGivesTheWindowBack) {
     EXPECT_EQ(shell(xServer("1280x800"), R"sh(
         export SDL_AUDIODRIVER=none ASAN_OPTIONS=detect_leaks=0
@@ -107,13 +108,15 @@ TEST_F(WindowTest, F11CoversTheDisplayAndGivesTheWindowBack) {
             fi
             press_f11
             become $windowed $slack
+            # A manager that comes next must not find the window full screen already, or it ignores the press.
+            [ "$way" != "manager gone" ] || window_manager
             press_f11
             become $full
             press_f11
             become $windowed $slack
             kill -TERM $game
             wait $game || { echo "$way: the game ended with $?"; grep -v '^ALSA' log; exit 1; }
-            if [ "$way" = managed ]; then kill $manager; wait $manager || true; fi
+            if [ "$way" != bare ]; then kill $manager; wait $manager || true; fi
         done )sh"),
               0);
 }
