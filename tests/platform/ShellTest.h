@@ -61,5 +61,16 @@ window_manager() {
         ((SECONDS < 60)); kill -0 $manager; sleep 0.1
     done
 }
+
+# `stop_window_manager` asks it to go, as a session that ends does, so that it gives the windows back. A
+# SIGTERM that comes just before it waits for the X server can go unnoticed until the server has news for it,
+# and with nothing on the screen moving that is never: after a while it is killed.
+stop_window_manager() {
+    local i
+    kill -TERM $manager
+    for ((i = 0; i < 50; ++i)); do kill -0 $manager 2>/dev/null || break; sleep 0.1; done
+    kill -KILL $manager 2>/dev/null || true
+    wait $manager || true
+}
 )sh";
 };

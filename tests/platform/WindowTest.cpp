@@ -102,8 +102,7 @@ TEST_F(WindowTest, F11CoversTheDisplayAndGivesTheWindowBack) {
             press_f11
             become $full
             if [ "$way" = "manager gone" ]; then
-                kill $manager
-                wait $manager || true
+                stop_window_manager
                 slack=8
             fi
             press_f11
@@ -116,7 +115,7 @@ TEST_F(WindowTest, F11CoversTheDisplayAndGivesTheWindowBack) {
             become $windowed $slack
             kill -TERM $game
             wait $game || { echo "$way: the game ended with $?"; grep -v '^ALSA' log; exit 1; }
-            if [ "$way" != bare ]; then kill $manager; wait $manager || true; fi
+            [ "$way" = bare ] || stop_window_manager
         done )sh"),
               0);
 }
