@@ -6,8 +6,12 @@ game_packages=(
     libtinyxml-dev rapidjson-dev zlib1g-dev
     libcairo2-dev libpango1.0-dev librsvg2-dev libfontconfig-dev libjpeg-dev libmp3lame-dev fonts-play fonts-lato
 )
+# Besides the libraries, every program that a test runs and a base system lacks: Xvfb and xvfb-run, xauth,
+# xdotool, xprop and xev (x11-utils), evilwm (a window manager that brings no fonts of its own, so that the
+# tests see a machine without X core fonts as it is), strace (to make a real system call fail),
+# desktop-file-validate, appstreamcli and java.
 test_packages=(
-    libgtest-dev libgmock-dev libbenchmark-dev default-jdk-headless xvfb xauth xdotool x11-utils
+    libgtest-dev libgmock-dev libbenchmark-dev default-jdk-headless xvfb xauth xdotool x11-utils evilwm
     desktop-file-utils appstream strace
 )
 
@@ -24,6 +28,15 @@ install_packages() {
     ((${#missing[@]})) || return 0
     ((EUID == 0)) || as_root=(sudo)
     echo "Installing ${missing[*]}"
-    "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    # The installer's progress stays out of the log, unless it fails.
+    local log
+    log=$(mktemp)
+    if ! { "${as_root[@]}" apt-get update -qq &&
+        "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+            "${missing[@]}"; } >"$log" 2>&1; then
+        cat "$log" >&2
+        rm -f "$log"
+        return 1
+    fi
+    rm -f "$log"
 }

@@ -65,6 +65,33 @@ int lineTooDeep(std::string_view text) {
     return 0;
 }
 
+/// Where the first element's tag begins, as the "<" of "<map" in "<?xml ...?><map ...>".
+std::size_t rootTag(std::string_view text) {
+    std::size_t at = text.find('<');
+    while (at != std::string_view::npos && at + 1 < text.size() &&
+           (text[at + 1] == '?' || text[at + 1] == '!'))
+        at = text.find('<', at + 1);
+    return at;
+}
+
+std::string_view rootName(std::string_view text) {
+    const std::size_t at = rootTag(text);
+    if (at == std::string_view::npos) return {};
+    const std::size_t end = std::min(text.find_first_of(" \t\r\n/>", at + 1), text.size());
+    return text.substr(at + 1, end - at - 1);
+}
+
+/// Whether the text stops before its root element closes, as a file that was cut short does.
+bool endsTooSoon(std::string_view text) {
+    const std::string_view root = rootName(text);
+    if (root.empty()) return false;
+    const std::string_view body = text.substr(0, text.find_last_not_of(" \t\r\n") + 1);
+    const std::size_t tagEnd = text.find('>', rootTag(text));
+    const bool closesItself = tagEnd != std::string_view::npos && text[tagEnd - 1] == '/';
+    if (closesItself) return false;
+    return !body.ends_with("</" + std::string(root) + ">") && !body.ends_with("-->");
+}
+
 }  // namespace
 
 std::string parse(TiXmlDocument& document, std::string_view text, TextLimit limit) {
@@ -73,8 +100,14 @@ std::string parse(TiXmlDocument& document, std::string_view text, TextLimit limi
         return format("line %d: elements nest more than %d deep", line, kDeepestNesting);
     // The parser steps over a whole multi-byte character unchecked, so a cut one needs padding after it.
     document.Parse(std::string(text).append(4, '\0').c_str(), nullptr, TIXML_ENCODING_UTF8);
-    if (document.Error()) return format("line %d: %s", document.ErrorRow(), document.ErrorDesc());
-    return {};
+    if (!document.Error()) return {};
+    // The parser tells the end of the text as a mistake in whatever it was reading, often at line 0.
+    if (endsTooSoon(text)) {
+        const auto lines = std::count(text.begin(), text.end(), '\n') + 1;
+        return format("is cut short: it ends at line %d, before <%s> is closed", static_cast<int>(lines),
+                      std::string(rootName(text)).c_str());
+    }
+    return format("line %d: %s", document.ErrorRow(), document.ErrorDesc());
 }
 
 }  // namespace xml

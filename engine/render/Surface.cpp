@@ -27,10 +27,36 @@ bool startVideo(std::string& error) {
     return false;
 }
 
+/// The first display less its panels and docks, as the desktop tells it.
+Rect usableArea() {
+    SDL_Rect area{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &area) != 0 || area.w <= 0 || area.h <= 0)
+        SDL_GetDisplayBounds(0, &area);
+    return {static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.w),
+            static_cast<float>(area.h)};
+}
+
+SDL_Rect centredIn(const Rect& usable, Size size) {
+    const int width = static_cast<int>(std::lround(size.width));
+    const int height = static_cast<int>(std::lround(size.height));
+    return {static_cast<int>(usable.x) + (static_cast<int>(usable.width) - width) / 2,
+            static_cast<int>(usable.y) + (static_cast<int>(usable.height) - height) / 2, width, height};
+}
+
 }  // namespace
 
+float windowZoom(const Rect& usable, Size aspect, float largestZoom) {
+    if (usable.width <= 0 || usable.height <= 0) return 1;  // a display that tells nothing of its size
+    // Room for a title bar and a frame, which the window manager adds around the window.
+    const float room = 0.9f * std::min(usable.width / aspect.width, usable.height / aspect.height);
+    // Half steps of the design size keep the pictures crisp; a display too small for that gets what fits.
+    if (room >= 1) return std::min(std::floor(room * 2) / 2, largestZoom);
+    return std::max(room, 0.5f);
+}
+
 std::unique_ptr<Surface> Surface::openWindow(const char* title, Size aspect,
-                                             const SurfaceAttributes& attributes, std::string& error) {
+                                             const SurfaceAttributes& attributes, std::string& error,
+                                             float largestZoom) {
     if (!startVideo(error)) return nullptr;
     // With no display SDL falls back on drivers that show nothing.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -38,14 +64,9 @@ std::unique_ptr<Surface> Surface::openWindow(const char* title, Size aspect,
         error = "no display was found";
         return nullptr;
     }
-    // Half steps of the design size keep the pictures crisp.
-    SDL_Rect desktop{0, 0, 0, 0};
-    SDL_GetDisplayUsableBounds(0, &desktop);
-    const float room = 0.9f * std::min(static_cast<float>(desktop.w) / aspect.width,
-                                       static_cast<float>(desktop.h) / aspect.height);
-    const float zoom = std::clamp(std::floor(room * 2) / 2, 1.0f, 2.0f);
-    auto surface =
-        open(title, aspect * zoom, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, attributes, error);
+    const Size size = aspect * windowZoom(usableArea(), aspect, largestZoom);
+    auto surface = open(title, centredIn(usableArea(), size), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI,
+                        attributes, error);
     if (!surface) return nullptr;
     SDL_SetWindowMinimumSize(surface->m_window, static_cast<int>(aspect.width / 2),
                              static_cast<int>(aspect.height / 2));
@@ -56,10 +77,11 @@ std::unique_ptr<Surface> Surface::openWindow(const char* title, Size aspect,
 std::unique_ptr<Surface> Surface::openOffscreen(Size pixels, std::string& error) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    return startVideo(error) ? open("", pixels, SDL_WINDOW_HIDDEN, {}, error) : nullptr;
+    const SDL_Rect bounds{0, 0, static_cast<int>(pixels.width), static_cast<int>(pixels.height)};
+    return startVideo(error) ? open("", bounds, SDL_WINDOW_HIDDEN, {}, error) : nullptr;
 }
 
-std::unique_ptr<Surface> Surface::open(const char* title, Size size, unsigned flags,
+std::unique_ptr<Surface> Surface::open(const char* title, const SDL_Rect& bounds, unsigned flags,
                                        const SurfaceAttributes& attributes, std::string& error) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
@@ -72,8 +94,7 @@ std::unique_ptr<Surface> Surface::open(const char* title, Size size, unsigned fl
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attributes.stencil);
     std::unique_ptr<Surface> surface(new Surface);
     surface->m_window =
-        SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
-                         static_cast<int>(size.height), flags | SDL_WINDOW_OPENGL);
+        SDL_CreateWindow(title, bounds.x, bounds.y, bounds.w, bounds.h, flags | SDL_WINDOW_OPENGL);
     if (surface->m_window) surface->m_context = SDL_GL_CreateContext(surface->m_window);
     if (!surface->m_context) {
         error = SDL_GetError();

@@ -11,6 +11,9 @@ namespace desktop {
 namespace {
 
 constexpr const char* kHelp = "--help";
+constexpr const char* kShortHelp = "-h";
+constexpr const char* kVersion = "--version";
+constexpr std::size_t kColumns = 80;
 
 std::string label(const Option& option) {
     return option.value.empty() ? option.name : option.name + ' ' + option.value;
@@ -24,6 +27,8 @@ int mistake(const CommandLine& line, const std::string& what) {
 }
 
 }  // namespace
+
+const char* const kGameVersion = QUORVATIDE_VERSION;
 
 void CommandLine::addSharedOptions(std::string& saves, const std::string& savesHelp, std::string& resources) {
     options.push_back({"--saves", "DIR", "a folder", savesHelp, [&saves](const std::string& folder) {
@@ -48,14 +53,20 @@ void CommandLine::addSharedOptions(std::string& saves, const std::string& savesH
 std::optional<int> CommandLine::parse(int argc, const char* const* argv) const {
     for (int i = 1; i < argc; ++i) {
         const std::string word = argv[i];
-        if (word == kHelp) {
+        if (word == kHelp || word == kShortHelp) {
             std::fputs(help().c_str(), stdout);
+            return 0;
+        }
+        if (word == kVersion) {
+            std::printf("%s %s\n",
+                        (program == kGameName ? kGameName : program + " (" + kGameName + ')').c_str(),
+                        kGameVersion);
             return 0;
         }
         // "--saves=DIR" is the same as "--saves DIR".
         const std::size_t equals = word.starts_with("--") ? word.find('=') : std::string::npos;
         const std::string name = word.substr(0, equals);
-        if (name == kHelp) return mistake(*this, name + " takes no value");
+        if (name == kHelp || name == kVersion) return mistake(*this, name + " takes no value");
         const auto option = std::ranges::find(options, name, &Option::name);
         if (option == options.end()) {
             return mistake(*this, word.starts_with('-') ? "unknown option " + eng::quoted(name)
@@ -76,22 +87,42 @@ std::optional<int> CommandLine::parse(int argc, const char* const* argv) const {
     return std::nullopt;
 }
 
+std::string wrapped(const std::string& text, std::size_t width, std::size_t indent) {
+    std::string lines, line;
+    const auto endLine = [&] {
+        lines += (lines.empty() ? "" : "\n" + std::string(indent, ' ')) + line;
+        line.clear();
+    };
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
+        const std::string word = text.substr(start, end - start);
+        if (!line.empty() && line.size() + 1 + word.size() > width) endLine();
+        line += (line.empty() ? "" : " ") + word;
+        if (end == text.size() || text[end] == '\n') endLine();
+        start = end + 1;
+    }
+    return lines;
+}
+
 std::string CommandLine::help() const {
-    std::string text = "usage: " + program;
-    std::size_t width = std::string_view(kHelp).size();
+    std::string usage = "usage: " + program;
+    const std::string helpLabel = std::string(kShortHelp) + ", " + kHelp;
+    std::size_t width = helpLabel.size();
     for (const Option& option : options) {
-        text += " [" + label(option) + ']';
+        usage += " [" + label(option) + ']';
         width = std::max(width, label(option).size());
     }
-    text += (input.empty() ? "" : " " + input) + '\n' + summary + "\n\n";
+    usage += input.empty() ? "" : " " + input;
+    // Every line fits a terminal of 80 columns.
+    std::string text =
+        wrapped(usage, kColumns, program.size() + 8) + '\n' + wrapped(summary, kColumns, 0) + "\n\n";
     const auto row = [&](const std::string& left, const std::string& explanation) {
-        std::string lines = explanation;
-        for (std::size_t at = lines.find('\n'); at != std::string::npos; at = lines.find('\n', at + 1))
-            lines.insert(at + 1, width + 4, ' ');
+        const std::string lines = wrapped(explanation, kColumns - width - 4, width + 4);
         text += eng::format("  %-*s  %s\n", static_cast<int>(width), left.c_str(), lines.c_str());
     };
     for (const Option& option : options) row(label(option), option.help);
-    row(kHelp, "show this and exit");
+    row(helpLabel, "show this and exit");
+    row(kVersion, "show the name and the version and exit");
     return text + (more.empty() ? "" : '\n' + more);
 }
 

@@ -10,6 +10,13 @@ namespace desktop {
 
 /// The exit status of a mistake on the command line.
 inline constexpr int kBadUsage = 2;
+inline constexpr const char* kGameName = "quorvatide";
+/// The project's version, as the build gives it.
+extern const char* const kGameVersion;
+
+/// `text` broken between words into lines of at most `width` columns where it can be, every line after the
+/// first put `indent` columns in; a line feed in it always breaks.
+std::string wrapped(const std::string& text, std::size_t width, std::size_t indent);
 
 /// `--name VALUE`, or a switch that takes no value.
 struct Option {
@@ -34,7 +41,8 @@ struct CommandLine {
     void addSharedOptions(std::string& saves, const std::string& savesHelp, std::string& resources);
 
     /// Hands the arguments to the options. Empty when the program is to go on; otherwise its exit status:
-    /// 0 after --help, or kBadUsage after one line on standard error that names the mistake.
+    /// 0 after --help (or -h) or --version, or kBadUsage after one line on standard error that names the
+    /// mistake.
     std::optional<int> parse(int argc, const char* const* argv) const;
     std::string help() const;
 };

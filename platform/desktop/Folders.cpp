@@ -92,6 +92,17 @@ bool useResources(const std::string& chosen, std::string& refusal) {
     return true;
 }
 
+std::string withResourceFolder(const std::string& reason, const std::string& chosen) {
+    const std::size_t end = reason.find(": ");
+    const std::string file = reason.substr(0, end);
+    // Only a reason that starts with a resource's name, as "anim/boy.dat" does.
+    if (end == std::string::npos || file.empty() || file.starts_with('/') ||
+        file.find_first_of(" \"") != std::string::npos || file.find('.') == std::string::npos)
+        return reason;
+    if (const std::string path = eng::files::resolve(file); !path.empty()) return path + reason.substr(end);
+    return reason + " (in " + resourceFolder(chosen) + ")";
+}
+
 std::string defaultSaveFolder() {
     const std::string data = environment("XDG_DATA_HOME");
     if (data.starts_with('/')) return data + '/' + kGameName;
@@ -181,13 +192,31 @@ std::optional<SaveFolderLock> useSaveFolder(const std::string& folder, std::stri
     return SaveFolderLock(std::move(file));
 }
 
+namespace {
+
+/// The temporary folders that exist now, for a stop that runs no destructors.
+std::vector<std::string>& liveTemporaryFolders() {
+    static auto& folders = *new std::vector<std::string>;
+    return folders;
+}
+
+}  // namespace
+
 TemporaryFolder::TemporaryFolder() : m_path(fs::temp_directory_path() / "quorvatide-XXXXXX") {
     if (!mkdtemp(m_path.data())) eng::fatal("%s: cannot make a temporary folder", m_path.c_str());
+    liveTemporaryFolders().push_back(m_path);
 }
 
 TemporaryFolder::~TemporaryFolder() {
+    std::erase(liveTemporaryFolders(), m_path);
     std::error_code ignored;
     fs::remove_all(m_path, ignored);
+}
+
+void TemporaryFolder::removeAll() {
+    std::error_code ignored;
+    for (const std::string& folder : liveTemporaryFolders()) fs::remove_all(folder, ignored);
+    liveTemporaryFolders().clear();
 }
 
 }  // namespace desktop

@@ -19,6 +19,10 @@ bool holdsResources(const std::string& folder);
 /// Makes `resourceFolder(chosen)` the engine's resource root. When it holds no resources, nothing changes and
 /// `refusal` tells the player so.
 bool useResources(const std::string& chosen, std::string& refusal);
+/// `reason`, why a broken resource stops the game ("map/1_1f.tmx: ..."), with the full path of the file that
+/// it begins with, so that it names the folder the file was read from; when no such file is there, with the
+/// folder of the resources.
+std::string withResourceFolder(const std::string& reason, const std::string& chosen = {});
 /// "quorvatide" in the XDG data folder. Without a home in the environment, SDL's preference folder or the
 /// account's home tell where that is; empty when nothing does.
 std::string defaultSaveFolder();
@@ -49,6 +53,9 @@ public:
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
 
     const std::string& path() const { return m_path; }
+    /// Removes every one that exists, for a process that is about to end without its destructors, as a
+    /// fatal stop does.
+    static void removeAll();
 
 private:
     std::string m_path;

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "core/Host.h"
+#include "core/Log.h"
 #include "desktop/KeySticks.h"
 #include "desktop/WindowManager.h"
 #include "render/Surface.h"
@@ -130,10 +131,15 @@ void Window::handle(const SDL_Event& event) {
 
 void Window::handleWindow(const SDL_WindowEvent& event) {
     switch (event.event) {
-        case SDL_WINDOWEVENT_FOCUS_LOST: return input().cancelAllTouches();
+        // The player went elsewhere: nothing may happen to the game meanwhile.
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_HIDDEN:
         case SDL_WINDOWEVENT_MINIMIZED: return setInBackground(true);
+        // Back when the player is: a window restored or shown again waits for the keyboard.
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
+            if (SDL_GetWindowFlags(m_surface.window()) & SDL_WINDOW_INPUT_FOCUS) setInBackground(false);
+            return;
         case SDL_WINDOWEVENT_FOCUS_GAINED: return setInBackground(false);
         default: return;
     }
@@ -149,27 +155,37 @@ void Window::handleKey(const SDL_KeyboardEvent& event) {
 
 void Window::switchFullScreen() {
     SDL_Window* window = m_surface.window();
-    if (m_windowedBounds) {
-        const SDL_Rect bounds = *std::exchange(m_windowedBounds, std::nullopt);
+    const auto putBack = [&] {
         SDL_SetWindowBordered(window, SDL_TRUE);
-        SDL_SetWindowSize(window, bounds.w, bounds.h);
-        SDL_SetWindowPosition(window, bounds.x, bounds.y);
-    } else if (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) {
-        SDL_SetWindowFullscreen(window, 0);
-    } else if (grantsFullScreen(window)) {
-        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
-    } else {
-        // Asked for full screen with nobody to grant it, SDL takes the window for as large as the display
-        // while it keeps its size, and the picture comes out cropped. Cover the display by hand instead.
-        SDL_Rect display{};
-        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &display) != 0) return;
-        SDL_Rect& windowed = m_windowedBounds.emplace();
-        SDL_GetWindowPosition(window, &windowed.x, &windowed.y);
-        SDL_GetWindowSize(window, &windowed.w, &windowed.h);
-        SDL_SetWindowBordered(window, SDL_FALSE);
-        SDL_SetWindowPosition(window, display.x, display.y);
-        SDL_SetWindowSize(window, display.w, display.h);
+        SDL_SetWindowSize(window, m_windowedBounds.w, m_windowedBounds.h);
+        SDL_SetWindowPosition(window, m_windowedBounds.x, m_windowedBounds.y);
+    };
+    switch (std::exchange(m_fullScreen, FullScreen::Off)) {
+        case FullScreen::ByManager:
+            SDL_SetWindowFullscreen(window, 0);
+            // A manager that went away meanwhile left the window over the display, with nobody to give it
+            // back its place.
+            if (!grantsFullScreen(window)) putBack();
+            return;
+        case FullScreen::ByHand: return putBack();
+        case FullScreen::Off: break;
     }
+    SDL_GetWindowPosition(window, &m_windowedBounds.x, &m_windowedBounds.y);
+    SDL_GetWindowSize(window, &m_windowedBounds.w, &m_windowedBounds.h);
+    if (grantsFullScreen(window)) {
+        leaveStaleFullScreen(window);
+        if (SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0)
+            m_fullScreen = FullScreen::ByManager;
+        return;
+    }
+    // Asked for full screen with nobody to grant it, SDL takes the window for as large as the display while
+    // it keeps its size, and the picture comes out cropped. Cover the display by hand instead.
+    SDL_Rect display{};
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &display) != 0) return;
+    m_fullScreen = FullScreen::ByHand;
+    SDL_SetWindowBordered(window, SDL_FALSE);
+    SDL_SetWindowPosition(window, display.x, display.y);
+    SDL_SetWindowSize(window, display.w, display.h);
 }
 
 void Window::handleFinger(const SDL_TouchFingerEvent& event) {
@@ -182,6 +198,7 @@ void Window::handleFinger(const SDL_TouchFingerEvent& event) {
 
 void Window::setInBackground(bool inBackground) {
     if (std::exchange(m_inBackground, inBackground) == inBackground) return;
+    eng::log(inBackground ? "the window goes to the background" : "the window comes back");
     input().cancelAllTouches();
     inBackground ? m_application.onEnterBackground() : m_application.onEnterForeground();
 }

@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include <optional>
-
 #include "core/Geometry.h"
 
 namespace eng {
@@ -48,8 +46,11 @@ private:
     /// Keys that went down since the last step count as held in it, however short the press.
     bool m_pressed[SDL_NUM_SCANCODES] = {};
     bool m_inBackground = false;
-    /// Where the window stood before it was made to cover the display by hand, with no window manager to ask.
-    std::optional<SDL_Rect> m_windowedBounds;
+    /// How full screen was entered, and so how it is left, whatever window manager came or went meanwhile.
+    enum class FullScreen { Off, ByManager, ByHand };
+    FullScreen m_fullScreen = FullScreen::Off;
+    /// Where the window stood before full screen.
+    SDL_Rect m_windowedBounds{};
 };
 
 }  // namespace desktop

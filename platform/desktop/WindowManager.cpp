@@ -5,6 +5,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <algorithm>
 #include <span>
 
 namespace desktop {
@@ -70,9 +71,31 @@ bool grantsFullScreen(SDL_Window* window) {
     const ::Window root = DefaultRootWindow(display);
     if (!managerRuns(display, root)) return false;
     const Atom fullScreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
-    for (const unsigned long supported : Property(display, root, "_NET_SUPPORTED", XA_ATOM).items())
-        if (supported == fullScreen) return true;
-    return false;
+    // Named, so that the items live as long as the search: a temporary would free them before it starts.
+    const Property supported(display, root, "_NET_SUPPORTED", XA_ATOM);
+    return std::ranges::find(supported.items(), fullScreen) != supported.items().end();
+}
+
+void leaveStaleFullScreen(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    Display* display = info.info.x11.display;
+    const ::Window xWindow = info.info.x11.window;
+    const Atom fullScreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
+    const Property state(display, xWindow, "_NET_WM_STATE", XA_ATOM);
+    if (std::ranges::find(state.items(), fullScreen) == state.items().end()) return;
+    XEvent remove{};
+    remove.xclient.type = ClientMessage;
+    remove.xclient.window = xWindow;
+    remove.xclient.message_type = XInternAtom(display, "_NET_WM_STATE", False);
+    remove.xclient.format = 32;
+    remove.xclient.data.l[0] = 0;  // remove
+    remove.xclient.data.l[1] = static_cast<long>(fullScreen);
+    remove.xclient.data.l[3] = 1;  // from an application
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &remove);
+    XFlush(display);
 }
 
 }  // namespace desktop

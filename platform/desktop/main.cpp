@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 #include "app/GameApp.h"
@@ -11,6 +12,7 @@
 #include "core/Log.h"
 #include "desktop/CommandLine.h"
 #include "desktop/Folders.h"
+#include "desktop/MessageWindow.h"
 #include "desktop/Window.h"
 #include "render/Surface.h"
 #include "scene/Director.h"
@@ -22,18 +24,27 @@ constexpr const char* kTitle = "Quorvatide";
 constexpr const char* kIcon = "desktop/icon_64.png";
 
 std::string screenList() {
-    std::string text = "Screens:";
-    int column = 0;
+    std::string names;
     for (const ScreenEntry& screen : ScreenCatalogue::all())
-        text += std::string(column++ % 5 ? " " : "\n  ") + screen.name;
-    return text + '\n';
+        names += std::string(names.empty() ? "" : " ") + screen.name;
+    return "Screens:\n  " + desktop::wrapped(names, 78, 2) + '\n';
 }
 
-/// A box for a player who started the game from a menu and sees no terminal. The game has nothing left to
-/// save while it waits, so a signal to quit ends it there.
-void showMessage(const std::string& text, SDL_Window* window) {
+/// The game's window while it is open, which gives way to a message window of the game's own.
+std::unique_ptr<eng::Surface>* g_gameSurface = nullptr;
+
+/// A box for a player who started the game from a menu and sees no terminal: the desktop's own, or where
+/// that cannot open (no helper program, no fonts on the X server) one that the game draws. The game has
+/// nothing left to save while it waits, so a signal to quit ends it there. Every refusal and every failure
+/// that ends the game comes here.
+void showMessage(const std::string& text) {
     desktop::Window::endOnSignals();
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitle, text.c_str(), window);
+    SDL_Window* parent = g_gameSurface && *g_gameSurface ? (*g_gameSurface)->window() : nullptr;
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitle, text.c_str(), parent) == 0) return;
+    eng::log("the desktop's message box failed: %s", SDL_GetError());
+    // The engine draws into one window at a time.
+    if (g_gameSurface) g_gameSurface->reset();
+    desktop::showOwnMessage(kTitle, text);
 }
 
 /// The desktop shows no ads: the game asks for one at every pause and every won level, which only a verbose
@@ -44,20 +55,28 @@ void answerGame(const std::string& method, const char*) {
 
 int refuse(const std::string& message);
 
-int play(const ScreenEntry* screen) {
+int play(const ScreenEntry* screen, const std::string& resources) {
     auto application = createApplication();
     std::string error;
-    const auto surface =
-        eng::Surface::openWindow("Quorvatide", eng::windowSize(), application->surfaceAttributes(), error);
+    std::unique_ptr<eng::Surface> surface =
+        eng::Surface::openWindow(kTitle, eng::windowSize(), application->surfaceAttributes(), error);
     if (!surface) {
         eng::logError("cannot open a window: %s", error.c_str());
         return EXIT_FAILURE;
     }
     surface->setIcon(kIcon);
-    // A broken resource stops the game with its name: show it to a player who started the game from a menu.
-    eng::setFatalHandler([](const std::string& reason) {
-        const std::string text = "The game cannot go on:\n" + reason;
-        showMessage(text, nullptr);
+    g_gameSurface = &surface;
+    // No pointer to the window outlives it.
+    const struct Forget {
+        ~Forget() { g_gameSurface = nullptr; }
+    } forget;
+    // A broken resource stops the game with its name: show it, and where it lies, to a player who started
+    // the game from a menu.
+    eng::setFatalHandler([&resources](const std::string& reason) {
+        desktop::TemporaryFolder::removeAll();
+        const std::string located = desktop::withResourceFolder(reason, resources);
+        std::fprintf(stderr, "quorvatide: the game cannot go on: %s\n", located.c_str());
+        showMessage("The game cannot go on:\n" + located);
     });
     if (!eng::audio::open()) std::fputs("no sound device: the game runs silent\n", stderr);
     eng::host::setBridge(answerGame);
@@ -78,8 +97,7 @@ int play(const ScreenEntry* screen) {
                                       "written:\n"
                                     : "Progress not saved.\nThe game could not write its save as it closed, "
                                       "so what was played since the last save is lost:\n") +
-                        failure,
-                    surface->window());
+                    failure);
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;
@@ -92,7 +110,7 @@ int refuse(const std::string& message) {
     std::string lines = message;
     for (std::size_t end = lines.find(": "); end != std::string::npos; end = lines.find(". ", end))
         lines[++end] = '\n';
-    showMessage(lines, nullptr);
+    showMessage(lines);
     return EXIT_FAILURE;
 }
 
@@ -103,12 +121,13 @@ int main(int argc, char** argv) {
     std::string saves, resources;
     const ScreenEntry* screen = nullptr;
     desktop::CommandLine line{
-        "quorvatide",
+        desktop::kGameName,
         "",
         "A top-down two-stick zombie shooter.",
         {},
-        "WASD or the arrows move, Space fires, the mouse presses buttons, Escape goes back and\n"
-        "F11 switches to full screen.\n\n" +
+        "WASD or the arrows move, Space fires and the mouse presses buttons. Escape quits\n"
+        "from the title and the home map, and does nothing in a level. F11 switches to\n"
+        "full screen.\n\n" +
             screenList()};
     line.addSharedOptions(saves, "keep the saves there instead of in the XDG data folder", resources);
     line.options.push_back({"--open", "NAME", "a screen's name",
@@ -126,5 +145,5 @@ int main(int argc, char** argv) {
     if (saves.empty()) return refuse("no save folder was found: set HOME, or give one with --saves DIR.");
     const auto lock = desktop::useSaveFolder(saves, refusal);
     if (!lock) return refuse(refusal);
-    return play(screen);
+    return play(screen, resources);
 }

@@ -17,6 +17,7 @@
 
 using namespace eng;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 namespace {
 
@@ -62,9 +63,29 @@ std::string nested(int depth, const char* open, const char* close, std::string_v
     return text;
 }
 
-// The parsers and every reader walk a tree by recursion: a file nested deeper than any that is shipped, or far
-// larger, is refused with the reason before the parser sees it. Markup inside comments, character data and
-// quoted values is no nesting.
+// A file that stops before its root closes is told as cut short, wherever the parser lost its way; any
+// other mistake keeps the parser's line.
+TEST_F(ResourceTest, AnXmlFileCutShortSaysSo) {
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"<?xml version=\"1.0\"?>\n<plist>\n<array><true/>",
+         "is cut short: it ends at line 3, before <plist> is closed"},
+        {"<plist>\n<array><true/></arr", "is cut short: it ends at line 2, before <plist> is closed"},
+        {"<plist>\n<array><integer>1</in", "is cut short: it ends at line 2, before <plist> is closed"},
+        {"<plist>\n<array></dict>\n</plist>", "line "},
+    };
+    for (const auto& [text, expected] : cases) {
+        std::string error;
+        EXPECT_TRUE(parsePropertyList(text, error).isNull()) << text;
+        EXPECT_THAT(error, StartsWith(expected)) << text;
+    }
+}
+
+// The parsers and every reader walk a tree by recursion: a file nested deeper than any that is shipped, or
+// far larger, is refused with the reason before the parser sees it. Markup inside comments, character data
+// and quoted values is no nesting.
 TEST_F(ResourceTest, TextTooDeepOrTooLargeIsRefusedBeforeItIsParsed) {
     const auto plist = [](const std::string& body) { return "<plist>\n" + body + "</plist>"; };
     const std::string deepest = nested(kDeepestNesting - 1, "<array>", "</array>");
@@ -99,7 +120,8 @@ TEST_F(ResourceTest, TextTooDeepOrTooLargeIsRefusedBeforeItIsParsed) {
     EXPECT_THAT(error, HasSubstr("bytes, and a JSON document may have 8 MiB at most"));
 
     std::string map = kMap;
-    write("level.tmx", map.insert(map.find("<objectgroup"), nested(50000, "<objectgroup>", "</objectgroup>")));
+    write("level.tmx",
+          map.insert(map.find("<objectgroup"), nested(50000, "<objectgroup>", "</objectgroup>")));
     EXPECT_FALSE(TileMap::load("level.tmx"));
     EXPECT_THAT(logged, HasSubstr("level.tmx: line 6: elements nest more than 128 deep"));
 }

@@ -30,6 +30,7 @@ TEST_F(CommandLineTest, AMistakeIsOneLineAndStatusTwo) {
         {"quorvatide --saves=", "quorvatide: --saves names no folder. See quorvatide --help."},
         {"quorvatide --bogus=1", "quorvatide: unknown option \"--bogus\". See quorvatide --help."},
         {"quorvatide --help=1", "quorvatide: --help takes no value. See quorvatide --help."},
+        {"quorvatide --version=1", "quorvatide: --version takes no value. See quorvatide --help."},
         {"drive --saves", "drive: --saves needs a folder. See drive --help."},
         {"drive --resources nowhere", "drive: --resources \"nowhere\" is no folder. See drive --help."},
         {"drive --seed 1x",
@@ -54,11 +55,18 @@ TEST_F(CommandLineTest, AMistakeIsOneLineAndStatusTwo) {
     }
 }
 
+// Help fits a terminal of 80 columns; -h is --help, and --version names the program and its version.
 TEST_F(CommandLineTest, HelpListsTheSharedOptionsAndTheVariable) {
     EXPECT_EQ(shell("", R"sh(
+        [ "$(quorvatide --version)" = "quorvatide )sh" QUORVATIDE_VERSION R"sh(" ]
+        [ "$(drive --version)" = "drive (quorvatide) )sh" QUORVATIDE_VERSION R"sh(" ]
         for program in quorvatide drive; do
             $program --help >help 2>err
             [ ! -s err ]
+            $program -h | cmp -s - help
+            wide=$(grep -v -F ")sh" +
+                            desktop::ownResourceFolder() + R"sh(" help | awk 'length > 80')
+            [ -z "$wide" ] || { echo "$program --help is wider than 80 columns:"; echo "$wide"; exit 1; }
             grep -q "^usage: $program \[--saves DIR\] \[--resources DIR\]" help
             grep -q 'QUORVATIDE_RESOURCES=DIR' help
             grep -q 'Without either:$' help
@@ -82,6 +90,28 @@ TEST_F(CommandLineTest, PlayHelpsBeforeItBuildsAnything) {
         printf '#!/bin/sh\necho "game $*"\n' >build/bin/quorvatide
         chmod +x build/bin/quorvatide
         ./play --help | tail -1 | grep -qx 'game --help' )sh"),
+              0);
+}
+
+// ./check names its presets in a line or two, for help and for one that does not exist, before it sets up
+// anything; and it says in one line what it installs, with the installer's progress kept out of the log.
+TEST_F(CommandLineTest, CheckNamesItsPresetsAndInstallsQuietly) {
+    EXPECT_EQ(shell("", R"sh(
+        ")sh" CHECK_SCRIPT R"sh(" --help >out 2>err
+        (($(wc -l <out) <= 2)) && [ ! -s err ] && grep -q 'release asan tsan' out
+        status=0
+        ")sh" CHECK_SCRIPT R"sh(" release nosuch >out 2>err || status=$?
+        ((status == 2)) && [ ! -s out ] && (($(wc -l <err) == 1))
+        grep -q '"nosuch".* release asan tsan' err
+
+        mkdir bin
+        printf '#!/bin/sh\necho "Unpacking $*"\n' >bin/apt-get
+        printf '#!/bin/sh\necho "not-installed"\n' >bin/dpkg-query
+        printf '#!/bin/sh\nexec "$@"\n' >bin/sudo
+        chmod +x bin/*
+        packages="$(dirname ")sh" CHECK_SCRIPT R"sh(")/tools/packages.sh"
+        PATH=$PWD/bin:$PATH bash -c "source '$packages' && install_packages xvfb evilwm" >out 2>&1
+        [ "$(cat out)" = "Installing xvfb evilwm" ] || { cat out; exit 1; } )sh"),
               0);
 }
 

@@ -15,6 +15,8 @@ TEST_F(InstallTest, PutsTheGameInTheMenusAndFindsItsResourcesInThePrefix) {
         grep -qx "Icon=$id" share/applications/$id.desktop
         grep -qx 'Exec=quorvatide' share/applications/$id.desktop
         grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" share/metainfo/$id.metainfo.xml
+        # The levels show blood, which the rating must count.
+        grep -q '<content_attribute id="violence-bloodshed">mild<' share/metainfo/$id.metainfo.xml
         for size in 16 32 48 64 128 256; do
             icon=share/icons/hicolor/${size}x$size/apps/$id.png
             # A PNG's width and height follow its signature and the header's length and name.

@@ -21,11 +21,11 @@ constexpr const char* kFirstGame = R"sh(
 TEST_F(SaveFolderTest, ASecondGameIsRefusedAndTheFirstGoesOnSaving) {
     EXPECT_EQ(shell("", std::string(kFirstGame) + R"sh(
         if echo state | drive --saves saves >/dev/null 2>second.log; then exit 1; fi
-        grep -q 'saves: another game is playing on this save folder' second.log
+        grep -q '^drive: .*saves: another game is playing on this save folder' second.log
         if env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=none quorvatide --saves saves 2>window.log; then
             exit 1
         fi
-        grep -q 'saves: another game is playing on this save folder' window.log
+        grep -q '^quorvatide: .*saves: another game is playing on this save folder' window.log
         if grep -q 'cannot open a window' window.log; then exit 1; fi
 
         rm saves/*_db
@@ -73,23 +73,45 @@ CASES
               0);
 }
 
-// A refused game has nothing to save, so a signal to quit ends it while its message box waits for a click.
-TEST_F(SaveFolderTest, ARefusedGameEndsOnASignalWhileItsBoxWaits) {
-    EXPECT_EQ(shell("xvfb-run -a -s '-screen 0 800x480x24'", std::string(kFirstGame) + R"sh(
+// A refused game has nothing to save: its message waits for the player, and a signal to quit ends it there.
+// The X server has no fonts to lend, so the desktop's box cannot open and the game shows a window of its own.
+TEST_F(SaveFolderTest, ARefusedGameWaitsOnItsMessageUntilItIsClosed) {
+    EXPECT_EQ(shell(xServer(), std::string(kFirstGame) + R"sh(
         set -m
         export SDL_AUDIODRIVER=none ASAN_OPTIONS=detect_leaks=0
-        trap 'kill -KILL $first ${game:-} 2>/dev/null || true' EXIT
-        for signal in TERM INT; do
+        trap 'kill -KILL $first ${game:-} ${manager:-} 2>/dev/null || true' EXIT
+        window_manager
+        while read -r way expected; do
             quorvatide --saves saves 2>log &
             game=$!
-            until grep -q 'another game is playing' log; do ((SECONDS < 240)); kill -0 $game; sleep 0.1; done
+            box=$(timeout 120 xdotool search --sync --onlyvisible --name '^Quorvatide$')
+            grep -q 'saves: another game is playing on this save folder' log
             sleep 1
             kill -0 $game || { echo "no box waited"; cat log; exit 1; }
-            kill -$signal $game
+            xdotool windowfocus --sync $box
+            case $way in
+                SIG*) kill -${way#SIG} $game ;;
+                # The button's centre lies 43 points above the lower edge of a window 400 points wide.
+                click)
+                    eval "$(xdotool getwindowgeometry --shell $box)"
+                    xdotool mousemove --window $box $((WIDTH / 2)) $((HEIGHT - 43 * WIDTH / 400)) click 1 ;;
+                *) xdotool key $way ;;
+            esac
             for ((i = 0; i < 100; ++i)); do kill -0 $game 2>/dev/null || break; sleep 0.1; done
-            if kill -0 $game 2>/dev/null; then echo "the box outlives SIG$signal"; exit 1; fi
-            wait $game || true
-        done )sh"),
+            if kill -0 $game 2>/dev/null; then echo "the box outlives $way"; exit 1; fi
+            status=0
+            wait $game || status=$?
+            ((status == expected)) || { echo "$way ended the game with $status"; cat log; exit 1; }
+        done <<'WAYS'
+Return 1
+KP_Enter 1
+Escape 1
+click 1
+ctrl+alt+Escape 1
+SIGTERM 143
+SIGINT 130
+WAYS
+        )sh"),
               0);
 }
 

@@ -15,28 +15,31 @@
 /// own.
 class ShellTest : public testing::Test {
 protected:
-    /// Runs the script under `launcher` (such as "xvfb-run"), in the test's folder, with the built programs
-    /// on the path, and gives its exit code.
+    /// Runs the script under `launcher` (such as xServer()), in the test's folder, with the built programs on
+    /// the path, and gives its exit code. Temporary files go to the test's folder, which goes with the test.
     int shell(const std::string& launcher, const std::string& script) {
         std::ofstream(folder.path() + "/script")
             << "set -eu\nPATH=" << std::filesystem::read_symlink("/proc/self/exe").parent_path()
-            << ":$PATH\ncd " << folder.path() << '\n'
+            << ":$PATH\nexport TMPDIR=" << folder.path() << "\ncd " << folder.path() << '\n'
             << kHelpers << script;
-        return WEXITSTATUS(
-            std::system((ownDisplay(launcher) + " bash " + folder.path() + "/script").c_str()));
+        return WEXITSTATUS(std::system((launcher + " bash " + folder.path() + "/script").c_str()));
+    }
+
+    /// An X server of the test's own, of `screen` pixels, that has no fonts but those built into it, as on a
+    /// fresh machine: the fonts that a machine may have installed must not hide what happens without them.
+    /// CTest runs tests side by side, and xvfb-run's "-a" alone can give two of them the same free display as
+    /// they start; one that looks for a free display from a number after the test's process does not, and
+    /// steps over a display that an X server killed earlier left locked. The server never resets: one that
+    /// resets as its last client leaves refuses a client that connects meanwhile, as a test's next command
+    /// may, and forgets what lay on its root.
+    static std::string xServer(const std::string& screen = "800x480") {
+        return "xvfb-run -n " + std::to_string(1000 + ::getpid()) + " -a -s '-screen 0 " + screen +
+               "x24 -fp built-ins -noreset'";
     }
 
     desktop::TemporaryFolder folder;
 
 private:
-    /// CTest runs tests side by side, and xvfb-run's "-a" can give two of them the same free display as they
-    /// start. A display numbered after the test's process is its own while it runs.
-    static std::string ownDisplay(const std::string& launcher) {
-        const std::string shared = "xvfb-run -a";
-        if (launcher.rfind(shared, 0) != 0) return launcher;
-        return "xvfb-run -n " + std::to_string(1000 + ::getpid()) + launcher.substr(shared.size());
-    }
-
     /// `play_until_saved PROGRAM ARGUMENT...` starts the game on the folder "saves", logging to "log", and
     /// ends it with SIGTERM once it has written its record there; it fails if the game does not end well.
     static constexpr const char* kHelpers = R"sh(
@@ -47,6 +50,27 @@ play_until_saved() {
     until [ -e saves/quorvatide_db ]; do ((SECONDS < 120)); kill -0 $game; sleep 0.1; done
     kill -TERM $game
     wait $game
+}
+
+# `window_manager` starts one that brings no fonts of its own, and returns once it manages the screen. It
+# draws the frames' labels, if any, in the server's built-in face.
+window_manager() {
+    evilwm -fn fixed 2>wm.log &
+    manager=$!
+    until xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; do
+        ((SECONDS < 60)); kill -0 $manager; sleep 0.1
+    done
+}
+
+# `stop_window_manager` asks it to go, as a session that ends does, so that it gives the windows back. A
+# SIGTERM that comes just before it waits for the X server can go unnoticed until the server has news for it,
+# and with nothing on the screen moving that is never: after a while it is killed.
+stop_window_manager() {
+    local i
+    kill -TERM $manager
+    for ((i = 0; i < 50; ++i)); do kill -0 $manager 2>/dev/null || break; sleep 0.1; done
+    kill -KILL $manager 2>/dev/null || true
+    wait $manager || true
 }
 )sh";
 };

@@ -34,7 +34,7 @@ TEST_F(WindowTest, TheKeysWalkAndFireAndASignalSaves) {
                .mission("kill", {{"type", "all"}, {"num", 1}})
                .tmx();
     // Xlib and Mesa keep memory until the process ends, so leaks are left to the tests without a window.
-    EXPECT_EQ(shell("xvfb-run -a -s '-screen 0 800x480x24'", R"sh(
+    EXPECT_EQ(shell(xServer(), R"sh(
         export QUORVATIDE_RESOURCES=$PWD/resources SDL_AUDIODRIVER=none ASAN_OPTIONS=detect_leaks=0
         QUORVATIDE_VERBOSE=1 quorvatide --saves saves --open StageScene 2>log &
         game=$!
@@ -64,52 +64,173 @@ TEST_F(WindowTest, APauseWritesNothingToTheTerminal) {
         rm -r saves
         QUORVATIDE_VERBOSE=1 play_until_saved quorvatide --open uiPauseLayer
         grep -q 'showFullAd(pause)' log )sh"),
-                0);
+              0);
 }
 
-// A bare X server has no window manager to grant full screen: the game covers the display itself, and
-// puts the window back where it was.
+// A bare X server has no window manager to grant full screen: the game covers the display itself. Under a
+// manager the manager does it, and a manager that goes away while the game is full screen leaves nobody to
+// give the window back its place: the game does that too, and the next manager grants full screen again. Each
+// way puts the window back where it was.
 TEST_F(WindowTest, F11CoversTheDisplayAndGivesTheWindowBack) {
-    EXPECT_EQ(shell("xvfb-run -a -s '-screen 0 1280x800x24'", R"sh(
+    EXPECT_EQ(shell(xServer("1280x800"), R"sh(
         export SDL_AUDIODRIVER=none ASAN_OPTIONS=detect_leaks=0
-        quorvatide --saves saves 2>log &
-        game=$!
-        trap 'kill -KILL $game 2>/dev/null || true' EXIT
-        window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Quorvatide$')
-        xdotool windowfocus --sync "$window"
-        geometry() { xdotool getwindowgeometry --shell "$window" | grep -E '^(X|Y|WIDTH|HEIGHT)=' | tr '\n' ' '; }
+        geometry() {
+            eval "$(xdotool getwindowgeometry --shell "$window")"
+            echo "$X $Y $WIDTH $HEIGHT"
+        }
+        # `become X Y WIDTH HEIGHT [SLACK]`: waits until the window lies there, give or take SLACK pixels of
+        # frame that a window manager that has gone may leave in the reckoning.
         become() {
-            local deadline=$((SECONDS + 30))
-            until [ "$(geometry)" = "$1" ]; do
-                ((SECONDS < deadline)) || { echo "the window stays at $(geometry)instead of $1"; exit 1; }
+            local deadline=$((SECONDS + 30)) slack=${5:-0}
+            until read -r x y width height <<<"$(geometry)" && ((width == $3 && height == $4)) &&
+                ((x >= $1 - slack && x <= $1 + slack && y >= $2 - slack && y <= $2 + slack)); do
+                ((SECONDS < deadline)) || { echo "$way: the window stays at $(geometry) instead of $*"; exit 1; }
                 kill -0 $game
                 sleep 0.1
             done
         }
-        windowed=$(geometry)
-        xdotool key F11
-        become 'X=0 Y=0 WIDTH=1280 HEIGHT=800 '
-        xdotool key F11
-        become "$windowed"
+        press_f11() { xdotool windowfocus --sync "$window" key F11; }
+        full='0 0 1280 800'
+        for way in bare managed "manager gone"; do
+            [ "$way" = bare ] || window_manager
+            quorvatide --saves saves 2>log &
+            game=$!
+            trap 'kill -KILL $game ${manager:-} 2>/dev/null || true' EXIT
+            window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Quorvatide$')
+            windowed=$(geometry)
+            slack=0
+            press_f11
+            become $full
+            if [ "$way" = "manager gone" ]; then
+                stop_window_manager
+                slack=8
+            fi
+            press_f11
+            become $windowed $slack
+            # A manager that comes next must not find the window full screen already, or it ignores the press.
+            [ "$way" != "manager gone" ] || window_manager
+            press_f11
+            become $full
+            press_f11
+            become $windowed $slack
+            kill -TERM $game
+            wait $game || { echo "$way: the game ended with $?"; grep -v '^ALSA' log; exit 1; }
+            [ "$way" = bare ] || stop_window_manager
+        done )sh"),
+              0);
+}
+
+// A player who turns to another window finds the game as it was left: it waits in the background, with no
+// frames, no clock and no music, until the window has the keyboard again.
+TEST_F(WindowTest, AWindowThatLosesThePlayerWaitsInTheBackground) {
+    EXPECT_EQ(shell(xServer(), R"sh(
+        export SDL_AUDIODRIVER=none ASAN_OPTIONS=detect_leaks=0 QUORVATIDE_VERBOSE=1
+        quorvatide --saves saves --open StageScene 2>log &
+        game=$!
+        xev -geometry 200x100+0+0 -name other >/dev/null &
+        other=$!
+        trap 'kill -KILL $game $other 2>/dev/null || true' EXIT
+        window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Quorvatide$')
+        elsewhere=$(timeout 60 xdotool search --sync --onlyvisible --name '^other$')
+        xdotool windowfocus --sync $window
+        times() { grep -c "the window $1" log || true; }
+        await() {
+            local deadline=$((SECONDS + 60))
+            until (($(times "$1") == $2)); do
+                ((SECONDS < deadline)) || { echo "$way: the window never $1 ($(times "$1") times)"; exit 1; }
+                kill -0 $game; sleep 0.1
+            done
+        }
+        count=0
+        for way in focus hide; do
+            case $way in
+                focus) xdotool windowfocus --sync $elsewhere ;;
+                hide) xdotool windowunmap --sync $window ;;
+            esac
+            await 'goes to the background' $((++count))
+            [ $way = hide ] && xdotool windowmap --sync $window
+            xdotool windowfocus --sync $window
+            await 'comes back' $count
+        done
         kill -TERM $game
         wait $game )sh"),
+              0);
+}
+
+// On a small display with a panel, the window fits inside what the panel leaves, with the game's shape.
+TEST_F(WindowTest, TheWindowOpensInsideTheUsableAreaOfTheDisplay) {
+    EXPECT_EQ(shell(xServer(), R"sh(
+        export SDL_AUDIODRIVER=none ASAN_OPTIONS=detect_leaks=0
+        # What a desktop with a panel of 40 pixels along the top says is left for windows. It stays on the
+        # root once the command that set it has gone.
+        trap 'kill -KILL ${game:-} 2>/dev/null || true' EXIT
+        xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA '0, 40, 800, 440'
+        xprop -root _NET_WORKAREA | grep -q ' = 0, 40, 800, 440$' || { echo "the root forgot its work area"; exit 1; }
+        quorvatide --saves saves 2>log &
+        game=$!
+        window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Quorvatide$')
+        eval "$(xdotool getwindowgeometry --shell $window)"
+        if ((X < 0 || Y < 40 || X + WIDTH > 800 || Y + HEIGHT > 480 || (WIDTH * 3 - HEIGHT * 5) ** 2 > 25)); then
+            echo "the window lies at $X,$Y and measures ${WIDTH}x$HEIGHT"; exit 1
+        fi
+        kill -TERM $game
+        wait $game )sh"),
+              0);
+}
+
+// A broken resource ends the game with the file's full path, on the terminal and in the game's own window,
+// which waits for the player; the driver names it too.
+TEST_F(WindowTest, ABrokenResourceIsToldWithWhereItLies) {
+    const fs::path resources = folder.path() + "/resources";
+    fs::copy(desktop::resourceFolder(), resources, fs::copy_options::recursive);
+    const fs::path table = resources / "plist/weaponSystem.plist";
+    fs::resize_file(table, fs::file_size(table) / 2);
+    EXPECT_EQ(shell(xServer(), R"sh(
+        export SDL_AUDIODRIVER=none ASAN_OPTIONS=detect_leaks=0
+        cut='plist/weaponSystem.plist: is cut short: it ends at line'
+        told="the game cannot go on: $PWD/resources/plist/weaponSystem.plist: "
+        # Nor does the stop leave the driver's temporary save folder behind.
+        mkdir temporary
+        status=0
+        echo state | TMPDIR=$PWD/temporary drive --resources "$PWD/resources" >/dev/null 2>log || status=$?
+        if ((status != 1)) || ! grep -qF "$cut" log || ! grep -qF "drive: $told" log; then
+            echo "drive ended with $status"; cat log; exit 1
+        fi
+        [ -z "$(ls -A temporary)" ] || { echo "left behind: $(ls temporary)"; exit 1; }
+        QUORVATIDE_VERBOSE=1 quorvatide --saves saves --resources "$PWD/resources" 2>log &
+        game=$!
+        trap 'kill -KILL $game 2>/dev/null || true' EXIT
+        # The game's window gives way to the message's as soon as the desktop's box has failed.
+        until grep -q "the desktop's message box failed" log; do ((SECONDS < 120)); kill -0 $game; sleep 0.1; done
+        sleep 1
+        box=$(timeout 120 xdotool search --sync --onlyvisible --name '^Quorvatide$')
+        grep -qF "quorvatide: $told" log
+        grep -qF "$cut" log
+        kill -0 $game
+        xdotool windowfocus --sync $box key Return
+        status=0
+        wait $game || status=$?
+        ((status == 1)) || { echo "the game ended with $status"; cat log; exit 1; } )sh"),
               0);
 }
 
 // Escape is the back key, which quits over the home map, also once Start has put the loading screen on top.
 // Under the sanitizers the quit checks for leaks, and must find none of the game's.
 TEST_F(WindowTest, TheBackKeyQuitsWhileALevelIsBuilt) {
-    EXPECT_EQ(shell("xvfb-run -a -s '-screen 0 800x480x24'", R"sh(
+    EXPECT_EQ(shell(xServer(), R"sh(
         export SDL_AUDIODRIVER=none QUORVATIDE_VERBOSE=1
         quorvatide --saves saves --open uiGuankaLaye 2>log &
         game=$!
         trap 'kill -KILL $game 2>/dev/null || true' EXIT
         window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Quorvatide$')
         xdotool windowfocus --sync $window
+        # Start lies at (500, 313) of the 800 x 480 design, y down; the window is of the size that the display
+        # leaves room for.
+        eval "$(xdotool getwindowgeometry --shell $window)"
         # The build's first steps log the equipment that goes into the level.
         until grep -q heroUIInfoIndex log; do
             ((SECONDS < 240)); kill -0 $game
-            xdotool mousemove --window $window 500 313 click 1 sleep 0.5
+            xdotool mousemove --window $window $((500 * WIDTH / 800)) $((313 * HEIGHT / 480)) click 1 sleep 0.5
         done
         xdotool key Escape
         quit=$((SECONDS + 60))

@@ -202,6 +202,10 @@ const Breakage kBreakages[] = {
          return map.insert(map.find(" <objectgroup"), nested(50000, "objectgroup"));
      },
      "map/1_1f.tmx: line 222: elements nest more than 128 deep", false, refusedLevelLeavesForTheMenus},
+    {"map/1_1f.tmx", cutInHalf, "map/1_1f.tmx: is cut short: it ends at line", false,
+     refusedLevelLeavesForTheMenus},
+    {"plist/weaponSystem.plist", cutInHalf, "plist/weaponSystem.plist: is cut short: it ends at line", true,
+     toTitle},
 };
 
 TEST(BadFiles, AreRefusedByNameOrFallBackAndSaySo) {

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <numeric>
 #include <typeindex>
@@ -88,13 +90,20 @@ std::optional<std::int64_t> parseTime(const std::string& text) {
     return std::mktime(&parts);
 }
 
+void Session::refuse(const std::string& why) {
+    std::fprintf(stderr, "drive: %s\n", why.c_str());
+    m_savesLock.reset();
+    m_temporarySaves.reset();
+    std::exit(EXIT_FAILURE);
+}
+
 Session::Session(const Options& options) : m_rendersEveryFrame(options.render) {
     if (options.saves.empty()) m_temporarySaves = std::make_unique<desktop::TemporaryFolder>();
     std::string refusal;
     auto lock = desktop::useSaveFolder(m_temporarySaves ? m_temporarySaves->path() : options.saves, refusal);
-    if (!lock) eng::fatal("%s", refusal.c_str());
+    if (!lock) refuse(refusal);
     m_savesLock = std::make_unique<desktop::SaveFolderLock>(std::move(*lock));
-    if (!desktop::useResources(options.resources, refusal)) eng::fatal("%s", refusal.c_str());
+    if (!desktop::useResources(options.resources, refusal)) refuse(refusal);
     // The game seeds itself from the time, so a script must mean the same moment on every machine.
     setenv("TZ", "UTC", 1);
     tzset();

@@ -89,6 +89,8 @@ public:
 
 private:
     shortcuts::Step stepper();
+    /// A start that cannot go on: one line on standard error, and status 1, with nothing left behind.
+    [[noreturn]] void refuse(const std::string& why);
 
     std::unique_ptr<desktop::TemporaryFolder> m_temporarySaves;
     std::unique_ptr<desktop::SaveFolderLock> m_savesLock;

@@ -3,6 +3,7 @@
 
 #include "core/Log.h"
 #include "desktop/CommandLine.h"
+#include "desktop/Folders.h"
 #include "drive/Script.h"
 #include "drive/Session.h"
 
@@ -37,6 +38,11 @@ int main(int argc, char** argv) {
              return std::string();
          }});
     if (const auto status = line.parse(argc, argv)) return *status;
+    eng::setFatalHandler([&options](const std::string& reason) {
+        desktop::TemporaryFolder::removeAll();
+        std::cerr << "drive: the game cannot go on: "
+                  << desktop::withResourceFolder(reason, options.resources) << '\n';
+    });
     drive::Session session(options);
     const std::string failure = drive::runScript(session, std::cin, std::cout);
     if (failure.empty()) return 0;
