@@ -1,3 +1,5 @@
+#include "stage/StageScreens.h"
+
 #include "actions/Actions.h"
 #include "extension/utils/Depth.h"
 #include "level/LiveLevel.h"
@@ -5,7 +7,6 @@
 #include "stage/HelpShieldLayer.h"
 #include "stage/HudLayer.h"
 #include "stage/StoryDialogue.h"
-#include "ui/common/ScreenEntry.h"
 #include "ui/ingame/uiLodingLaye.h"
 
 namespace {

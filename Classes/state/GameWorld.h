@@ -160,7 +160,7 @@ public:
 
     // Scene switches. Each goes through switchScene, which notes the id only when the Director takes the
     // change. One asked for while another is under way builds nothing and leaves the id of the scene that is
-    // coming.
+    // coming. The scenes come from the table of state/SceneTable.h, which app fills at launch.
     void switchScene(CurSceneId id, const std::function<eng::RefPtr<eng::Scene>()>& scene);
     void replaceToLoading();        // builds a level
     void replaceToLittleLevelUI();  // goes back to the menus

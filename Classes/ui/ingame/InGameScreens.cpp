@@ -1,10 +1,11 @@
+#include "ui/ingame/InGameScreens.h"
+
 #include <algorithm>
 
 #include "level/LiveLevel.h"
 #include "stage/HudLayer.h"
 #include "stage/StageTags.h"
 #include "state/uiTools.h"
-#include "ui/common/ScreenEntry.h"
 #include "ui/home/uiHome.h"
 #include "ui/home/uiHomeScene.h"
 #include "ui/ingame/uiFailLaye.h"

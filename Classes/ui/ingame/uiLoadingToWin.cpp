@@ -8,7 +8,6 @@
 #include "state/GameWorld.h"
 #include "state/SaveRecords.h"
 #include "state/uiTools.h"
-#include "ui/common/LoadingScreens.h"
 #include "ui/common/MenuKit.h"
 #include "ui/ingame/uiLodingLaye.h"
 #include "ui/ingame/uiWinLaye.h"
@@ -21,14 +20,6 @@ constexpr int kResultsDepth = 3;
 
 /// The frame on which each step runs.
 enum SweepStep { kReadAward = 1, kSave = 50, kShowResults = 100 };
-
-// The menus open it through ui/common/LoadingScreens.h.
-const bool opensForTheMenus = [] {
-    loading::openSweep = [](eng::Node& parent, bool countsDailyTask) {
-        parent.addChild(uiLoadingToWin::create(countsDailyTask), uiLoadingToWin::kDepth);
-    };
-    return true;
-}();
 
 }  // namespace
 

@@ -31,14 +31,6 @@ enum MenuBuildStep {
     kShowMenus = 105,
 };
 
-// The menus open it through ui/common/LoadingScreens.h.
-const bool opensForTheMenus = [] {
-    loading::open = [](eng::Node& screen, LoadingType type) {
-        screen.add(uiLodingLaye::create())->setLodingType(type);
-    };
-    return true;
-}();
-
 }  // namespace
 
 eng::RefPtr<uiLodingLaye> uiLodingLaye::create() {

@@ -1,4 +1,5 @@
-// The switches to the loading screen, and the sprite-sheet swaps between the menus and a level.
+// The scene switches, which make their scenes through the table of state/SceneTable.h, and the sprite-sheet
+// swaps between the menus and a level.
 #include <span>
 
 #include "extension/animation/QelAnimationCache.h"
@@ -7,11 +8,13 @@
 #include "scene/SpriteFrame.h"
 #include "scene/Transition.h"
 #include "state/GameWorld.h"
-#include "ui/ingame/uiLodingLaye.h"
+#include "state/SceneTable.h"
 
 namespace {
 
-constexpr float kLoadingFadeSeconds = 1;
+constexpr float kLoadingFade = 1;
+constexpr float kMenuFade = 0.4f;
+constexpr float kPageFade = 0.3f;
 
 constexpr const char* kStoreSheet = "pic/ui_store1.plist";
 constexpr const char* CommonSheets[] = {"pic/commonPic.plist", "pic/text_common.plist",
@@ -32,11 +35,8 @@ void dropUnusedPictures() {
     eng::Texture::removeUnused();
 }
 
-eng::RefPtr<eng::Scene> loadingScene(LoadingType type) {
-    const auto loading = uiLodingLaye::create();
-    loading->uiEefect();
-    loading->setLodingType(type);
-    return eng::Transition::fade(kLoadingFadeSeconds, eng::Scene::create(loading));
+eng::RefPtr<eng::Scene> fade(eng::RefPtr<eng::Scene> scene, float seconds = kMenuFade) {
+    return eng::Transition::fade(seconds, std::move(scene));
 }
 
 }  // namespace
@@ -49,12 +49,61 @@ void GameWorld::switchScene(CurSceneId id, const std::function<eng::RefPtr<eng::
 }
 
 void GameWorld::replaceToLoading() {
-    switchScene(CurSceneId::LoadingLevel, [] { return loadingScene(LoadingType::Level); });
+    switchScene(CurSceneId::LoadingLevel, [] { return fade(scenes::loadingLevel(), kLoadingFade); });
 }
 
 void GameWorld::replaceToLittleLevelUI() {
-    switchScene(CurSceneId::LoadingMenus, [] { return loadingScene(LoadingType::Menus); });
+    switchScene(CurSceneId::LoadingMenus, [] { return fade(scenes::loadingMenus(), kLoadingFade); });
 }
+
+void GameWorld::replaceToMainMenu() {
+    switchScene(CurSceneId::OlderMainMenu, [] { return fade(scenes::mainMenu()); });
+}
+
+void GameWorld::runMainMenu() {
+    switchScene(CurSceneId::OlderMainMenu, [] { return fade(scenes::mainMenu()); });
+}
+
+void GameWorld::replaceToBigLevelUI() {
+    switchScene(CurSceneId::OlderChapterMenu, [] { return fade(scenes::chapterMenu()); });
+}
+
+void GameWorld::replaceToUIStore() {
+    // Until the first gun can be bought the store has nothing to offer.
+    if (!m_bStoreTeachOver && !isGunHasUnClock(GunType::MachineGun1)) return replaceToLoading();
+    switchScene(CurSceneId::OlderStore, [] { return fade(scenes::store()); });
+}
+
+void GameWorld::replaceToGaming() {
+    switchScene(CurSceneId::InLevel, [] { return fade(scenes::level()); });
+}
+
+void GameWorld::runBeforeGameCG_1() {
+    switchScene(CurSceneId::CutScene, [] { return fade(scenes::cutScene(1)); });
+}
+
+void GameWorld::replaceToGameCG_1() {
+    switchScene(CurSceneId::CutScene, [] { return scenes::cutScene(1); });
+}
+
+void GameWorld::replaceToGameCG_2() {
+    switchScene(CurSceneId::CutScene, [] { return fade(scenes::cutScene(2), kPageFade); });
+}
+
+void GameWorld::replaceToGameCG_3() {
+    switchScene(CurSceneId::CutScene, [] { return fade(scenes::cutScene(3), kPageFade); });
+}
+
+void GameWorld::replaceToGameCG_4() {
+    switchScene(CurSceneId::CutScene, [] { return fade(scenes::cutScene(4), kPageFade); });
+}
+
+void GameWorld::runUILoadingGameLayer() {
+    switchScene(CurSceneId::OlderStartLoader, [] { return scenes::startLoader(); });
+}
+
+// There is no such scene.
+void GameWorld::runHelloWorld() {}
 
 void GameWorld::releaseAndRetainFrameCache_UI2Game() {
     dropUnusedPictures();
