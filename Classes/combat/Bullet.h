@@ -20,6 +20,7 @@ enum class ActionState_Bullet : int {
 };
 
 /// Every projectile of a level. It comes from the bullet pool and is stepped by the weapon manager.
+/// Nothing in the game calls doBullet_huojiantong, runBulletAction_bood1 and runBulletAction_bood2.
 class Bullet : public ActionSprite, public KeyFrameEventProtocol {
 public:
     using State = ActionState_Bullet;

@@ -5,6 +5,7 @@
 class NumberLabel;
 
 /// A damage number that floats up from its victim, fades and goes back to its pool.
+/// Nothing in the game calls destroy.
 class EnemyHurtFS : public eng::Sprite {
 public:
     static eng::RefPtr<EnemyHurtFS> create() { return eng::make<EnemyHurtFS>(); }

@@ -44,10 +44,6 @@ void EnemyManager::setm_pRayAlgorithm(std::unique_ptr<RayAlgorithm> value) {
     m_pRayAlgorithm = std::move(value);
 }
 
-void EnemyManager::setm_pTempWaveManager(WaveList value) {
-    m_pTempWaveManager = std::move(value);
-}
-
 void EnemyManager::update(float dt) {
     if (m_nGamePauseTime > 0) {
         updateFreeze(dt);

@@ -17,6 +17,8 @@ class RayAlgorithm;
 class TempWaveManager;
 
 /// Owns a level's enemies, turrets and enemy pools: spawns by name, ticks them and deals area damage.
+/// Nothing in the game calls checkEnemyToEnemy, checkEnemyToEnemy2, checkIfAPointInEnemys, createHuoJianTong,
+/// createJiaTeLin and rebirth.
 class EnemyManager : public EnemyFamilies {
 public:
     using TurretMap = std::map<std::string, eng::RefPtr<Turret>>;
@@ -88,7 +90,6 @@ public:
     TurretMap& getm_pPTEnemys() { return m_pPTEnemys; }
     void setm_pPTEnemys(TurretMap value) { m_pPTEnemys = std::move(value); }
     WaveList& getm_pTempWaveManager() { return m_pTempWaveManager; }
-    void setm_pTempWaveManager(WaveList value);
     EnemyWaveManager* getm_pEnemyWaveManager() const { return m_pEnemyWaveManager.get(); }
     void setm_pEnemyWaveManager(eng::RefPtr<EnemyWaveManager> value) {
         m_pEnemyWaveManager = std::move(value);

@@ -5,6 +5,7 @@
 #include "combat/Enemy.h"
 
 /// The enemies of one kind, handed out in turn whether they are in play or not.
+/// Nothing in the game calls hasEnemyOutGame.
 class EnemyPool : public eng::Ref {
 public:
     static eng::RefPtr<EnemyPool> create() { return eng::make<EnemyPool>(); }

@@ -9,6 +9,7 @@ class SpriteButton;
 enum class SillButtonID : int;
 
 /// A HUD button that pays for and casts one skill, with its cool-down swept over it.
+/// Nothing in the game calls isReady.
 class SkillButton : public eng::Node {
 public:
     /// The pictures are sprite-frame names; only `normal` is drawn.

@@ -8,6 +8,7 @@ enum class BossAreaKind : int { Acid, Fire, Spikes };
 
 /// A boss's area attack: a marked spot that erupts after a delay. It puts itself on the map and takes
 /// itself off again.
+/// Nothing in the game calls recycle.
 class bullet_boss : public ActionSprite, public KeyFrameEventProtocol {
 public:
     static eng::RefPtr<bullet_boss> create(BossAreaKind kind, eng::Vec2 point, float delay) {

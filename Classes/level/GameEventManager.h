@@ -7,6 +7,7 @@
 
 // Makes the trigger areas of the live stage's map act on the hero's position. The timers of its two holds
 // (planting C4, working a gate switch) run outside the scene, so they stop only through pauseAll.
+// Nothing in the game calls countNpcTime and doJuqingBoss.
 class GameEventManager {
 public:
     static GameEventManager* getInstance();

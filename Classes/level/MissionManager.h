@@ -11,6 +11,7 @@
 
 // The live stage's chain of missions: counts what is reported, keeps the HUD's panel current, and wins the
 // level after the last mission or fails it when a timed escape runs out.
+// Nothing in the game calls normalTime, rebirth and scaleTime.
 class MissionManager {
 public:
     // The values of m_nCurID that name no one kind of enemy.

@@ -13,6 +13,7 @@ enum class ActionState_Prop { Appearing, Lying, Collected, Fading, BombFalling, 
 // One pick-up: it lands, lies until the hero comes near, and hands its kind and value to Hero::hitProps.
 // PropManager updates it and takes it off the map once it is finished. The skill's bombs are pick-ups too,
 // which are never collected.
+// Nothing in the game calls hurtEnemyFromBombCallBack.
 class Prop : public MapActor {
 public:
     // delay is the number of updates for which a box stays hidden.

@@ -11,6 +11,7 @@ class DropGood;
 class Prop;
 
 // Owns a level's pick-ups: makes them on the live stage's map, updates them and removes the finished ones.
+// Nothing in the game calls rebirth.
 class PropManager {
 public:
     using Props = std::vector<eng::RefPtr<Prop>>;

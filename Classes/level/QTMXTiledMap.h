@@ -33,6 +33,8 @@ using LevelAwardMap = eng::ValueMap;
 
 // The level map: the floor, the walls and the objects of one level file (docs/level-maps.md). Every actor
 // of the level is a child of this node, so the camera is this node's position.
+// Nothing in the game calls getFromPointToPointCollides_Bullet, getm_pHero, isRectInCollides_Bullet,
+// isRectInCollides_People, isTileInCollides_Bullet, isTileInCollides_People and tileCoordForPosition.
 class QTMXTiledMap : public eng::Node {
 public:
     template <class T>

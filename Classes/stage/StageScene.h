@@ -35,6 +35,8 @@ struct AutoSkill {
 
 /// The level being played. It owns the hero, the map and the managers, and its update is the level's only
 /// per-frame callback: everything else is ticked from here, in a fixed order.
+/// Nothing in the game calls bleachModeCountTime, doubleAttackCountTime, godModeCountTime, maxSpeedCountTime,
+/// onPause, onResume, openDoorByName, rebirth, scene, showPromptOnHero and tileCoordForPosition.
 class StageScene : public eng::Layer, public SimpleDPadDelegate, public GameLevelData {
 public:
     /// The stage of the running level, or null.

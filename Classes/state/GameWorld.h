@@ -45,6 +45,9 @@ enum class EnemyStat : int {
 
 // The global game state: the player's progress (saved, see GameProgress), the level being played and the
 // tables read at start. Main thread only.
+// Nothing in the game calls getEnemyInfo, getGunLevel, getGunUnlock, isAllGunHasUnLock, replaceToGameCG_1,
+// replaceToGaming, runBeforeGameCG_1, runHelloWorld, runMainMenu, setDailyTaskGot, setEndlessModeRecord,
+// setGunLevel, unClockAllLevel, unClockAndBuyAllGun, unLockAllGun and updateGunAllAttribute.
 class GameWorld : public GameProgress {
 public:
     static constexpr int kGunLevelCount = 20;

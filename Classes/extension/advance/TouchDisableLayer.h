@@ -7,6 +7,7 @@
 #include "extension/advance/TouchLayer.h"
 
 // The base of modal dialogs: while enabled it takes every touch, and passes it on to its delegates only.
+// Nothing in the game calls removeDelegate and setEnable.
 class TouchDisableLayer : public TouchLayer {
 public:
     static eng::RefPtr<TouchDisableLayer> create() { return eng::make<TouchDisableLayer>(); }

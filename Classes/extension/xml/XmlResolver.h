@@ -17,6 +17,7 @@ protected:
 };
 
 // Walks the elements of an XML file depth first.
+// Nothing in the game calls tryLoadXml.
 class XmlResolver {
 public:
     void loadXml(const std::string& xmlFile, XmlResolverListener* listener);

@@ -4,6 +4,7 @@
 
 /// A bare base for dialogs: it dims the screen, and passes the touches that it is given on to a menu. A
 /// derived dialog supplies the menu and listens for the touches.
+/// Nothing in the game calls okMenuItemCallback, onTouchBegan, onTouchEnded and onTouchMoved.
 class DialogLayer : public eng::ColorLayer {
 public:
     static eng::RefPtr<DialogLayer> create() { return eng::make<DialogLayer>(); }

@@ -19,6 +19,7 @@ struct SlideBorder {
 
 /// A window-sized container that is dragged and flicked along one axis. Its delegates get each touch first;
 /// only a touch that none of them takes scrolls it.
+/// Nothing in the game calls setBorder.
 class Slide : public TouchDisableLayer {
 public:
     static eng::RefPtr<Slide> create() { return eng::make<Slide>(); }

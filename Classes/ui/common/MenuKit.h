@@ -16,6 +16,7 @@ class Widget;
 }  // namespace eng
 
 /// The habits that all scene-file screens share.
+/// Nothing in the game calls bounceIn.
 namespace menu {
 
 // Buttons. A handler starts with `if (!menu::clicked(phase)) return;`.

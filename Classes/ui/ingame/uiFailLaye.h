@@ -7,6 +7,7 @@ class Widget;
 }
 
 /// Closes a level that the player has given up: play it again, or go back to the map.
+/// Nothing in the game calls uiEefect.
 class uiFailLaye : public uiBaseLayer {
 public:
     static eng::RefPtr<uiFailLaye> create() { return eng::make<uiFailLaye>(); }

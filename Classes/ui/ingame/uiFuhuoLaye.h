@@ -10,6 +10,7 @@ class Widget;
 
 /// Stands over a lost level, which the HUD has paused, and offers a revival ("fuhuo"): an ordinary one whose
 /// price climbs with each use, or a super one that is free once a day. Giving up leaves the level paused.
+/// Nothing in the game calls uiEefect.
 class uiFuhuoLaye : public uiBaseLayer {
 public:
     static eng::RefPtr<uiFuhuoLaye> create() { return eng::make<uiFuhuoLaye>(); }

@@ -12,6 +12,7 @@ class Widget;
 
 /// The last popup of a won level: whether its gold cup (jinbei) was found, how many have been, and what they
 /// lead to. It never closes: both its buttons replace the scene. It takes every touch that its buttons leave.
+/// Nothing in the game calls closeCallBack.
 class uiGameTipLayer : public TouchLayer {
 public:
     static eng::RefPtr<uiGameTipLayer> create(bool found) { return eng::make<uiGameTipLayer>(found); }

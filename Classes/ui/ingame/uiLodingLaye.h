@@ -12,6 +12,7 @@ class ProgressSprite;
 
 /// The loading screen. It builds the home menus or a level, at most one step a frame behind a filling
 /// picture, and then replaces the running scene with what it built.
+/// Nothing in the game calls createScene.
 class uiLodingLaye : public uiBaseLayer, public LevelBuilder {
 public:
     static eng::RefPtr<uiLodingLaye> create();

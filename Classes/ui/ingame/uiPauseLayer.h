@@ -5,6 +5,7 @@
 #include "ui/common/OptionsLayer.h"
 
 /// The pause screen of a level: back into it or out of it, the sound switches and the help pages.
+/// Nothing in the game calls uiEefect.
 class uiPauseLayer : public OptionsLayer {
 public:
     static eng::RefPtr<uiPauseLayer> create() { return eng::make<uiPauseLayer>(); }

@@ -13,6 +13,7 @@ class Timeline;
 
 /// The results of a level or of a sweep. It pays the reward as it is built, stamps the grade, counts the
 /// amounts up and offers the five-fold ("wubei") reward. Its closing is what marks a story level as won.
+/// Nothing in the game calls getAnimationNameByIndex and uiEefect.
 class uiWinLaye : public uiBaseLayer {
 public:
     /// `coins` and `diamonds` take the place of the award in the endless and reward modes.
