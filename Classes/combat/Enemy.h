@@ -1,5 +1,15 @@
 #pragma once
 
+// Enemy is one class over these sources, by concern:
+//   Enemy.cpp              its life: being built into a pool, readied by rebirth, and the frame around its AI
+//   EnemyAI.cpp            what the ordinary and the big kinds do each frame
+//   EnemyBossAI.cpp        the six bosses' skill cycles
+//   EnemyMovement.cpp      closing in on the hero, and getting past obstacles
+//   EnemyStates.cpp        the state machine: which requests it takes, what follows an animation
+//   EnemyStateEntries.cpp  what it starts to show as it enters each state
+//   EnemyCombat.cpp        the hits that it takes and deals
+//   EnemyDeath.cpp         dying and breaking: the look of it, what it counts toward, and the loot
+
 #include <initializer_list>
 #include <string>
 

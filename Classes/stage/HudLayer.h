@@ -1,5 +1,16 @@
 #pragma once
 
+// HudLayer is one class over these sources, by concern:
+//   HudLayer.cpp               its life and its tick: the read-outs, the reload bar, bleach mode, prize clock
+//   HudLayerLayout.cpp         building the widgets, at fixed points of the design space
+//   HudLayerSticks.cpp         the two sticks: touches in, held flags and angles, the reports to the stage
+//   HudLayerGuns.cpp           changing guns, buying bullets, the trial guns' banners, the skills' prices
+//   HudLayerMission.cpp        the mission panel: its icon and count, or an escape's clock
+//   HudLayerAnnouncements.cpp  what it shows of its own accord, none of which blocks input
+//   HudLayerPopups.cpp         the popups over a level, and the effect that ends a won one
+//   HudLayerTutorial.cpp       the first level's lessons, the low-health pointer and the teaching prompts
+//   HudLayerOlder.cpp          the older in-level controls: the four-button gun row, win and fail dialogs
+
 #include <array>
 #include <functional>
 #include <initializer_list>

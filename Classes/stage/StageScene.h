@@ -1,5 +1,15 @@
 #pragma once
 
+// StageScene is one class over these sources, by concern:
+//   StageScene.cpp          its life, and the frame: do_GameRunning ticks everything in a fixed order
+//   StageSceneSteering.cpp  the sticks' reports turned into the hero's state and facing
+//   StageSceneSkills.cpp    the skills, the timed modes that they and the pick-ups switch on, the buff slots
+//   StageSceneEvents.cpp    what area events, spawn commands, bullets and map objects ask of the stage
+//   StageSceneCamera.cpp    camera scenes: a chain of pans, each with an optional dialogue, and back
+//   StageSceneGuide.cpp     the arrow at the screen's edge that points to a mission's target
+//   StageSceneTeaching.cpp  the teaching states, each a reduced frame
+//   StageSceneEnding.cpp    losing, reviving and leaving a level
+
 #include <array>
 #include <memory>
 #include <optional>

@@ -1,5 +1,14 @@
 #pragma once
 
+// GameWorld is one class over these sources, by concern:
+//   GameWorld.cpp        its life, the currencies and materials, and the skills
+//   GameWorldGuns.cpp    gun slots, owned guns, grades and shooting attributes
+//   GameWorldLevels.cpp  level progress, win grades and tutorials
+//   GameWorldTasks.cpp   the daily tasks of the menus and the today tasks of the older menus
+//   GameWorldScenes.cpp  the scene switches, through the table of state/SceneTable.h, and the sheet swaps
+// and, beside the classes that they fill in the layer above, combat/GameWorldEnemies.cpp: the enemy table's
+// stats handed to enemies and turrets, which only a level asks for.
+
 #include <functional>
 #include <memory>
 #include <string>
