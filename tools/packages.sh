@@ -8,7 +8,7 @@ game_packages=(
 )
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev default-jdk-headless xvfb xauth xdotool x11-utils
-    desktop-file-utils appstream
+    desktop-file-utils appstream clang-format
 )
 
 # Installs those of its arguments that are missing.
