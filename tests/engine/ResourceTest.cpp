@@ -62,9 +62,9 @@ std::string nested(int depth, const char* open, const char* close, std::string_v
     return text;
 }
 
-// The parsers and every reader walk a tree by recursion: a file nested deeper than any that is shipped, or far
-// larger, is refused with the reason before the parser sees it. Markup inside comments, character data and
-// quoted values is no nesting.
+// The parsers and every reader walk a tree by recursion: a file nested deeper than any that is shipped, or
+// far larger, is refused with the reason before the parser sees it. Markup inside comments, character data
+// and quoted values is no nesting.
 TEST_F(ResourceTest, TextTooDeepOrTooLargeIsRefusedBeforeItIsParsed) {
     const auto plist = [](const std::string& body) { return "<plist>\n" + body + "</plist>"; };
     const std::string deepest = nested(kDeepestNesting - 1, "<array>", "</array>");
@@ -99,7 +99,8 @@ TEST_F(ResourceTest, TextTooDeepOrTooLargeIsRefusedBeforeItIsParsed) {
     EXPECT_THAT(error, HasSubstr("bytes, and a JSON document may have 8 MiB at most"));
 
     std::string map = kMap;
-    write("level.tmx", map.insert(map.find("<objectgroup"), nested(50000, "<objectgroup>", "</objectgroup>")));
+    write("level.tmx",
+          map.insert(map.find("<objectgroup"), nested(50000, "<objectgroup>", "</objectgroup>")));
     EXPECT_FALSE(TileMap::load("level.tmx"));
     EXPECT_THAT(logged, HasSubstr("level.tmx: line 6: elements nest more than 128 deep"));
 }

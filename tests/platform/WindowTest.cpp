@@ -64,7 +64,7 @@ TEST_F(WindowTest, APauseWritesNothingToTheTerminal) {
         rm -r saves
         QUORVATIDE_VERBOSE=1 play_until_saved quorvatide --open uiPauseLayer
         grep -q 'showFullAd(pause)' log )sh"),
-                0);
+              0);
 }
 
 // A bare X server has no window manager to grant full screen: the game covers the display itself, and
