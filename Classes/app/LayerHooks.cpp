@@ -1,6 +1,8 @@
 #include "app/LayerHooks.h"
 
 #include "extension/utils/GameResetStep.h"
+#include "ingame/uiLoadingToWin.h"
+#include "ingame/uiLodingLaye.h"
 #include "older/menus/UIBeforeGameCGLayer1.h"
 #include "older/menus/UIBeforeGameCGLayer2.h"
 #include "older/menus/UIBeforeGameCGLayer3.h"
@@ -12,8 +14,6 @@
 #include "stage/GameScene.h"
 #include "state/SceneTable.h"
 #include "ui/common/LoadingScreens.h"
-#include "ui/ingame/uiLoadingToWin.h"
-#include "ui/ingame/uiLodingLaye.h"
 
 namespace {
 

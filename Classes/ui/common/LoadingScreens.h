@@ -10,7 +10,7 @@ class Node;
 enum class LoadingType { Menus = 0, Level = 1 };
 
 /// The loading screen and a sweep's progress screen build a level or read its map, so they live with the
-/// level (ui/ingame). The menus open them through these, which app fills at launch.
+/// level (play/ingame). The menus open them through these, which app fills at launch.
 namespace loading {
 
 /// Adds the loading screen to `screen`, to build that.

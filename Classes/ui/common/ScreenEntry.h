@@ -20,7 +20,7 @@ struct ScreenEntry {
 };
 
 // Each area lists its screens in its own folder, declared by its layer: the menus' here, the others beside
-// their lists (stage/StageScreens.h, ui/ingame/InGameScreens.h, older/menus/OlderMenuScreens.h,
+// their lists (stage/StageScreens.h, ingame/InGameScreens.h, older/menus/OlderMenuScreens.h,
 // older/store/OlderStoreScreens.h). app/ScreenCatalogue.h joins them.
 std::span<const ScreenEntry> homeScreens();
 std::span<const ScreenEntry> armouryScreens();

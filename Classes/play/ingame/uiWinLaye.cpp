@@ -1,10 +1,12 @@
 // What the results do to the game state, and the buttons. uiWinLayeView.cpp has their looks.
-#include "ui/ingame/uiWinLaye.h"
+#include "ingame/uiWinLaye.h"
 
 #include <algorithm>
 
 #include "actions/Timeline.h"
 #include "combat/Hero.h"
+#include "ingame/LevelExit.h"
+#include "ingame/uiLoadingToWin.h"
 #include "level/LiveLevel.h"
 #include "state/GameWorld.h"
 #include "state/SaveRecords.h"
@@ -15,8 +17,6 @@
 #include "ui/common/uiTeachForceTouch.h"
 #include "ui/home/uiHome.h"
 #include "ui/home/uiHomeScene.h"
-#include "ui/ingame/LevelExit.h"
-#include "ui/ingame/uiLoadingToWin.h"
 
 namespace {
 

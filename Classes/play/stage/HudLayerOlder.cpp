@@ -4,11 +4,11 @@
 #include "combat/Hero.h"
 #include "extension/advance/SpriteButton.h"
 #include "extension/utils/Depth.h"
+#include "ingame/LevelExit.h"
 #include "stage/HudLayer.h"
 #include "stage/Placement.h"
 #include "stage/StageScene.h"
 #include "state/GameWorld.h"
-#include "ui/ingame/LevelExit.h"
 
 namespace act = eng::act;
 

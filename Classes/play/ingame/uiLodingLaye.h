@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "ingame/LevelBuilder.h"
 #include "ui/common/LoadingScreens.h"
 #include "ui/common/uiBaseLayer.h"
-#include "ui/ingame/LevelBuilder.h"
 
 namespace eng {
 class ProgressSprite;

@@ -1,10 +1,12 @@
-#include "ui/ingame/uiFuhuoLaye.h"
+#include "ingame/uiFuhuoLaye.h"
 
 #include <algorithm>
 
 #include "actions/Timeline.h"
 #include "combat/Hero.h"
 #include "extension/utils/MusicHelper.h"
+#include "ingame/uiFailLaye.h"
+#include "ingame/uiWinLaye.h"
 #include "level/LiveLevel.h"
 #include "level/QTMXTiledMap.h"
 #include "stage/HudLayer.h"
@@ -12,8 +14,6 @@
 #include "state/uiTools.h"
 #include "ui/common/MenuKit.h"
 #include "ui/common/SceneView.h"
-#include "ui/ingame/uiFailLaye.h"
-#include "ui/ingame/uiWinLaye.h"
 
 namespace {
 

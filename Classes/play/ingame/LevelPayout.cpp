@@ -1,4 +1,4 @@
-#include "ui/ingame/LevelPayout.h"
+#include "ingame/LevelPayout.h"
 
 #include "state/GameWorld.h"
 

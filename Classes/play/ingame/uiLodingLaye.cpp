@@ -1,4 +1,4 @@
-#include "ui/ingame/uiLodingLaye.h"
+#include "ingame/uiLodingLaye.h"
 
 #include "core/Log.h"
 #include "core/Random.h"

@@ -1,10 +1,11 @@
-#include "ui/ingame/LevelBuilder.h"
+#include "ingame/LevelBuilder.h"
 
 #include "combat/EnemyHurtFSPool.h"
 #include "combat/EnemyManager.h"
 #include "combat/Hero.h"
 #include "combat/WeaponManager.h"
 #include "extension/utils/Depth.h"
+#include "ingame/LevelExit.h"
 #include "level/GameEventManager.h"
 #include "level/PropManager.h"
 #include "level/QTMXTiledMap.h"
@@ -16,7 +17,6 @@
 #include "stage/StageScene.h"
 #include "state/GameWorld.h"
 #include "ui/common/Notice.h"
-#include "ui/ingame/LevelExit.h"
 
 namespace {
 

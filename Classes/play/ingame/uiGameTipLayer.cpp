@@ -1,14 +1,14 @@
-#include "ui/ingame/uiGameTipLayer.h"
+#include "ingame/uiGameTipLayer.h"
 
 #include "actions/Actions.h"
 #include "extension/advance/NumberLabel.h"
 #include "extension/utils/MusicHelper.h"
+#include "ingame/LevelExit.h"
 #include "stage/Placement.h"
 #include "state/GameWorld.h"
 #include "state/uiData.h"
 #include "state/uiTools.h"
 #include "ui/common/MenuKit.h"
-#include "ui/ingame/LevelExit.h"
 #include "widgets/Button.h"
 #include "widgets/SceneFile.h"
 

@@ -2,12 +2,12 @@
 
 #include "actions/Actions.h"
 #include "extension/utils/Depth.h"
+#include "ingame/uiLodingLaye.h"
 #include "level/LiveLevel.h"
 #include "scene/SpriteFrame.h"
 #include "stage/HelpShieldLayer.h"
 #include "stage/HudLayer.h"
 #include "stage/StoryDialogue.h"
-#include "ui/ingame/uiLodingLaye.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "ui/ingame/uiFailLaye.h"
+#include "ingame/uiFailLaye.h"
 
+#include "ingame/LevelExit.h"
 #include "state/GameWorld.h"
 #include "ui/common/MenuKit.h"
 #include "ui/common/SceneView.h"
-#include "ui/ingame/LevelExit.h"
 
 bool uiFailLaye::init() {
     menu::playOpenSound();

@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
+#include "ingame/LevelPayout.h"
 #include "ui/common/SceneView.h"
 #include "ui/common/uiBaseLayer.h"
-#include "ui/ingame/LevelPayout.h"
 
 namespace eng {
 class Timeline;

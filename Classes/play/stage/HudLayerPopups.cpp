@@ -7,6 +7,11 @@
 #include "combat/EnemyManager.h"
 #include "combat/Hero.h"
 #include "extension/utils/MusicHelper.h"
+#include "ingame/LevelExit.h"
+#include "ingame/uiFuhuoLaye.h"
+#include "ingame/uiGameTipLayer.h"
+#include "ingame/uiPauseLayer.h"
+#include "ingame/uiWinLaye.h"
 #include "level/QTMXTiledMap.h"
 #include "scene/Director.h"
 #include "stage/GamingDialogLayer.h"
@@ -19,11 +24,6 @@
 #include "ui/common/MenuKit.h"
 #include "ui/common/uiDialogLayer.h"
 #include "ui/common/uiTeachLayer.h"
-#include "ui/ingame/LevelExit.h"
-#include "ui/ingame/uiFuhuoLaye.h"
-#include "ui/ingame/uiGameTipLayer.h"
-#include "ui/ingame/uiPauseLayer.h"
-#include "ui/ingame/uiWinLaye.h"
 
 namespace act = eng::act;
 

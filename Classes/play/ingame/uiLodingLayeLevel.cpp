@@ -1,13 +1,13 @@
 // What the loading screen adds to a level's build: the selected level and the menus' equipment.
 #include "combat/Hero.h"
 #include "core/Log.h"
+#include "ingame/uiLodingLaye.h"
 #include "stage/StageScene.h"
 #include "state/GameWorld.h"
 #include "state/SaveRecords.h"
 #include "state/uiData.h"
 #include "state/uiTools.h"
 #include "ui/common/MenuKit.h"
-#include "ui/ingame/uiLodingLaye.h"
 
 namespace {
 

@@ -1,6 +1,8 @@
-#include "ui/ingame/uiLoadingToWin.h"
+#include "ingame/uiLoadingToWin.h"
 
 #include "core/Log.h"
+#include "ingame/uiLodingLaye.h"
+#include "ingame/uiWinLaye.h"
 #include "level/QTMXTiledMap.h"
 #include "scene/Director.h"
 #include "scene/ProgressSprite.h"
@@ -9,8 +11,6 @@
 #include "state/SaveRecords.h"
 #include "state/uiTools.h"
 #include "ui/common/MenuKit.h"
-#include "ui/ingame/uiLodingLaye.h"
-#include "ui/ingame/uiWinLaye.h"
 
 namespace {
 

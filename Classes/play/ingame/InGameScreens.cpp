@@ -1,15 +1,15 @@
-#include "ui/ingame/InGameScreens.h"
+#include "ingame/InGameScreens.h"
 
 #include <algorithm>
 
+#include "ingame/uiFailLaye.h"
+#include "ingame/uiLoadingToWin.h"
 #include "level/LiveLevel.h"
 #include "stage/HudLayer.h"
 #include "stage/StageTags.h"
 #include "state/uiTools.h"
 #include "ui/home/uiHome.h"
 #include "ui/home/uiHomeScene.h"
-#include "ui/ingame/uiFailLaye.h"
-#include "ui/ingame/uiLoadingToWin.h"
 
 namespace {
 

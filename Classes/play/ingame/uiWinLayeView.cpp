@@ -1,9 +1,9 @@
 // The looks of the results screen: its nodes, the grade's stamp and the count-up.
 #include "actions/Actions.h"
 #include "actions/Timeline.h"
+#include "ingame/uiWinLaye.h"
 #include "state/uiTools.h"
 #include "ui/common/MenuKit.h"
-#include "ui/ingame/uiWinLaye.h"
 
 namespace {
 

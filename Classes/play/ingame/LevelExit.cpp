@@ -1,4 +1,4 @@
-#include "ui/ingame/LevelExit.h"
+#include "ingame/LevelExit.h"
 
 #include "level/LiveLevel.h"
 #include "state/GameWorld.h"

@@ -1,12 +1,12 @@
-#include "ui/ingame/uiPauseLayer.h"
+#include "ingame/uiPauseLayer.h"
 
 #include "actions/Actions.h"
 #include "audio/Audio.h"
+#include "ingame/LevelExit.h"
 #include "level/LiveLevel.h"
 #include "state/GameWorld.h"
 #include "state/SaveRecords.h"
 #include "ui/common/MenuKit.h"
-#include "ui/ingame/LevelExit.h"
 
 bool uiPauseLayer::init() {
     records::save();
