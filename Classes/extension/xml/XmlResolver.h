@@ -17,7 +17,7 @@ protected:
 };
 
 // Walks the elements of an XML file depth first.
-// Nothing in the game calls tryLoadXml.
+// Only EnemyBattleArray, which nothing in the game uses, calls tryLoadXml.
 class XmlResolver {
 public:
     void loadXml(const std::string& xmlFile, XmlResolverListener* listener);

@@ -16,7 +16,6 @@ class Widget;
 }  // namespace eng
 
 /// The habits that all scene-file screens share.
-/// Nothing in the game calls bounceIn.
 namespace menu {
 
 // Buttons. A handler starts with `if (!menu::clicked(phase)) return;`.
