@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # CheckSymbols.sh NM CXXFILT BUILD STAMP -- LAYER OBJECT... -- LAYER OBJECT... (the layers from the bottom up)
+# CheckSymbols.sh NM CXXFILT BUILD STAMP @LIST: the same words from the file LIST, one a line.
 #
 # An include check cannot see a layer that declares a function of a higher layer and calls it: the library
 # links it all the same. So this compares what each layer's objects use and leave undefined with what the
@@ -11,6 +12,10 @@
 set -euo pipefail
 nm=$1 cxxfilt=$2 build=$3 stamp=$4
 shift 4
+if [[ ${1:-} == @* ]]; then
+    mapfile -t listed <"${1#@}"
+    set -- "${listed[@]}"
+fi
 
 # "D <layer> <symbol>" for each global definition and "U <layer> <object> <symbol>" for each use of one that
 # the object leaves undefined, with the layer counted from the bottom.
