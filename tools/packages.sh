@@ -9,10 +9,10 @@ game_packages=(
 # Besides the libraries, every program that a test runs and a base system lacks: Xvfb and xvfb-run, xauth,
 # xdotool, xprop and xev (x11-utils), evilwm (a window manager that brings no fonts of its own, so that the
 # tests see a machine without X core fonts as it is), strace (to make a real system call fail),
-# desktop-file-validate, appstreamcli and java.
+# desktop-file-validate, appstreamcli, java and clang-format.
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev default-jdk-headless xvfb xauth xdotool x11-utils evilwm
-    desktop-file-utils appstream strace
+    desktop-file-utils appstream strace clang-format
 )
 
 # Installs those of its arguments that are missing.

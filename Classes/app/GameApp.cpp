@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include "app/LayerHooks.h"
 #include "audio/Audio.h"
 #include "core/Clock.h"
 #include "core/Files.h"
@@ -77,6 +78,7 @@ eng::SurfaceAttributes GameApp::surfaceAttributes() const {
 }
 
 bool GameApp::onLaunchFinished() {
+    fillLayerHooks();
     eng::Director& director = eng::Director::get();
     if (director.viewName().empty()) director.setViewName(kViewName);
     director.setDesignSize(kDesignSize);

@@ -5,6 +5,10 @@
 #include <utility>
 
 #include "core/Log.h"
+#include "ingame/InGameScreens.h"
+#include "older/menus/OlderMenuScreens.h"
+#include "older/store/OlderStoreScreens.h"
+#include "stage/StageScreens.h"
 
 const std::vector<ScreenEntry>& ScreenCatalogue::all() {
     static const std::vector<ScreenEntry> entries = [] {

@@ -6,6 +6,7 @@
 #include "extension/io/RecordStore.h"
 
 // Reads and writes the main save record, which holds GameWorld's progress.
+// Nothing in the game calls readRMS and writeRMS.
 class GameRecord {
 public:
     static constexpr const char* kName = "quorvatide";

@@ -1,5 +1,14 @@
 #pragma once
 
+// GameWorld is one class over these sources, by concern:
+//   GameWorld.cpp        its life, the currencies and materials, and the skills
+//   GameWorldGuns.cpp    gun slots, owned guns, grades and shooting attributes
+//   GameWorldLevels.cpp  level progress, win grades and tutorials
+//   GameWorldTasks.cpp   the daily tasks of the menus and the today tasks of the older menus
+//   GameWorldScenes.cpp  the scene switches, through the table of state/SceneTable.h, and the sheet swaps
+// and, beside the classes that they fill in the layer above, combat/GameWorldEnemies.cpp: the enemy table's
+// stats handed to enemies and turrets, which only a level asks for.
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -45,6 +54,9 @@ enum class EnemyStat : int {
 
 // The global game state: the player's progress (saved, see GameProgress), the level being played and the
 // tables read at start. Main thread only.
+// Nothing in the game calls getEnemyInfo, getGunLevel, getGunUnlock, isAllGunHasUnLock, replaceToGameCG_1,
+// replaceToGaming, runBeforeGameCG_1, runHelloWorld, runMainMenu, setDailyTaskGot, setEndlessModeRecord,
+// setGunLevel, unClockAllLevel, unClockAndBuyAllGun, unLockAllGun and updateGunAllAttribute.
 class GameWorld : public GameProgress {
 public:
     static constexpr int kGunLevelCount = 20;
@@ -160,7 +172,7 @@ public:
 
     // Scene switches. Each goes through switchScene, which notes the id only when the Director takes the
     // change. One asked for while another is under way builds nothing and leaves the id of the scene that is
-    // coming.
+    // coming. The scenes come from the table of state/SceneTable.h, which app fills at launch.
     void switchScene(CurSceneId id, const std::function<eng::RefPtr<eng::Scene>()>& scene);
     void replaceToLoading();        // builds a level
     void replaceToLittleLevelUI();  // goes back to the menus

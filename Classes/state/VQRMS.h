@@ -4,6 +4,7 @@
 #include <string>
 
 // The older record store: one file of ints and texts in the app's private folder, shared by all instances.
+// Nothing in the game uses this class.
 class VQRMS {
 public:
     // Makes the file the current one. A file that was open stays open.

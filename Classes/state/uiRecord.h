@@ -6,6 +6,7 @@
 #include "extension/io/RecordStore.h"
 
 // Reads and writes the second save record, which holds the menus' state and the weapon lock table.
+// Nothing in the game calls readRMS and writeRMS.
 class uiRecord {
 public:
     static constexpr const char* kName = "derur";

@@ -173,11 +173,6 @@ ActionPtr fadeTo(float duration, int opacity) {
     });
 }
 
-ActionPtr tintTo(float duration, Color color) {
-    return tweenFrom(duration, std::mem_fn(&Node::color),
-                     [=](Node& node, Color start, float t) { node.setColor(mix(start, color, t)); });
-}
-
 ActionPtr blink(float duration, int blinks) {
     return make<Blink>(duration, blinks);
 }

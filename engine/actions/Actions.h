@@ -62,7 +62,6 @@ inline ActionPtr fadeIn(float duration) {
 inline ActionPtr fadeOut(float duration) {
     return fadeTo(duration, 0);
 }
-ActionPtr tintTo(float duration, Color color);
 /// Leaves the node as visible as it found it.
 ActionPtr blink(float duration, int blinks);
 /// For a ProgressSprite. progressTo starts a full bar again from 0.

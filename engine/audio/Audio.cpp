@@ -136,14 +136,6 @@ void stopEffect(int id) {
     withVoice(id, silence);
 }
 
-void pauseEffect(int id) {
-    if (g.open) withVoice(id, Mix_Pause);
-}
-
-void resumeEffect(int id) {
-    if (g.open) withVoice(id, Mix_Resume);
-}
-
 void stopAllEffects() {
     for (int channel = 0; channel < kVoices; ++channel) silence(channel);
 }

@@ -15,8 +15,6 @@ void close();
 /// Gives an id that is never used again, or 0 when the file is missing.
 int playEffect(std::string_view file, bool loop = false, float gain = 1);
 void stopEffect(int id);
-void pauseEffect(int id);
-void resumeEffect(int id);
 void stopAllEffects();
 void pauseAllEffects();
 void resumeAllEffects();

@@ -176,8 +176,4 @@ void Node::removeTouchListener(TouchListener* listener) {
     m_touchListeners.erase(found);
 }
 
-void Node::removeTouchListeners() {
-    while (!m_touchListeners.empty()) removeTouchListener(m_touchListeners.back());
-}
-
 }  // namespace eng

@@ -146,7 +146,6 @@ public:
     /// Adds a listener for the caller to fill in (input/Touch.h).
     TouchListener* listenToTouches(bool swallows);
     void removeTouchListener(TouchListener* listener);
-    void removeTouchListeners();
     /// An empty handler stops listening.
     void listenToBackKey(std::function<void()> handler) { m_backKeyHandler = std::move(handler); }
 

@@ -13,10 +13,6 @@ Widget::Widget() : m_listener(listenToTouches(true)) {
     m_listener->onCancelled = [this](const Touch& touch) { follow(touch, TouchPhase::Cancelled); };
 }
 
-void Widget::setSwallowsTouches(bool swallows) {
-    m_listener->exclusive = swallows;
-}
-
 bool Widget::isInPlay() const {
     for (const Node* node = this; node; node = node->parent()) {
         const auto* widget = dynamic_cast<const Widget*>(node);

@@ -25,7 +25,6 @@ public:
     /// Whether this widget itself takes touches. Off for a plain panel.
     bool isTouchEnabled() const { return m_touchEnabled; }
     void setTouchEnabled(bool enabled) { m_touchEnabled = enabled; }
-    void setSwallowsTouches(bool swallows);
     /// A finger is down on it and has not slid off.
     bool isPressed() const { return m_pressed; }
     /// The finger of the handler call in progress, or the last one.

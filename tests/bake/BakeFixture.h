@@ -36,7 +36,9 @@ protected:
         return report;
     }
 
-    std::string output(const std::string& name) const { return bake::readFile(options.out + "/" + name).value_or(""); }
+    std::string output(const std::string& name) const {
+        return bake::readFile(options.out + "/" + name).value_or("");
+    }
     bake::Image picture(const std::string& name) const { return bake::Image::fromPng(output(name)); }
     std::map<std::string, std::string> allOutputs() const {
         std::map<std::string, std::string> files;

@@ -11,8 +11,10 @@ class BakerTest : public BakeFixture {
 protected:
     BakerTest() {
         source("shapes.inc", "template blob color\n  circle 8 8 6 fill={color} shade=2 outline=1 glow=2,red");
-        source("a.art", "include shapes.inc\nsheet pic/shared\npicture a.png 16 16\n  blob red\ndigits ui/n.png 8 12");
-        source("b.art", "sheet pic/shared\npicture b.png\n  text 0 0 Brains\npicture ui/b.jpg 8 8\nfont ui/f.fnt 12");
+        source("a.art",
+               "include shapes.inc\nsheet pic/shared\npicture a.png 16 16\n  blob red\ndigits ui/n.png 8 12");
+        source("b.art",
+               "sheet pic/shared\npicture b.png\n  text 0 0 Brains\npicture ui/b.jpg 8 8\nfont ui/f.fnt 12");
         source("s.scene", "scene S.csb\n  sprite A a.png 1 2");
     }
 };
@@ -91,22 +93,28 @@ TEST_F(BakerTest, AWrongSourceNamesItsLineAndChangesNoResource) {
     const struct {
         const char *file, *text, *error;
     } cases[] = {
-        {"x.art", "picture ok.png 4 4\npicture p.png 4 4\n  rect 0 0 4 4 fill=mauve", "x.art:3: \"mauve\" is not a colour"},
+        {"x.art", "picture ok.png 4 4\npicture p.png 4 4\n  rect 0 0 4 4 fill=mauve",
+         "x.art:3: \"mauve\" is not a colour"},
         {"x.art", "picture p.png 4 4\n  rect 0 0 4", "x.art:2: \"rect\" lacks argument 4"},
         {"x.art", "picture p.png 4 4\n  rect 0 0 4 4 fil=red", "x.art:2: \"rect\" has no attribute \"fil\""},
         {"x.art", "\npicture p.png 4 4\n  <rect", "x.art:2: the drawing's SVG is wrong"},
         {"x.art", "picture p.png 4 4\n  use p", "x.art:2: a symbol uses itself"},
         {"x.art", "alias p.png q\nalias q.png nothing", "x.art:2: there is no picture or symbol \"nothing\""},
-        {"x.art", "include shapes.inc\npicture p.png 4 4\n  blob 7", "shapes.inc:2: \"7\" is not a colour (called from content/x.art:3)"},
-        {"x.art", "animations x.dat\n  animation a\n    frame duration=0", "x.art:3: a frame lasts 1 unit or more"},
+        {"x.art", "include shapes.inc\npicture p.png 4 4\n  blob 7",
+         "shapes.inc:2: \"7\" is not a colour (called from content/x.art:3)"},
+        {"x.art", "animations x.dat\n  animation a\n    frame duration=0",
+         "x.art:3: a frame lasts 1 unit or more"},
         {"x.art", "picture ../p.png 4 4", "x.art:1: \"../p.png\" is not a path inside the output folder"},
         {"x.art", "sheet pic/other\npicture a.png 4 4", "x.art: a.png is also made by a.art"},
         {"x.scene", "scene X.csb\n  file F Absent.csb", "x.scene:2: there is no file \"Absent.csb\""},
-        {"x.scene", "scene X.csb\n  node N\n    animate scale 9:1 3:2", "x.scene:3: the keys are not in order"},
-        {"x.scene", "scene X.csb\n  node N\n  node N\n    animate scale 0:1", "x.scene:3: an earlier node named N"},
+        {"x.scene", "scene X.csb\n  node N\n    animate scale 9:1 3:2",
+         "x.scene:3: the keys are not in order"},
+        {"x.scene", "scene X.csb\n  node N\n  node N\n    animate scale 0:1",
+         "x.scene:3: an earlier node named N"},
         {"x.table", "table x.json\n  a 1\n  a 2", "x.table:3: the key \"a\" is given twice"},
         {"x.table", "table x.json\ntable x.json", "x.table:2: x.json is made twice"},
-        {"x.particles", "particles x.plist picture=a.png lives=9", "x.particles:1: particles have no attribute"},
+        {"x.particles", "particles x.plist picture=a.png lives=9",
+         "x.particles:1: particles have no attribute"},
     };
     for (const auto& [file, text, error] : cases) {
         source(file, text);

@@ -32,7 +32,9 @@ picture other.png 4 5
                                                  {"top", 4},   {"sourceWidth", 40}, {"sourceHeight", 20}};
     for (const auto& [key, value] : expected) EXPECT_EQ(frameValue(sheet, "one.png", key), value) << key;
 
-    const auto cornerOf = [&](const char* name) { return std::pair(frameValue(sheet, name, "x"), frameValue(sheet, name, "y")); };
+    const auto cornerOf = [&](const char* name) {
+        return std::pair(frameValue(sheet, name, "x"), frameValue(sheet, name, "y"));
+    };
     EXPECT_EQ(cornerOf("one.png"), cornerOf("moved.png"));
     const bake::Image texture = picture("s.png");
     for (const auto& [name, color] : {std::pair("one.png", kRed), std::pair("other.png", kBlue)}) {
@@ -50,7 +52,8 @@ TEST(Packing, KeepsBoxesApartAndInside) {
     for (const bake::Box& box : boxes) {
         const bake::Box rim = {box.x - 1, box.y - 1, box.width + 2, box.height + 2};
         ASSERT_EQ(whole.united(rim), whole);
-        for (int i = 0; i < rim.width * rim.height; ++i) ASSERT_EQ(used.at(rim.x + i % rim.width, rim.y + i / rim.width)++, 0u);
+        for (int i = 0; i < rim.width * rim.height; ++i)
+            ASSERT_EQ(used.at(rim.x + i % rim.width, rim.y + i / rim.width)++, 0u);
     }
     std::vector<bake::Box> tooMany(5, {0, 0, 2040, 2040});
     EXPECT_THROW(bake::pack(tooMany), std::runtime_error);
@@ -64,8 +67,8 @@ TEST_F(FormatsTest, BothAnimationFormsHoldPiecesFlagsAndBoxes) {
         rect -4 -10 8 6 fill=red)");
     bakeAll();
     EXPECT_THAT(output("anim/d.dat"),
-                testing::EndsWith(integers({1}) + "d" + integers({1, 3}) + "hit" + integers({1, 3, 2, 1, 3}) + "d#0" +
-                                  integers({-4, -10, 0, 0, 1, 2, 3, 4, -5, -9, 10, 9})));
+                testing::EndsWith(integers({1}) + "d" + integers({1, 3}) + "hit" + integers({1, 3, 2, 1, 3}) +
+                                  "d#0" + integers({-4, -10, 0, 0, 1, 2, 3, 4, -5, -9, 10, 9})));
     EXPECT_THAT(output("anim/x.xml"), HasSubstr(R"(<frame duration="3" flag="2">
    <module name="x#0" x="-4" y="-10" flip="0" rotate="0"/>
    <red_rect x="1" y="2" width="3" height="4"/>
@@ -100,7 +103,8 @@ TEST_F(FormatsTest, EachDigitFillsItsOwnCell) {
         for (int digit = 0; digit < 10; ++digit) {
             const bake::Box ink = atlas.cropped({digit * cell, 0, cell, atlas.height()}).visibleBounds();
             EXPECT_GT(ink.height, atlas.height() / 2);
-            for (int y = 0; y < atlas.height(); ++y) ASSERT_LT(atlas.at(digit * cell, y) >> 24, 128u) << digit;
+            for (int y = 0; y < atlas.height(); ++y)
+                ASSERT_LT(atlas.at(digit * cell, y) >> 24, 128u) << digit;
         }
     }
 }

@@ -38,7 +38,8 @@ TEST(Language, ExpandsSources) {
         {"for i in 1..3\n  a{i} {i.t}\nfor i in 1..0\n  never", "a1 [0];a2 [0.5];a3 [1];"},
         {"for k,v in a \"1 2\" b 3\n  {k} {v} {k.i}", "a [1 2] [0];b [3] [1];"},
         {"for i in 0..2\n  if {i==0}\n    a\n  else if {i==1}\n    b\n  else\n    c", "a;b;c;"},
-        {"template t a b={a*2} ...\n  n {a} {b} ...\nt 1\nt 1 5 z=9\nt b=0 a=3", "n [1] [2];n [1] [5] z=9;n [3] [0];"},
+        {"template t a b={a*2} ...\n  n {a} {b} ...\nt 1\nt 1 5 z=9\nt b=0 a=3",
+         "n [1] [2];n [1] [5] z=9;n [3] [0];"},
         // The lines under a call see the caller's variables, not the template's.
         {"let x=1\ntemplate t x\n  n {x}\n    children y=3\nt 2\n  c {x} {y}", "n [2](c [1] [3];)"},
     };

@@ -34,7 +34,8 @@ TEST(Rig, AFigurePointsExactlyAlongItsFacingOnTheScreen) {
     for (const float facing : {0.f, 22.5f, 135.f, 247.5f}) {
         const Staging staging = stage(reader.figure(), {}, {facing});
         const Vec3 barrel = *staging.muzzle - staging.layerOrigins[1];
-        EXPECT_NEAR(std::remainder(std::atan2(barrel.y, barrel.x) - radians(facing), 2 * kPi), 0, 1e-3) << facing;
+        EXPECT_NEAR(std::remainder(std::atan2(barrel.y, barrel.x) - radians(facing), 2 * kPi), 0, 1e-3)
+            << facing;
     }
 }
 
@@ -52,7 +53,8 @@ animation test
     for (const Frame& frame : set.animations()[0].frames) trunks.push_back(frame.pieces.at(0));
     EXPECT_EQ(trunks[1].name, trunks[0].name);
     EXPECT_EQ(trunks[1].y, trunks[0].y - 3);
-    EXPECT_LT(set.picture(trunks[2].name).height(), set.picture(trunks[0].name).height()) << "sunk in the ground";
+    EXPECT_LT(set.picture(trunks[2].name).height(), set.picture(trunks[0].name).height())
+        << "sunk in the ground";
     EXPECT_NE(trunks[4].name, trunks[3].name);
     EXPECT_EQ(trunks[4].name, trunks[5].name);
 }

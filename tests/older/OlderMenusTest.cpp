@@ -7,6 +7,7 @@
 #include "level/LiveLevel.h"
 #include "older/menus/Dialog.h"
 #include "older/menus/GeneralDialog.h"
+#include "older/menus/OlderMenuScreens.h"
 #include "older/menus/Slide.h"
 #include "older/menus/SlotMachinesLayer.h"
 #include "scene/Director.h"

@@ -1,7 +1,7 @@
+#include "ingame/uiLodingLaye.h"
 #include "level/GameEventManager.h"
 #include "stage/StageTest.h"
 #include "state/uiRecord.h"
-#include "ui/ingame/uiLodingLaye.h"
 
 using Loader = StageTest;
 

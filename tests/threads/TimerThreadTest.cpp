@@ -45,7 +45,9 @@ TEST(TimerThreadTest, RunsBesideTheTasksScreenAndPastTheShutdown) {
         std::this_thread::yield();
     };
     const auto awaitPass = [&] {
-        const auto seconds = [] { return uiTools::getInstance()->clocks().snapshot().m_wheelClock.m_nSeconds; };
+        const auto seconds = [] {
+            return uiTools::getInstance()->clocks().snapshot().m_wheelClock.m_nSeconds;
+        };
         for (const int before = seconds(); seconds() == before;) step();
     };
 

@@ -4,10 +4,10 @@
 #include "combat/Hero.h"
 #include "core/Log.h"
 #include "drive/Session.h"
+#include "ingame/uiLodingLaye.h"
 #include "stage/StageScene.h"
 #include "state/GameWorld.h"
 #include "state/uiTools.h"
-#include "ui/ingame/uiLodingLaye.h"
 
 namespace drive {
 namespace {

@@ -4,6 +4,7 @@
 
 // A scrolling camera: it moves the world inside it so that a followed node stays at its focus, without ever
 // showing anything outside a region of that world.
+// Nothing in the game uses this class.
 class CameraContainer : public eng::Node {
 public:
     static eng::RefPtr<CameraContainer> create() { return eng::make<CameraContainer>(); }

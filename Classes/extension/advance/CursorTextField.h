@@ -10,6 +10,7 @@ class Sprite;
 
 // A one-line text input with a blinking cursor. A tap inside its touch area opens the keyboard and a tap
 // elsewhere closes it; its owner passes it the touches.
+// Nothing in the game uses this class.
 class CursorTextField : public eng::TextField, public eng::TextFieldDelegate {
 public:
     static eng::RefPtr<CursorTextField> textFieldWithPlaceHolder(std::string_view placeholder,

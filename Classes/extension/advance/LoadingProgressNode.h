@@ -6,6 +6,7 @@
 #include "scene/ProgressSprite.h"
 
 // A bar that fills from left to right over a fixed time and reports its percentage every frame.
+// Nothing in the game uses this class.
 class LoadingProgressNode : public eng::Layer {
 public:
     using Handler = std::function<void(float percent)>;

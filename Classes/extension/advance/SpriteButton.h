@@ -8,6 +8,7 @@
 // A button made of one sprite, placed by its centre. It shows a normal, a highlighted and a disabled frame,
 // or, in sprite mode, leaves the sprite it was given alone. Pressed, it belongs to the finger that pressed it
 // until that finger ends: others neither press it again nor release it.
+// Nothing in the game calls createWithFrame and createWithSprite.
 class SpriteButton : public TouchLayer {
 public:
     using Handler = std::function<void(SpriteButton*)>;

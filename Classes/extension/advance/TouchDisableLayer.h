@@ -8,6 +8,7 @@
 // The base of modal dialogs: while enabled and its parent is shown it takes every touch, and lets through
 // only those that its delegates take. The engine offers each touch to the delegates just before the layer
 // (eng::TouchListener::openings), so they claim, swallow and are cancelled by its rules as any button is.
+// Nothing in the game calls removeDelegate and setEnable.
 class TouchDisableLayer : public TouchLayer {
 public:
     static eng::RefPtr<TouchDisableLayer> create() { return eng::make<TouchDisableLayer>(); }

@@ -38,6 +38,7 @@ struct AnimationCache2 {
 };
 
 // Keeps every animation file parsed once, and the playable animations built from it once for all players.
+// Nothing in the game calls removeAnimationCache.
 class QelAnimationCache {
 public:
     static QelAnimationCache* getShared();

@@ -8,6 +8,7 @@
 // The field encodings of save records and binary animation files: little-endian ints, one-byte bools and
 // length-prefixed texts. Past the end of a file every field reads as zero or empty; feof and ferror tell
 // afterwards whether that happened or a write failed.
+// Nothing in the game calls copyData2WriteablePath and readBool.
 class IOHelper {
 public:
     static void writeInt(FILE* file, int value);

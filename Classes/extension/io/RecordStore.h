@@ -19,6 +19,7 @@ using RecordFile = UniqueFile;
 enum class RecordState { Missing, Loaded, Damaged, Unreadable };
 
 // Save records on disk: the file "<name>_db" in the writable folder.
+// Nothing in the game calls load and save.
 class RecordStore {
 public:
     using Fields = std::function<void(FILE*)>;

@@ -4,6 +4,7 @@
 #include <vector>
 
 // The game's one way to play music and sound effects, with the settings screens' two switches.
+// Nothing in the game calls loadGAMEEffect, unLoadCOMMONEffect, unLoadGAMEEffect and unLoadUIEffect.
 class MusicHelper {
 public:
     static constexpr int kNoEffect = -1;

@@ -17,6 +17,10 @@ class TileMap;
 }  // namespace eng
 
 // Static helpers shared by all gameplay code. Angles are in radians unless a name says degrees.
+// Nothing in the game calls createRandomPointFromEndPos, createRandomPointFromRadians, declareAThirdArray,
+// declareATwoArray, declareATwoArray_Float, getExponent, getLeastNumOfFloutDecimalCount,
+// horizontalSpacingANDverticalSpacing, isSanDanQiang, millisecondNow, my_Log, runBezier and
+// TiledMapPos_to_FixPos.
 class Tools {
 public:
     // Animation names of the hero's body and gun. The body has none (null) for hurt and die.

@@ -6,6 +6,7 @@
 #include <string_view>
 
 // The SHA-1 digest of a message given in pieces.
+// Nothing in the game uses this class.
 class SHA1 {
 public:
     using Digest = std::array<unsigned char, 20>;

@@ -17,6 +17,7 @@ protected:
 };
 
 // Walks the elements of an XML file depth first.
+// Only EnemyBattleArray, which nothing in the game uses, calls tryLoadXml.
 class XmlResolver {
 public:
     void loadXml(const std::string& xmlFile, XmlResolverListener* listener);

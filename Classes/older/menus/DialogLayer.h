@@ -4,6 +4,7 @@
 
 /// A bare base for dialogs: it dims the screen. It takes no touches; a derived dialog would listen for them
 /// and make its buttons its own.
+/// Nothing in the game calls okMenuItemCallback.
 class DialogLayer : public eng::ColorLayer {
 public:
     static eng::RefPtr<DialogLayer> create() { return eng::make<DialogLayer>(); }

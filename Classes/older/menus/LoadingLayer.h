@@ -1,8 +1,8 @@
 #pragma once
 
+#include "ingame/LevelBuilder.h"
 #include "scene/Layer.h"
 #include "scene/Sprite.h"
-#include "ui/ingame/LevelBuilder.h"
 
 /// The older loading screen: water rises in a tank while the game state's current chapter and level, both
 /// counted from 0, are built. It saves nothing and takes no equipment from the newer menus.

@@ -1,4 +1,6 @@
 // Nothing in the game leads to the older menus, so this table is the only way to them.
+#include "older/menus/OlderMenuScreens.h"
+
 #include "core/Log.h"
 #include "level/LiveLevel.h"
 #include "older/menus/Dialog.h"
@@ -27,7 +29,6 @@
 #include "scene/Director.h"
 #include "stage/HudLayer.h"
 #include "state/GameWorld.h"
-#include "ui/common/ScreenEntry.h"
 
 namespace {
 

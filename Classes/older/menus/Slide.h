@@ -20,6 +20,7 @@ struct SlideBorder {
 /// A window-sized container that is dragged and flicked along one axis, by one finger at a time. Its
 /// delegates are offered each touch first; only a touch that none of them takes scrolls it, and another
 /// finger in its touch rectangle is taken meanwhile and moves nothing.
+/// Nothing in the game calls setBorder.
 class Slide : public TouchDisableLayer {
 public:
     static eng::RefPtr<Slide> create() { return eng::make<Slide>(); }

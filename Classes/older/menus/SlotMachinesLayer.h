@@ -7,6 +7,7 @@
 class NumberLabel;
 
 /// The older prize board: five diamonds send a frame round twelve prizes, to stop on one drawn beforehand.
+/// Nothing in the game calls getRandom2 and getRandom4.
 class SlotMachinesLayer : public TouchDisableLayer {
 public:
     static eng::RefPtr<SlotMachinesLayer> create() { return eng::make<SlotMachinesLayer>(); }

@@ -3,6 +3,7 @@
 #include "scene/Layer.h"
 
 /// The older title screen: the logo scales in, the start plate rises, and then the small buttons appear.
+/// Nothing in the game calls m_pBtnStartGameDownCallBack and onMoreGamePressedCallBack.
 class UIMainMenuLayer : public eng::Layer {
 public:
     static eng::RefPtr<UIMainMenuLayer> create() { return eng::make<UIMainMenuLayer>(); }

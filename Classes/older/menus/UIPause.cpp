@@ -1,10 +1,10 @@
 #include "older/menus/UIPause.h"
 
+#include "ingame/LevelExit.h"
 #include "level/LiveLevel.h"
 #include "older/menus/GeneralDialog.h"
 #include "older/menus/OlderKit.h"
 #include "stage/HudLayer.h"
-#include "ui/ingame/LevelExit.h"
 
 bool UIPause::init() {
     // The aiming switch names the mode that a press leads to.

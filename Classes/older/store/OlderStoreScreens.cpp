@@ -1,9 +1,10 @@
+#include "older/store/OlderStoreScreens.h"
+
 #include "older/menus/OlderKit.h"
 #include "older/store/UIStoreLayer.h"
 #include "older/store/UITaskLayer.h"
 #include "older/store/WuQiLayer.h"
 #include "state/GameWorld.h"
-#include "ui/common/ScreenEntry.h"
 
 namespace {
 

@@ -13,6 +13,7 @@ class WuQiLayer;
 
 /// The older store: weapons, skills and heroes behind three tabs, under the player's coins and diamonds. It
 /// gives its pages the level-up animation, their dialogs and the spotlights of its tutorial.
+/// Nothing in the game calls getm_pChoosePlayer and getm_pJiNengLayer.
 class UIStoreLayer : public TouchLayer {
 public:
     static eng::RefPtr<eng::Scene> scene() { return eng::Scene::create(create()); }

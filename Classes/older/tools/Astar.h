@@ -5,6 +5,7 @@
 class QTMXTiledMap;
 
 /// Finds a way for a walker over a level map, in eight directions. A diagonal step may cut a wall's corner.
+/// Nothing in the game uses this class.
 class Astar : public AstarSearch {
 public:
     /// The tiles from the start to the target, valid until the next search; null when there is no way. It is

@@ -5,6 +5,7 @@
 #include "older/tools/AstarItem.h"
 
 /// The lists and costs that both path finders work with. An `index` is a position in the close list.
+/// Nothing in the game uses this class.
 class AstarSearch {
 public:
     using Path = std::vector<AstarItem>;

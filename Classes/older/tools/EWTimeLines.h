@@ -7,6 +7,7 @@
 #include "core/Value.h"
 
 /// Timed waves as a dictionary describes them: "startTime", then "out1", "out2" and so on.
+/// Nothing in the game uses this class.
 class EWTimeLines : public eng::Ref {
 public:
     struct Wave {

@@ -18,6 +18,7 @@ protected:
 
 /// A timed spawn plan from an XML file (docs/formats.md). Its groups play in order; after the last, those
 /// marked for it repeat at random, or else the last repeats.
+/// Nothing in the game uses this class.
 class EnemyBattleArray : public eng::Ref, public XmlResolverListener {
 public:
     static eng::RefPtr<EnemyBattleArray> createWithFile(const std::string& file);

@@ -8,6 +8,7 @@ class TileMap;
 }
 
 /// A test bed for paths: a figure that walks an isometric map tile by tile, and is kept in view.
+/// Nothing in the game calls convertto2d, menuCloseCallback and walk.
 class MapScene : public eng::Layer {
 public:
     /// The ways the figure can move. A path leads it only along columns and rows; the last four are the

@@ -10,6 +10,7 @@ using MyAstaritem = AstarItem;
 
 /// The beginnings of a path finder for a plain tile map, whose "Meta" layer marks the walls. It looks at
 /// the start's left neighbour only and adds no candidate, so it finds nothing; Astar is the working one.
+/// Nothing in the game uses this class.
 class MyAstar : public AstarSearch {
 public:
     /// Always 0, for no path.

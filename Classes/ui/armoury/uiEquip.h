@@ -14,6 +14,7 @@ class ScrollView;
 
 /// The equipment screen: the hero's ten slots, and a page of the items that the selected slot takes. It
 /// lives as long as the home scene.
+/// Nothing in the game calls teachLayerCloseCallback1.
 class uiEquip : public ArmouryScreen {
 public:
     static eng::RefPtr<uiEquip> create() { return eng::make<uiEquip>(); }

@@ -19,12 +19,9 @@ struct ScreenEntry {
     void (*open)(eng::Node& scene);
 };
 
-// Each area lists its screens in its own folder (ui/home/HomeScreens.cpp and so on), and
-// app/ScreenCatalogue.h joins the lists.
+// Each area lists its screens in its own folder, declared by its layer: the menus' here, the others beside
+// their lists (stage/StageScreens.h, ingame/InGameScreens.h, older/menus/OlderMenuScreens.h,
+// older/store/OlderStoreScreens.h). app/ScreenCatalogue.h joins them.
 std::span<const ScreenEntry> homeScreens();
-std::span<const ScreenEntry> stageScreens();
-std::span<const ScreenEntry> inGameScreens();
 std::span<const ScreenEntry> armouryScreens();
 std::span<const ScreenEntry> rewardScreens();
-std::span<const ScreenEntry> olderMenuScreens();
-std::span<const ScreenEntry> olderStoreScreens();

@@ -49,6 +49,7 @@ using ZoomFlipAngularRightOver =
 eng::RefPtr<eng::Transition> createTransition(int kind, float duration, eng::RefPtr<eng::Scene> scene);
 
 // Switches between the menu scenes by id.
+// Nothing in the game uses this class.
 class TransitionEffect {
 public:
     enum SceneId : int { kNoScene = -1, kFirst = 0, kTitle, kHome, kWeapon, kEquipment, kSettings };

@@ -8,6 +8,7 @@
 
 /// The popup that shows one message or asks one question. The answer goes to the bound callbacks or, without
 /// an OK callback, into the words of DialogConfirmHandshake. It sells the sweep tickets itself.
+/// Nothing in the game calls teachLayerCloseCallback.
 class uiDialogLayer : public uiBaseLayer {
 public:
     static eng::RefPtr<uiDialogLayer> create() { return eng::make<uiDialogLayer>(); }

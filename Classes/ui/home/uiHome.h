@@ -26,6 +26,7 @@ enum class HomeButton {
 
 /// The home map: eighteen levels on three chapter pages, and the buttons that lead to everything else. A
 /// first tap on a level selects it and a second opens its panel. It is built anew after every level.
+/// Nothing in the game calls checkHuangjimg and showteach_equip.
 class uiHome : public uiBaseLayepp {
 public:
     static eng::RefPtr<uiHome> create() { return eng::make<uiHome>(); }

@@ -10,6 +10,7 @@ class Widget;
 
 /// A popup that only shows a scene about some rewards, with a close button. The rewards themselves are
 /// claimed on the tasks screen.
+/// Nothing in the game calls menuYijianCallback.
 class RewardNotice : public uiBaseLayer {
 public:
     void uiEefect();

@@ -4,6 +4,7 @@
 #include "ui/common/uiBaseLayer.h"
 
 /// The daily login (denglu) reward over the title screen: a button for each day, of which today's pays once.
+/// Nothing in the game calls menuRepalyCallback.
 class uidenglu : public uiBaseLayer {
 public:
     static eng::RefPtr<uidenglu> create() { return eng::make<uidenglu>(); }

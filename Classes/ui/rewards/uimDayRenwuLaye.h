@@ -11,6 +11,7 @@
 
 /// The tasks (renwu) screen: today's five tasks, the rewards for time spent in the game and the achievements,
 /// a tab for each. The loader builds it once, and the home map adds it to itself at every opening.
+/// Nothing in the game calls teachlayerCloseCallBack.
 class uimDayRenwuLaye : public uiBaseLayer {
 public:
     enum Tab : int { kDailyTab, kOnlineTab, kAchievementTab, kTabCount };

@@ -1,10 +1,10 @@
 #include <cmath>
 
 #include "ArmouryTest.h"
+#include "ingame/uiLodingLaye.h"
 #include "ui/armoury/Shortfall.h"
 #include "ui/armoury/uiJiesuo.h"
 #include "ui/armoury/uiWeapon.h"
-#include "ui/ingame/uiLodingLaye.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "audio/Audio.h"
+#include "ingame/uiFuhuoLaye.h"
 #include "state/uiRecord.h"
 #include "ui/ingame/PopupTest.h"
-#include "ui/ingame/uiFuhuoLaye.h"
 
 using DefeatTest = PopupTest;
 

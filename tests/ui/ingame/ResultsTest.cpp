@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "ingame/LevelPayout.h"
+#include "ingame/uiWinLaye.h"
 #include "level/QTMXTiledMap.h"
 #include "state/uiData.h"
-#include "ui/ingame/LevelPayout.h"
 #include "ui/ingame/PopupTest.h"
-#include "ui/ingame/uiWinLaye.h"
 
 using testing::ElementsAre;
 

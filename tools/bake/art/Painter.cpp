@@ -18,10 +18,11 @@ constexpr int kLargestSide = 2048;
 constexpr const char* kInk = "ink";
 
 void checkAttributes(const Line& line) {
-    line.allowOnly({"at",    "rotate", "scale", "skew",    "opacity", "fill",  "stroke", "width",   "edge",
-                    "shade", "dash",   "cap",   "evenodd", "outline", "ink",   "drop",   "glow",    "shadow",
-                    "blur",  "grey",   "tint",  "bright",  "r",       "cut",   "points", "pt",      "font",
-                    "align", "fit",    "wrap",  "spacing", "stretch", "slice", "canvas", "centered", "pose", "facing", "pitch"});
+    line.allowOnly({"at",     "rotate", "scale",    "skew",  "opacity", "fill",    "stroke",  "width",
+                    "edge",   "shade",  "dash",     "cap",   "evenodd", "outline", "ink",     "drop",
+                    "glow",   "shadow", "blur",     "grey",  "tint",    "bright",  "r",       "cut",
+                    "points", "pt",     "font",     "align", "fit",     "wrap",    "spacing", "stretch",
+                    "slice",  "canvas", "centered", "pose",  "facing",  "pitch"});
 }
 
 std::string group(const std::string& attributes, const std::string& content) {

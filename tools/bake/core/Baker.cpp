@@ -148,7 +148,8 @@ private:
             m_inUse.insert(digest);
             const auto [other, isNew] = m_workspace.products().emplace(path, Product{digest, name});
             if (isNew) continue;
-            // A picture comes with products for later stages that end in its name; one message serves for all.
+            // A picture comes with products for later stages that end in its name; one message serves for
+            // all.
             fail(name + ": " + fileName(path) + " is also made by " + other->second.job);
         }
     }

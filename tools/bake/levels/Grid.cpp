@@ -83,7 +83,8 @@ Box readArea(const Line& line, std::string_view text) {
 
 std::vector<Box> coverWithBoxes(Grid<char> cells) {
     const auto allSet = [&](const Box& part) {
-        return std::ranges::all_of(cellsOf(part), [&](Point cell) { return holds(cells.bounds(), cell) && cells[cell]; });
+        return std::ranges::all_of(cellsOf(part),
+                                   [&](Point cell) { return holds(cells.bounds(), cell) && cells[cell]; });
     };
     std::vector<Box> boxes;
     for (const Point corner : cellsOf(cells.bounds())) {

@@ -35,7 +35,8 @@ Box toCells(const Box& points);
 /// Row by row, from the top left.
 std::vector<Point> cellsOf(const Box& cells);
 
-/// Layouts measure in cells, with fractions: "3.5,2" is a place and "3,2,10,4" an area. Both are read as points.
+/// Layouts measure in cells, with fractions: "3.5,2" is a place and "3,2,10,4" an area. Both are read as
+/// points.
 bool isArea(std::string_view text);
 Point readPlace(const Line& line, std::string_view text);
 Box readArea(const Line& line, std::string_view text);
@@ -44,7 +45,8 @@ template <typename T>
 class Grid {
 public:
     Grid() = default;
-    Grid(int width, int height) : m_bounds{0, 0, width, height}, m_values(static_cast<size_t>(width) * height) {}
+    Grid(int width, int height)
+        : m_bounds{0, 0, width, height}, m_values(static_cast<size_t>(width) * height) {}
 
     const Box& bounds() const { return m_bounds; }
     T& operator[](Point cell) { return m_values[indexOf(cell)]; }

@@ -19,9 +19,10 @@ struct MissionKind {
 };
 
 const std::map<std::string, MissionKind> kMissionKinds = {
-    {"kill", {"kill", Goal::None}},       {"boss", {"killboss", Goal::Boss}},     {"collect", {"get", Goal::Sample}},
-    {"rescue", {"save", Goal::Hostage}},  {"blast", {"c4", Goal::Barrel}},        {"destroy", {"destroy", Goal::Turret}},
-    {"escape", {"escape", Goal::Exit}},   {"survive", {"get", Goal::None}}};
+    {"kill", {"kill", Goal::None}},     {"boss", {"killboss", Goal::Boss}},
+    {"collect", {"get", Goal::Sample}}, {"rescue", {"save", Goal::Hostage}},
+    {"blast", {"c4", Goal::Barrel}},    {"destroy", {"destroy", Goal::Turret}},
+    {"escape", {"escape", Goal::Exit}}, {"survive", {"get", Goal::None}}};
 
 const MissionKind& missionKind(const Line& line, size_t index) {
     const auto found = kMissionKinds.find(line.arg(index));
@@ -38,7 +39,8 @@ int total(const std::vector<Route::Stop>& stops, int Route::Stop::*count) {
 }  // namespace
 
 void Level::scene(const Line& line) {
-    const Box area = line.args.empty() ? around(m_starts.front(), 2 * kCell, 2 * kCell) : readArea(line, line.arg(0));
+    const Box area =
+        line.args.empty() ? around(m_starts.front(), 2 * kCell, 2 * kCell) : readArea(line, line.arg(0));
     const std::string first = addLooks(line);
     if (first.empty()) line.fail("a scene needs a \"look\"");
     m_map.add("cameraevent", area, {{"linkevent", first}});
@@ -65,7 +67,8 @@ void Level::lockView(const Line& line) {
 }
 
 std::string Level::direction(const Line& line, const std::string& word) const {
-    if (word != "up" && word != "down" && word != "left" && word != "right") line.fail("\"" + word + "\" is not a direction");
+    if (word != "up" && word != "down" && word != "left" && word != "right")
+        line.fail("\"" + word + "\" is not a direction");
     return word;
 }
 
@@ -95,16 +98,21 @@ void Level::missions(const Line& line) {
         int count = m_route.count(kind.goal);
         if (name == "survive") count = kMissingSamples;
         if (name == "kill") {
-            if (i > 0 || nextGoal == Goal::None) line.fail("\"kill\" comes first, and another mission after it");
+            if (i > 0 || nextGoal == Goal::None)
+                line.fail("\"kill\" comes first, and another mission after it");
             count = total(forced, &Route::Stop::enemies);
         } else if (nextGoal != Goal::None && nextGoal != Goal::Exit) {
             if (name != "boss" || total(forced, &Route::Stop::bosses) < count) {
-                line.fail("the hero can get to the goals of \"" + line.arg(i + 1) + "\" before \"" + name + "\" is complete");
+                line.fail("the hero can get to the goals of \"" + line.arg(i + 1) + "\" before \"" + name +
+                          "\" is complete");
             }
         }
         if (count == 0) line.fail("the layout has nothing for \"" + name + "\" to count");
         m_map.add("task", kind.goal == Goal::Exit ? m_exit : Box{},
-                  {{"missiontype", kind.type}, {"num", std::to_string(count)}, {"type", "all"}, {"time", numberText(line.number("time", 0))}});
+                  {{"missiontype", kind.type},
+                   {"num", std::to_string(count)},
+                   {"type", "all"},
+                   {"time", numberText(line.number("time", 0))}});
     }
 }
 

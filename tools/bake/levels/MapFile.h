@@ -16,9 +16,11 @@ public:
 
     void addLayer(std::string name, Grid<TileId> tiles);
     void addGroup(const std::string& group) { m_groups[group]; }
-    void addNamed(const std::string& group, const std::string& name, const Box& box, Properties properties = {});
+    void addNamed(const std::string& group, const std::string& name, const Box& box,
+                  Properties properties = {});
     /// Adds an object named by the stem and its number in the group, from 1, and gives that name.
-    std::string addNumbered(const std::string& group, const std::string& stem, const Box& box, Properties properties = {});
+    std::string addNumbered(const std::string& group, const std::string& stem, const Box& box,
+                            Properties properties = {});
     /// The same for a group whose objects are named after it.
     std::string add(const std::string& group, const Box& box, Properties properties = {});
     /// The number that the group's next object will have.

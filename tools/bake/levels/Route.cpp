@@ -47,8 +47,10 @@ Grid<char> flood(const Grid<char>& open, Point start) {
 
 bool Route::isFree(const Box& box) const {
     const Box map{0, 0, m_size.x, m_size.y};
-    return map.united(box) == map && std::ranges::none_of(m_obstacles, [&](const Box& other) { return overlap(box, other); }) &&
-           std::ranges::none_of(m_barriers, [&](const Barrier& barrier) { return overlap(box, barrier.box); });
+    return map.united(box) == map &&
+           std::ranges::none_of(m_obstacles, [&](const Box& other) { return overlap(box, other); }) &&
+           std::ranges::none_of(m_barriers,
+                                [&](const Barrier& barrier) { return overlap(box, barrier.box); });
 }
 
 bool Route::isLineOpen(Point from, Point to) const {
@@ -76,7 +78,8 @@ Grid<char> Route::explore(Point start, const Stop* leftOut, bool keepOut) const 
         Grid<char> reached = flood(open, start);
         const size_t before = opened.size();
         for (const Stop& stop : m_stops) {
-            if (&stop != leftOut && anyIn(reached, stop.area)) opened.insert(stop.opens.begin(), stop.opens.end());
+            if (&stop != leftOut && anyIn(reached, stop.area))
+                opened.insert(stop.opens.begin(), stop.opens.end());
         }
         if (opened.size() == before) return reached;
     }
@@ -87,13 +90,16 @@ void Route::check(Point start) const {
     for (const Stop& stop : m_stops) {
         const Point centre = centreOf(stop.area);
         if (!anyIn(reached, stop.area)) {
-            stop.line->fail(format("the hero cannot get to %g,%g", double(centre.x) / kCell, double(centre.y) / kCell));
+            stop.line->fail(
+                format("the hero cannot get to %g,%g", double(centre.x) / kCell, double(centre.y) / kCell));
         }
         if (stop.enemies == 0 || stop.opens.empty()) continue;
         const Grid<char> around = explore(start, &stop, true);
         for (const Barrier& barrier : m_barriers) {
-            if (std::ranges::count(stop.opens, barrier.name) > 0 && anyIn(around, grown(barrier.box, kStep))) {
-                stop.line->fail("the hero can get to the gate \"" + barrier.name + "\" without starting this wave");
+            if (std::ranges::count(stop.opens, barrier.name) > 0 &&
+                anyIn(around, grown(barrier.box, kStep))) {
+                stop.line->fail("the hero can get to the gate \"" + barrier.name +
+                                "\" without starting this wave");
             }
         }
     }
@@ -108,7 +114,9 @@ std::vector<Route::Stop> Route::stopsBefore(Goal goal, Point start) const {
     for (const Stop& stop : m_stops) {
         if (stop.opens.empty()) continue;
         const Grid<char> reached = explore(start, &stop, false);
-        if (std::ranges::none_of(m_stops, [&](const Stop& other) { return other.goal == goal && anyIn(reached, other.area); })) {
+        if (std::ranges::none_of(m_stops, [&](const Stop& other) {
+                return other.goal == goal && anyIn(reached, other.area);
+            })) {
             needed.push_back(stop);
         }
     }

@@ -43,7 +43,8 @@ public:
     bool isFree(const Box& box) const;
     bool isLineOpen(Point from, Point to) const;
 
-    /// Fails if a stop cannot be reached from the start, or a gate can be reached around the wave that opens it.
+    /// Fails if a stop cannot be reached from the start, or a gate can be reached around the wave that opens
+    /// it.
     void check(Point start) const;
     int count(Goal goal) const;
     /// The stops that the hero cannot leave out on his way to the first goal of a kind.

@@ -21,7 +21,9 @@ std::string markupOf(const TiXmlNode& node) {
 }
 
 Picture readPicture(const TiXmlElement& element, const std::string& definitions, const std::string& path) {
-    const auto attribute = [&](const char* key) { return element.Attribute(key) ? element.Attribute(key) : ""; };
+    const auto attribute = [&](const char* key) {
+        return element.Attribute(key) ? element.Attribute(key) : "";
+    };
     Picture picture;
     picture.name = attribute("id");
     picture.where = {path, element.Row()};
@@ -30,14 +32,17 @@ Picture readPicture(const TiXmlElement& element, const std::string& definitions,
     std::sscanf(attribute("data-foot"), "%d %d", &picture.foot.x, &picture.foot.y);
 
     Box& view = picture.view;
-    if (std::sscanf(attribute("viewBox"), "%d %d %d %d", &view.x, &view.y, &view.width, &view.height) != 4 || view.empty()) {
+    if (std::sscanf(attribute("viewBox"), "%d %d %d %d", &view.x, &view.y, &view.width, &view.height) != 4 ||
+        view.empty()) {
         throw Error(picture.where, picture.name + " needs a viewBox of four whole numbers");
     }
     if (!picture.isProp() && (view.width % kCell != 0 || view.height % kCell != 0)) {
         throw Error(picture.where, picture.name + " lies flat, so it must be a whole number of cells");
     }
-    picture.svg = format("<svg xmlns='http://www.w3.org/2000/svg' viewBox='%s'>", attribute("viewBox")) + definitions;
-    for (const TiXmlElement* child = element.FirstChildElement(); child; child = child->NextSiblingElement()) {
+    picture.svg =
+        format("<svg xmlns='http://www.w3.org/2000/svg' viewBox='%s'>", attribute("viewBox")) + definitions;
+    for (const TiXmlElement* child = element.FirstChildElement(); child;
+         child = child->NextSiblingElement()) {
         picture.svg += markupOf(*child);
     }
     picture.svg += "</svg>";
@@ -58,16 +63,19 @@ Scenery::Scenery(Job& job) {
 void Scenery::load(const std::string& path, const std::string& text) {
     TiXmlDocument document;
     document.Parse(text.c_str());
-    if (document.Error() || !document.RootElement()) throw Error({path, document.ErrorRow()}, document.ErrorDesc());
+    if (document.Error() || !document.RootElement())
+        throw Error({path, document.ErrorRow()}, document.ErrorDesc());
 
     std::string definitions;
-    for (auto* element = document.RootElement()->FirstChildElement(); element; element = element->NextSiblingElement()) {
+    for (auto* element = document.RootElement()->FirstChildElement(); element;
+         element = element->NextSiblingElement()) {
         if (std::string_view(element->Value()) != "svg") {
             definitions += markupOf(*element);
             continue;
         }
         const Picture picture = readPicture(*element, definitions, path);
-        if (!m_pictures.emplace(picture.name, picture).second) throw Error(picture.where, picture.name + " is drawn twice");
+        if (!m_pictures.emplace(picture.name, picture).second)
+            throw Error(picture.where, picture.name + " is drawn twice");
     }
 }
 
@@ -82,11 +90,13 @@ void Scenery::writeSheet(Job& job, const std::string& base) const {
     for (const auto& [name, picture] : m_pictures) {
         if (picture.isProp()) sprites.insert(name);
         if (picture.glow.empty()) continue;
-        if (!m_pictures.contains(picture.glow)) throw Error(picture.where, "there is no picture \"" + picture.glow + "\"");
+        if (!m_pictures.contains(picture.glow))
+            throw Error(picture.where, "there is no picture \"" + picture.glow + "\"");
         sprites.insert(picture.glow);
     }
     Sheet sheet;
-    for (const std::string& name : sprites) sheet.add(m_pictures.at(name).frameName(), m_pictures.at(name).image());
+    for (const std::string& name : sprites)
+        sheet.add(m_pictures.at(name).frameName(), m_pictures.at(name).image());
     sheet.write(job, base);
 }
 

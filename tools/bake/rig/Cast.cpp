@@ -21,6 +21,8 @@ void bakeMember(Job& job, const std::string& source) {
 }  // namespace
 
 /// Each .rig source makes the animation file of its name.
-void planCast(Plan& plan) { plan.addForEach(".rig", bakeMember); }
+void planCast(Plan& plan) {
+    plan.addForEach(".rig", bakeMember);
+}
 
 }  // namespace bake

@@ -44,7 +44,8 @@ Tint parseTint(const Line& line, const std::string& text) {
 
 void allowWords(const Line& line, std::size_t first, std::initializer_list<std::string_view> words) {
     for (std::size_t i = first; i < line.args.size(); ++i) {
-        if (std::ranges::count(words, line.args[i]) == 0) line.fail("\"" + line.args[i] + "\" means nothing here");
+        if (std::ranges::count(words, line.args[i]) == 0)
+            line.fail("\"" + line.args[i] + "\" means nothing here");
     }
 }
 
@@ -70,7 +71,8 @@ std::vector<Transform> sidesOf(const Line& line, const Transform& space) {
 }
 
 Transform placementOf(const Line& line, const std::string& at) {
-    return Transform::moving(vectorOf(line, at)) * Transform::turning(anglesOf(line, line.text("turn", "0"))) *
+    return Transform::moving(vectorOf(line, at)) *
+           Transform::turning(anglesOf(line, line.text("turn", "0"))) *
            Transform::scaling(sizeOf(line, line.text("scale", "1")));
 }
 
@@ -82,7 +84,9 @@ void shapeJoint(Joint& joint, const Line& line) {
 
 }  // namespace
 
-std::string memberPath(const std::string& member) { return "art/cast/" + member + ".rig"; }
+std::string memberPath(const std::string& member) {
+    return "art/cast/" + member + ".rig";
+}
 
 Lines memberSource(Job& job, const std::string& member) {
     return job.source(memberPath(member), "art/cast/parts/prelude.inc");
@@ -107,7 +111,8 @@ bool FigureReader::read(const Line& line) {
     } else if (line.keyword == "onto") {
         const auto [first, last] = m_namedSolids.equal_range(line.arg(0));
         if (first == last) line.fail("there is no solid \"" + line.arg(0) + "\"");
-        for (auto named = first; named != last; ++named) addPaints(line.children, m_figure.solids[named->second]);
+        for (auto named = first; named != last; ++named)
+            addPaints(line.children, m_figure.solids[named->second]);
     } else if (line.keyword == "pose") {
         m_figure.poses.insert_or_assign(line.arg(0), poseOf(m_figure, line, 1));
     } else {

@@ -74,7 +74,8 @@ private:
 
 }  // namespace
 
-std::vector<InkMark> traceOutlines(const Raster& raster, const std::vector<StagedSolid>& solids, InkWidths widths) {
+std::vector<InkMark> traceOutlines(const Raster& raster, const std::vector<StagedSolid>& solids,
+                                   InkWidths widths) {
     Pen pen(raster, solids, widths);
     for (int y = 0; y + 1 < raster.height(); ++y) {
         for (int x = 0; x + 1 < raster.width(); ++x) {

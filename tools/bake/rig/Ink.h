@@ -16,6 +16,7 @@ struct InkWidths {
 };
 
 /// Outlines every solid on what lies behind or beside it. One mark for each sample, row by row.
-std::vector<InkMark> traceOutlines(const Raster& raster, const std::vector<StagedSolid>& solids, InkWidths widths);
+std::vector<InkMark> traceOutlines(const Raster& raster, const std::vector<StagedSolid>& solids,
+                                   InkWidths widths);
 
 }  // namespace bake::rig

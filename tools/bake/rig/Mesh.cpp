@@ -68,7 +68,8 @@ Lathe latheOf(const Solid& solid, float length, int stepsPerQuarter) {
             break;
         case Solid::Shape::Tube: {
             const float bevel = std::min(kBevel, length / 2);
-            taper(lathe, x, y, length / 2 - bevel, std::min(bevel, x), std::min(bevel, y), std::atan2(x - y, length));
+            taper(lathe, x, y, length / 2 - bevel, std::min(bevel, x), std::min(bevel, y),
+                  std::atan2(x - y, length));
             break;
         }
     }
@@ -79,8 +80,9 @@ Lathe latheOf(const Solid& solid, float length, int stepsPerQuarter) {
 
 Mesh meshOf(const StagedSolid& staged, float pixelsPerPoint) {
     const Solid& solid = *staged.solid;
-    const float curve =
-        solid.shape == Solid::Shape::Box ? solid.rounding : std::max({solid.size.x, solid.size.y, solid.size.z});
+    const float curve = solid.shape == Solid::Shape::Box
+                            ? solid.rounding
+                            : std::max({solid.size.x, solid.size.y, solid.size.z});
     // A chord strays from its arc by the square of its angle, so the steps grow with the radius's root.
     const int steps =
         std::max(2, static_cast<int>(1.3f * std::sqrt(curve * staged.toView.x.length() * pixelsPerPoint)));

@@ -28,7 +28,8 @@ std::string base64(const std::string& bytes) {
 
 std::string actorSvg(Job& job, const Line& line) {
     const double zoom = line.number(3);
-    if (zoom <= 0 || zoom > kLargestZoom) line.fail(format("an actor's zoom is above 0, up to %g", kLargestZoom));
+    if (zoom <= 0 || zoom > kLargestZoom)
+        line.fail(format("an actor's zoom is above 0, up to %g", kLargestZoom));
     if (!job.tryRead(memberPath(line.arg(0)))) line.fail("there is no source " + memberPath(line.arg(0)));
 
     const Lines source = memberSource(job, line.arg(0));
@@ -39,11 +40,12 @@ std::string actorSvg(Job& job, const Line& line) {
     const Camera camera{static_cast<float>(line.number("facing", kPortraitFacing)),
                         static_cast<float>(line.number("pitch", kPortraitPitch))};
     const int pixelsPerPoint = static_cast<int>(std::ceil(zoom * kPixelsPerPoint));
-    const Cel cel = render(stage(reader.figure(), poseOf(reader.figure(), poseLine, 0), camera), pixelsPerPoint);
+    const Cel cel =
+        render(stage(reader.figure(), poseOf(reader.figure(), poseLine, 0), camera), pixelsPerPoint);
     if (cel.empty()) line.fail("the pose shows nothing");
 
-    return format("<image x='%g' y='%g' width='%g' height='%g' xlink:href='data:image/png;base64,", cel.left * zoom,
-                  -cel.top * zoom, cel.image.width() * zoom / pixelsPerPoint,
+    return format("<image x='%g' y='%g' width='%g' height='%g' xlink:href='data:image/png;base64,",
+                  cel.left * zoom, -cel.top * zoom, cel.image.width() * zoom / pixelsPerPoint,
                   cel.image.height() * zoom / pixelsPerPoint) +
            base64(cel.image.png()) + "'/>";
 }

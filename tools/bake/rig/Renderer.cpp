@@ -32,7 +32,8 @@ struct Sketch {
 
 std::uint32_t packed(Tint premultiplied, float alpha) {
     const auto byte = [](float value) { return static_cast<std::uint32_t>(value * 255 + 0.5f); };
-    return byte(alpha) << 24 | byte(premultiplied.x) << 16 | byte(premultiplied.y) << 8 | byte(premultiplied.z);
+    return byte(alpha) << 24 | byte(premultiplied.x) << 16 | byte(premultiplied.y) << 8 |
+           byte(premultiplied.z);
 }
 
 /// Lines thicken with the picture, but more slowly, so that a portrait is not all ink.
@@ -92,13 +93,14 @@ Cel render(const Staging& staging, int pixelsPerPoint, std::optional<int> layer)
     }
     if (bounds.empty()) return {};
 
-    Cel cel{bounds.left, bounds.top, Image((bounds.right - bounds.left) * pixelsPerPoint,
-            (bounds.top - bounds.bottom) * pixelsPerPoint)};
+    Cel cel{
+        bounds.left, bounds.top,
+        Image((bounds.right - bounds.left) * pixelsPerPoint, (bounds.top - bounds.bottom) * pixelsPerPoint)};
     const int samplesPerPixel = pixelsPerPoint <= 4 ? 3 : 2;
     const InkWidths widths = inkWidthsFor(pixelsPerPoint);
     const auto sketchOf = [&](const auto& includes) {
-        Raster raster(cel.left, cel.top, cel.image.width() * samplesPerPixel, cel.image.height() * samplesPerPixel,
-                      pixelsPerPoint * samplesPerPixel, staging.up);
+        Raster raster(cel.left, cel.top, cel.image.width() * samplesPerPixel,
+                      cel.image.height() * samplesPerPixel, pixelsPerPoint * samplesPerPixel, staging.up);
         for (int i = 0; i < std::ssize(meshes); ++i) {
             if (includes(staging.solids[i].layer)) raster.draw(meshes[i], i);
         }
@@ -116,7 +118,9 @@ Cel renderShadow(int radiusX, int radiusY, int pixelsPerPoint) {
     Cel cel{-radiusX, radiusY, Image(2 * radiusX * pixelsPerPoint, 2 * radiusY * pixelsPerPoint)};
     for (int y = 0; y < cel.image.height(); ++y) {
         for (int x = 0; x < cel.image.width(); ++x) {
-            const float radius = Vec3{(2.f * x + 1) / cel.image.width() - 1, (2.f * y + 1) / cel.image.height() - 1, 0}.length();
+            const float radius =
+                Vec3{(2.f * x + 1) / cel.image.width() - 1, (2.f * y + 1) / cel.image.height() - 1, 0}
+                    .length();
             cel.image.at(x, y) = packed({}, kDarkest * std::clamp((1 - radius) / kSoftRim, 0.f, 1.f));
         }
     }

@@ -7,7 +7,9 @@ namespace bake::rig {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-constexpr float radians(float degrees) { return degrees * kPi / 180; }
+constexpr float radians(float degrees) {
+    return degrees * kPi / 180;
+}
 
 /// A point or direction. In a figure x is its right, y its front and z up; in the view x is right, y up and
 /// z towards the viewer.

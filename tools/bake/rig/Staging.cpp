@@ -7,8 +7,8 @@ Transform viewOf(Camera camera) {
     const float sine = std::sin(radians(camera.pitch));
     const float cosine = std::cos(radians(camera.pitch));
     // The view shortens the ground's depth, so the figure turns further to point exactly along `facing`.
-    const float heading =
-        std::atan2(std::sin(radians(camera.facing)), std::cos(radians(camera.facing)) * std::sin(radians(kGamePitch)));
+    const float heading = std::atan2(std::sin(radians(camera.facing)),
+                                     std::cos(radians(camera.facing)) * std::sin(radians(kGamePitch)));
     const Transform tilt{{1, 0, 0}, {0, sine, -cosine}, {0, cosine, sine}, {}};
     return tilt * Transform::turning({0, 0, heading / radians(1) - 90});
 }
@@ -32,7 +32,8 @@ std::vector<Transform> poseJoints(const Figure& figure, const Pose& pose, const 
     return placed;
 }
 
-/// Lets a figure play to a camera that looks down on it: lift its face, or level its hat when seen from behind.
+/// Lets a figure play to a camera that looks down on it: lift its face, or level its hat when seen from
+/// behind.
 void addViewPose(const Figure& figure, Pose& pose, Camera camera) {
     const float away = std::sin(radians(camera.facing));
     const auto extra = figure.poses.find(away > 0 ? "away_from_viewer" : "toward_viewer");
@@ -58,7 +59,8 @@ Staging stage(const Figure& figure, Pose pose, Camera camera) {
 
     Staging staging;
     staging.up = view.z;
-    for (const int joint : figure.layers) staging.layerOrigins.push_back(joint == 0 ? Vec3{} : joints[joint].origin);
+    for (const int joint : figure.layers)
+        staging.layerOrigins.push_back(joint == 0 ? Vec3{} : joints[joint].origin);
     for (const Muzzle& muzzle : figure.muzzles) {
         if (muzzle.condition.holds(pose.tags)) staging.muzzle = joints[muzzle.joint].point(muzzle.position);
     }

@@ -9,7 +9,8 @@ namespace {
 
 std::vector<float> upToThreeNumbers(const Line& line, const std::string& text) {
     std::vector<float> numbers;
-    for (const std::string& part : split(text, ',')) numbers.push_back(static_cast<float>(line.toNumber(part)));
+    for (const std::string& part : split(text, ','))
+        numbers.push_back(static_cast<float>(line.toNumber(part)));
     if (numbers.empty() || numbers.size() > 3) line.fail("\"" + text + "\" is not one to three numbers");
     return numbers;
 }
@@ -40,7 +41,9 @@ Pose::Change changeOf(const Line& line, const std::string& property, const std::
 
 }  // namespace
 
-bool hasWord(const Line& line, std::string_view word) { return std::ranges::count(line.args, word) > 0; }
+bool hasWord(const Line& line, std::string_view word) {
+    return std::ranges::count(line.args, word) > 0;
+}
 
 Vec3 vectorOf(const Line& line, const std::string& text) {
     std::vector<float> numbers = upToThreeNumbers(line, text);

@@ -19,8 +19,9 @@ Vec3 anglesOf(const Line& line, const std::string& text);
 /// The joint of that name, or both of a pair. Fails if there is none.
 std::vector<int> jointsNamed(const Figure& figure, const Line& line, const std::string& name);
 
-/// The sum of a line's arguments from `firstArgument` on (POSE, POSE*WEIGHT, ~POSE, +TAG) and of its attributes
-/// (JOINT=, JOINT.move=, JOINT.grow=). Arguments and attributes named in `others` are the caller's.
+/// The sum of a line's arguments from `firstArgument` on (POSE, POSE*WEIGHT, ~POSE, +TAG) and of its
+/// attributes (JOINT=, JOINT.move=, JOINT.grow=). Arguments and attributes named in `others` are the
+/// caller's.
 Pose poseOf(const Figure& figure, const Line& line, std::size_t firstArgument,
             std::span<const std::string_view> others = {});
 
