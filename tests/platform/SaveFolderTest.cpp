@@ -131,8 +131,10 @@ TEST_F(SaveFolderTest, AnEmptyFolderIsRefused) {
 
 // The real system call fails here, not the game's own file layer: a read error is no damage. The start is
 // refused with the file and the reason, nothing in the folder changes, and the next start plays the save.
+// strace is one of the test packages (tools/packages.sh), so its absence fails the test.
 TEST_F(SaveFolderTest, AReadErrorAtTheStartRefusesItAndChangesNothing) {
-    if (std::system("command -v strace >/dev/null") != 0) GTEST_SKIP() << "strace is not installed";
+    ASSERT_EQ(std::system("command -v strace >/dev/null"), 0)
+        << "strace is not installed: ./check installs it";
     EXPECT_EQ(shell("", R"sh(
         export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=none
         echo 'campaign 2' | drive --saves saves --seed 7 >/dev/null 2>&1
