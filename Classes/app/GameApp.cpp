@@ -7,6 +7,7 @@
 #include "core/Log.h"
 #include "core/Random.h"
 #include "extension/animation/QelAnimationCache.h"
+#include "extension/io/IOHelper.h"
 #include "extension/io/RecordStore.h"
 #include "extension/utils/GameResetStep.h"
 #include "extension/utils/MusicHelper.h"
@@ -28,6 +29,8 @@ constexpr const char* kViewName = "My Game";
 constexpr eng::Size kDesignSize{800, 480};
 constexpr float kFrameInterval = 1.0f / 60;
 constexpr int kTimerMicroseconds = 1'000'000;
+// Where every animation of the game is read from.
+constexpr const char* kAnimationFolder = "anim/";
 
 std::string g_launchRefusal;
 const GameResetStep forgetRefusal([] { g_launchRefusal.clear(); });
@@ -92,6 +95,8 @@ bool GameApp::onLaunchFinished() {
     // A save that cannot be read now is left as it is, and nothing is played or saved over it.
     if (!loadRecords()) return false;
     m_bLaunched = true;
+    // Copies of animation files that an earlier run left are no one's data, and take the room of saves.
+    IOHelper::removeLeftCopies(kAnimationFolder);
     uiTools* menus = uiTools::getInstance();
     menus->m_nCurLevelIndex = menus->unlockedLevelCount() - 1;
 

@@ -2,12 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstring>
 #include <filesystem>
 
 #include "core/Log.h"
 #include "extension/animation/QelAnimationCache.h"
+#include "extension/io/IOHelper.h"
+#include "extension/io/RecordStore.h"
 #include "render/Texture.h"
 #include "scene/SpriteFrame.h"
 #include "support/ScratchTest.h"
@@ -141,7 +144,6 @@ TEST_F(QelAnimationTest, ALongStepCountsOneLoopAndAFirstKeyFrameWaitsForAnUpdate
 
 TEST_F(QelAnimationTest, AFurtherPlayerCostsOneObjectAndKeepsItsOwnClock) {
     QelSpriteNode* first = player();
-    EXPECT_EQ(bytesOfFile(savePath("anim_dummy.dat")), binaryForm());
     std::filesystem::remove(resourcePath("anim/dummy.dat"));
 
     const int objects = eng::Ref::liveObjects();
@@ -206,6 +208,91 @@ TEST_F(QelAnimationTest, AFileThatIsCutLostOrDamagedStopsTheProgramWithItsName) 
                 damaged.replace(damaged.find(find), std::strlen(find), replacement));
         EXPECT_DEATH(player("damaged.xml"), std::string("anim/damaged.xml: ") + message);
     }
+}
+
+// The file is read from its copy in the save folder, which is gone once read.
+TEST_F(QelAnimationTest, IsReadFromACopyInTheSaveFolderThatGoesOnceRead) {
+    std::string copied;
+    eng::files::injectFaultsForTests([&](std::string_view call, std::string_view name) {
+        if (call == "read" && name == "anim_dummy.dat") {
+            copied = bytesOfFile(savePath("anim_dummy.dat"));
+            // What the copy holds is what is played.
+            putFile(savePath("anim_dummy.dat"), binaryForm().replace(14, 5, "dumbo"));
+        }
+        return 0;
+    });
+    EXPECT_EQ(player()->getName(), "dumbo");
+    eng::files::injectFaultsForTests({});
+    EXPECT_EQ(copied, binaryForm());
+    EXPECT_FALSE(std::filesystem::exists(savePath("anim_dummy.dat")));
+}
+
+std::size_t bytesIn(const std::string& folder) {
+    std::size_t bytes = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.is_regular_file()) bytes += entry.file_size();
+    }
+    return bytes;
+}
+
+// A nearly full disk: a copy takes no room that a save needs, and one that does not fit leaves nothing
+// behind, also when its bytes were written before the disk said it was full. The packaged file is played
+// then.
+TEST_F(QelAnimationTest, ACopyNeverTakesTheRoomOfASave) {
+    const std::string record(100, 'r');
+    // A write fails once the folder holds more than its budget: one that leaves room for the save to begin,
+    // and none for the copy besides.
+    const std::size_t roomy = binaryForm().size() / 2;
+    const struct {
+        const char* call;  // where a full disk is told: before a byte is written, or once they are
+        std::size_t budget;
+        bool copyFits;
+    } cases[] = {{"write", roomy, true}, {"close", binaryForm().size() - 1, false}};
+    for (const auto& [call, budget, copyFits] : cases) {
+        SCOPED_TRACE(testing::Message() << call << " " << budget);
+        QelAnimationCache::getShared()->removeAllCache();
+        std::filesystem::remove(savePath("quorvatide_db"));
+        const std::string saves = savePath("");
+        eng::files::injectFaultsForTests(
+            [&, call = std::string_view(call)](std::string_view at, std::string_view) {
+                return at == call && bytesIn(saves) > budget ? ENOSPC : 0;
+            });
+        std::string log;
+        eng::setLogListener([&](std::string_view line) { log.append(line).append("\n"); });
+        EXPECT_EQ(player()->getSpriteCount(), 2);
+        EXPECT_EQ(log.find("anim_dummy.dat: cannot write: No space left on device") == std::string::npos,
+                  copyFits)
+            << log;
+        EXPECT_FALSE(std::filesystem::exists(savePath("anim_dummy.dat")));
+        if (!copyFits) continue;
+        EXPECT_TRUE(
+            RecordStore::save("quorvatide", [&](FILE* file) { IOHelper::writeUTF8String(file, record); }));
+        EXPECT_EQ(bytesOfFile(savePath("quorvatide_db")), textBytes(record));
+    }
+    eng::setLogListener({});
+    eng::files::injectFaultsForTests({});
+}
+
+// Copies that a stop left before they could be removed go, and nothing else does: not a file that no
+// packaged one gives its name to, nor what the game did not make as a copy.
+TEST_F(QelAnimationTest, CopiesThatEarlierRunsLeftAreRemovedAndNothingElse) {
+    putFile(resourcePath("anim/dummy_2.dat"), binaryForm());
+    putFile(resourcePath("anim/folder.dat"), binaryForm());
+    putFile(resourcePath("anim/link.dat"), binaryForm());
+    putFile(savePath("anim_dummy.dat"), binaryForm().substr(0, 10));
+    putFile(savePath("anim_dummy_2.dat"), binaryForm());
+    const char* kept[] = {"anim_dummy.xml", "anim_other.dat", "anim_dummy.dat.damaged1", "dummy.dat",
+                          "anim_dummy.dat.tmp"};
+    for (const char* name : kept) putFile(savePath(name), "the player's own");
+    std::filesystem::create_directory(savePath("anim_folder.dat"));
+    std::filesystem::create_symlink(savePath("dummy.dat"), savePath("anim_link.dat"));
+
+    IOHelper::removeLeftCopies("anim/");
+    EXPECT_FALSE(std::filesystem::exists(savePath("anim_dummy.dat")));
+    EXPECT_FALSE(std::filesystem::exists(savePath("anim_dummy_2.dat")));
+    for (const char* name : kept) EXPECT_EQ(bytesOfFile(savePath(name)), "the player's own") << name;
+    EXPECT_TRUE(std::filesystem::is_directory(savePath("anim_folder.dat")));
+    EXPECT_TRUE(std::filesystem::is_symlink(savePath("anim_link.dat")));
 }
 
 }  // namespace

@@ -121,7 +121,6 @@ TEST(OddFiles, AreSetAsideOrReplacedAndTheGameGoesOn) {
     const desktop::TemporaryFolder elsewhere;
     const std::string outside = elsewhere.path() + "/outside";
     const std::string mine = "a file of the player's own";
-    const std::string baked = bytesOfFile(desktop::resourceFolder() + "/anim/hero_1.dat");
     for (const OddCase& row : oddCases()) {
         const desktop::TemporaryFolder saves;
         fs::copy(played.path(), saves.path());
@@ -150,15 +149,8 @@ TEST(OddFiles, AreSetAsideOrReplacedAndTheGameGoesOn) {
             EXPECT_FALSE(outcome.logged(": cannot write: ")) << outcome.log;
         }
         if (row.isRead) continue;
-        if (fs::path(row.file).extension() == ".dat") {
-            const bool isCopy = fs::is_regular_file(fs::symlink_status(path));
-            EXPECT_TRUE(isCopy);
-            if (isCopy) {
-                EXPECT_EQ(bytesOfFile(path), baked);
-            }
-        } else {
-            EXPECT_FALSE(fs::exists(fs::symlink_status(path)));
-        }
+        // The copy of an animation file is gone once read, as a temporary file is once renamed.
+        EXPECT_FALSE(fs::exists(fs::symlink_status(path)));
     }
 }
 

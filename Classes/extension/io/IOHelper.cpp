@@ -1,8 +1,11 @@
 #include "extension/io/IOHelper.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <vector>
 
 #include "core/Files.h"
 #include "core/Log.h"
@@ -72,10 +75,15 @@ std::string IOHelper::readUTF8String(FILE* file) {
 
 namespace {
 
+std::string flatNameOf(std::string_view path) {
+    std::string flatName(path);
+    std::ranges::replace(flatName, '/', '_');
+    return flatName;
+}
+
 // The copy's name in the save folder, or an empty text when it cannot be made.
 std::string copyOf(const std::string& path, std::string_view bytes) {
-    std::string flatName = path;
-    std::ranges::replace(flatName, '/', '_');
+    const std::string flatName = flatNameOf(path);
     const std::string target = eng::files::writableFolder() + flatName;
     eng::log("copy data from [%s] to [%s].", eng::files::resolve(path).c_str(), target.c_str());
     const eng::files::Done written = eng::files::writeFresh(flatName, bytes);
@@ -83,6 +91,12 @@ std::string copyOf(const std::string& path, std::string_view bytes) {
     // The packaged file serves as well; a folder that takes no copy is told by the saves.
     eng::log("%s: cannot write: %s", target.c_str(), written.reason());
     return {};
+}
+
+void removeCopy(const std::string& copy) {
+    if (const eng::files::Done removed = eng::files::removeSaved(copy); !removed && removed.error != ENOENT)
+        eng::logError("%s%s: cannot remove: %s", eng::files::writableFolder().c_str(), copy.c_str(),
+                      removed.reason());
 }
 
 }  // namespace
@@ -98,10 +112,31 @@ std::optional<std::string> IOHelper::readThroughCopy(const std::string& path) {
     const std::string copy = bytes ? copyOf(path, *bytes) : std::string();
     if (copy.empty()) return bytes;
     eng::files::SavedFile file = eng::files::readSaved(copy, bytes->size());
-    if (file.state == eng::files::SavedFile::State::Read) return std::move(file.bytes);
-    if (file.state == eng::files::SavedFile::State::Damaged)
+    if (file.state == eng::files::SavedFile::State::Damaged) {
         eng::files::setAside(copy, "damaged", file.problem);
-    return bytes;
+        return bytes;
+    }
+    // Once read the copy is of no use, and left there it would take the room that the saves need.
+    removeCopy(copy);
+    return file.state == eng::files::SavedFile::State::Read ? std::move(file.bytes) : std::move(bytes);
+}
+
+void IOHelper::removeLeftCopies(std::string_view folder) {
+    const std::string flatFolder = flatNameOf(folder);
+    const std::string saves = eng::files::writableFolder().empty() ? "." : eng::files::writableFolder();
+    std::vector<std::string> copies;
+    // A folder that cannot be listed keeps them, and each goes when its file is next read.
+    std::error_code unlisted;
+    for (std::filesystem::directory_iterator entry(saves, unlisted), end; !unlisted && entry != end;
+         entry.increment(unlisted)) {
+        const std::string name = entry->path().filename().string();
+        if (!name.starts_with(flatFolder) || !name.ends_with(".dat")) continue;
+        // A copy is a regular file, named after a packaged file.
+        const std::string packaged = std::string(folder) + name.substr(flatFolder.size());
+        eng::files::SavedFile found;
+        if (eng::files::exists(packaged) && eng::files::openSaved(name, found)) copies.push_back(name);
+    }
+    for (const std::string& copy : copies) removeCopy(copy);
 }
 
 bool IOHelper::writeWholeFile(const std::string& name, std::string_view bytes) {
