@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include "core/Log.h"
@@ -87,6 +88,22 @@ std::string resolve(std::string_view path) {
         if (isFile(candidate)) return candidate;
     }
     return {};
+}
+
+std::vector<std::string> listResources(std::string_view folder) {
+    std::vector<std::string> names;
+    for (const std::string& searched : g_searchPaths) {
+        const std::string inside =
+            (searched.starts_with('/') ? searched : g_root + searched) + std::string(folder);
+        std::error_code unlisted;
+        for (std::filesystem::directory_iterator entry(inside, unlisted), end; !unlisted && entry != end;
+             entry.increment(unlisted)) {
+            std::string name = entry->path().filename().string();
+            if (isFile(inside + "/" + name) && std::ranges::find(names, name) == names.end())
+                names.push_back(std::move(name));
+        }
+    }
+    return names;
 }
 
 std::string_view folderOf(std::string_view path) {

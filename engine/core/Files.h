@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/Descriptor.h"
 #include "core/TextLimits.h"
@@ -21,6 +22,8 @@ std::string resolve(std::string_view path);
 inline bool exists(std::string_view path) {
     return !resolve(path).empty();
 }
+/// The names of the files that a resource folder holds, in the root and every search path, each once.
+std::vector<std::string> listResources(std::string_view folder);
 /// "anim/" of "anim/boy.dat".
 std::string_view folderOf(std::string_view path);
 

@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
 #include <vector>
 
 #include "core/Files.h"
@@ -122,19 +121,15 @@ std::optional<std::string> IOHelper::readThroughCopy(const std::string& path) {
 }
 
 void IOHelper::removeLeftCopies(std::string_view folder) {
-    const std::string flatFolder = flatNameOf(folder);
-    const std::string saves = eng::files::writableFolder().empty() ? "." : eng::files::writableFolder();
+    // The packaged folder is listed, never the save folder: that one is reached only through the folder that
+    // the game holds open, by the names that its copies take.
     std::vector<std::string> copies;
-    // A folder that cannot be listed keeps them, and each goes when its file is next read.
-    std::error_code unlisted;
-    for (std::filesystem::directory_iterator entry(saves, unlisted), end; !unlisted && entry != end;
-         entry.increment(unlisted)) {
-        const std::string name = entry->path().filename().string();
-        if (!name.starts_with(flatFolder) || !name.ends_with(".dat")) continue;
-        // A copy is a regular file, named after a packaged file.
-        const std::string packaged = std::string(folder) + name.substr(flatFolder.size());
+    for (const std::string& name : eng::files::listResources(folder)) {
+        if (!name.ends_with(".dat")) continue;
+        // A copy is a regular file under the copy's name; anything else there is not the game's to remove.
+        const std::string copy = flatNameOf(std::string(folder) + name);
         eng::files::SavedFile found;
-        if (eng::files::exists(packaged) && eng::files::openSaved(name, found)) copies.push_back(name);
+        if (eng::files::openSaved(copy, found)) copies.push_back(copy);
     }
     for (const std::string& copy : copies) removeCopy(copy);
 }
