@@ -85,7 +85,8 @@ expect_lines() {
     done
 }
 
-# The game calls its host: the symbol check names the hosts, and the library does not link with the call.
+# The game calls its host: the symbol check names the hosts, and the library does not link with the call. The
+# check names the build's own objects from BUILD, which it is not told here: so the "*" before the defining source.
 state=Classes/CMakeFiles/state.dir/state/GameWorld.cpp.o
 {
     cat "$source/Classes/state/GameWorld.cpp"
@@ -95,7 +96,7 @@ state=Classes/CMakeFiles/state.dir/state/GameWorld.cpp.o
 recompile $state "$work/GameWorld.cpp"
 expect_lines "a call from the game to its host" "$(check_symbols $state)" \
     "Classes/state/GameWorld.cpp: layer state uses desktop::wrapped(*), which only the hosts above it define \
-(platform/desktop/MessageText.cpp)"
+(*platform/desktop/CommandLine.cpp)"
 link=$("$ninja" -C "$build" -t commands lib/libquorvatide.so | tail -1)
 link=${link//" $state "/" $work/build/$state "}
 link=${link//" -o lib/libquorvatide.so "/" -o $work/libquorvatide.so "}
@@ -124,7 +125,7 @@ probe_engine_header() {
 for header in core/UserDefaults.h widgets/Flick.h; do
     expect_lines "an inline function of engine/$header that calls app" "$(probe_engine_header $header)" \
         "engine/$header: layer engine uses fillLayerHooks(), which only layer app above it defines \
-(Classes/app/LayerHooks.cpp)"
+(*Classes/app/LayerHooks.cpp)"
 done
 
 # A header straight in Classes/ stops the configure of a tree that is this one but for it.
