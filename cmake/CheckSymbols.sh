@@ -19,9 +19,9 @@ if [[ ${1:-} == @* ]]; then
     set -- "${listed[@]}"
 fi
 
-# "D <layer> <symbol> <object> <strong>" for each global definition (<strong> 0 for a weak one) and
-# "U <layer> <object> <symbol> <headers>" for each use of one that the object leaves undefined, with the layer
-# counted from the bottom and <headers> 1 in a group of a layer's headers.
+# "D <layer> <symbol> <object>" for each global definition and "U <layer> <object> <symbol> <headers>" for each
+# use of one that the object leaves undefined, with the layer counted from the bottom and <headers> 1 in a group
+# of a layer's headers.
 list_symbols() {
     local index=-1
     local -a objects
@@ -44,7 +44,7 @@ list_symbols() {
         ((${#objects[@]})) || continue
         # Each line is "<object>: <symbol> <type> ...".
         ((headers)) || "$nm" -P -A --defined-only "${objects[@]}" |
-            awk -v layer=$index '$3 ~ /^[A-Z]$/ { print "D", layer, $2, $1, $3 !~ /^[WVu]$/ }'
+            awk -v layer=$index '$3 ~ /^[A-Z]$/ { print "D", layer, $2, $1 }'
         "$nm" -P -A --undefined-only "${objects[@]}" |
             awk -v layer=$index -v headers=$headers '{ print "U", layer, $1, $2, headers }'
     done
@@ -70,14 +70,9 @@ problems=$(list_symbols "$@" | awk -v build="$build/" '
     }
     function named(group) { return group == "hosts" ? "the hosts" : "layer " group }
     $1 == "L" { layer[$2] = $3; next }
-    # The lowest layer that defines a symbol, and an object of it that does, one that is not weak where there is
-    # one: a use below it runs upward.
+    # The lowest layer that defines a symbol, and an object of it that does: a use below it runs upward.
     $1 == "D" {
-        if (!($3 in lowest) || $2 < lowest[$3] || ($2 == lowest[$3] && $5 && !strong[$3])) {
-            lowest[$3] = $2
-            definer[$3] = $4
-            strong[$3] = $5
-        }
+        if (!($3 in lowest) || $2 < lowest[$3]) { lowest[$3] = $2; definer[$3] = $4 }
         next
     }
     $1 == "U" { user[++uses] = $2; object[uses] = $3; symbol[uses] = $4; header_use[uses] = $5 }
