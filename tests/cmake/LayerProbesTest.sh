@@ -135,8 +135,10 @@ for entry in "$source"/*; do
 done
 ln -s "$source"/Classes/* "$work/tree/Classes/"
 echo '#pragma once' >"$work/tree/Classes/Stray.h"
-if said=$("$cmake" -S "$work/tree" -B "$work/tree-build" -G Ninja -DQUORVATIDE_TESTS=OFF 2>&1) ||
-    [[ $said != *"$work/tree/Classes/Stray.h lies in no layer"* ]]; then
+status=0
+said=$("$cmake" -S "$work/tree" -B "$work/tree-build" -G Ninja -DQUORVATIDE_TESTS=OFF 2>&1) || status=$?
+# CMake wraps its messages to the width of a terminal.
+if ((status == 0)) || [[ $(tr -s ' \n' ' ' <<<"$said") != *"$work/tree/Classes/Stray.h lies in no layer"* ]]; then
     fail "a header straight in Classes/: the configure printed ${said:-nothing}"
 fi
 
