@@ -50,3 +50,17 @@ set(platform_free [==[${check_PLATFORM_FREE}]==])
     add_custom_target(${target}_includes DEPENDS ${stamp})
     add_dependencies(${target} ${target}_includes)
 endfunction()
+
+# check_headers(<target> BASE <folder> FILES <header>...): each header, named from BASE, is also compiled on its own
+# against the target and what it links (the target's <target>_verify_interface_header_sets), which catches one that
+# only those who include it first would build. The compile keeps every inline function of the header, so that the
+# layers' symbol check (Classes/CMakeLists.txt) also sees a call that a header makes and only a higher layer
+# compiles. It only compiles them: optimising all that it keeps, most of it the standard library's, would take
+# longer than the rest of the check.
+function(check_headers target)
+    cmake_parse_arguments(check "" "BASE" "FILES" ${ARGN})
+    target_sources(${target} PUBLIC FILE_SET HEADERS BASE_DIRS ${check_BASE} FILES ${check_FILES})
+    set_target_properties(${target} PROPERTIES VERIFY_INTERFACE_HEADER_SETS ON)
+    target_compile_options(${target} INTERFACE
+        $<$<STREQUAL:$<TARGET_PROPERTY:NAME>,${target}_verify_interface_header_sets>:-fkeep-inline-functions;-O0>)
+endfunction()
