@@ -138,9 +138,32 @@ const eng::files::SavedFile& settleLastGood(Survey& found) {
     return file;
 }
 
+// What is wrong with the bytes of a copy, which the game writes itself and never reads leniently.
+std::string copyProblem(std::string_view bytes, Pair& pair) {
+    const RecordRead read = readRecord(bytes, [&](RecordReader& reader) { pairLayout(reader, pair); });
+    std::string problem = !read.problem.empty() || read.repairs.empty() ? read.problem : read.repairs.front();
+    if (problem.empty()) problem = GameRecord::check(pair.main).flaw();
+    if (problem.empty() && pair.hasMenus) problem = uiRecord::check(pair.menus).flaw();
+    return problem;
+}
+
+// A copy that reads but holds no pair that the game could have written is damaged like one of the wrong
+// kind, and kept aside so.
+void doubtLastGood(Survey& found) {
+    eng::files::SavedFile& file = found.lastGood;
+    if (Pair pair; file.state == eng::files::SavedFile::State::Read) {
+        if (std::string problem = copyProblem(file.bytes, pair); !problem.empty()) {
+            file.state = eng::files::SavedFile::State::Damaged;
+            file.problem = std::move(problem);
+        }
+    }
+}
+
 void keepLastGood(Survey& found, const Pair& pair) {
     const auto bytes = RecordStore::bytesOf([&](FILE* file) { pairLayout(RecordWriter(file), pair); });
     if (!bytes) return;
+    if (found.lastGood.state == eng::files::SavedFile::State::Read && found.lastGood.bytes != *bytes)
+        doubtLastGood(found);
     const eng::files::SavedFile& kept = settleLastGood(found);
     // One that cannot be read now is left as it is: it may be whole, and a later start keeps the pair then.
     if (found.lastGoodStays || kept.state == eng::files::SavedFile::State::Unreadable) return;
@@ -151,18 +174,12 @@ void keepLastGood(Survey& found, const Pair& pair) {
 }
 
 std::optional<Pair> lastGood(Survey& found) {
-    const std::string path = lastGoodPath();
+    doubtLastGood(found);
     const eng::files::SavedFile& file = settleLastGood(found);
-    if (file.state != eng::files::SavedFile::State::Read) return std::nullopt;
     Pair pair;
-    const RecordRead read = readRecord(file.bytes, [&](RecordReader& reader) { pairLayout(reader, pair); });
-    // The copy is the game's own and is never read leniently.
-    std::string problem = !read.problem.empty() || read.repairs.empty() ? read.problem : read.repairs.front();
-    if (problem.empty()) problem = GameRecord::check(pair.main).flaw();
-    if (problem.empty() && pair.hasMenus) problem = uiRecord::check(pair.menus).flaw();
-    if (problem.empty()) return pair;
-    eng::logError("%s: %s; not used", path.c_str(), problem.c_str());
-    return std::nullopt;
+    if (file.state != eng::files::SavedFile::State::Read || !copyProblem(file.bytes, pair).empty())
+        return std::nullopt;
+    return pair;
 }
 
 // One record as a launch finds it, or as the save that is still due leaves it.
@@ -220,10 +237,11 @@ void loadUnfinished(Survey& found, const std::vector<std::string>& stillDue) {
         return std::ranges::find(stillDue, name) != stillDue.end() &&
                found.record(name, true).state != eng::files::SavedFile::State::Missing;
     };
-    const Found main(GameRecord::kName, &GameRecord::check,
-                     found.record(GameRecord::kName, isDue(GameRecord::kName)));
-    const Found menus(uiRecord::kName, &uiRecord::check,
-                      found.record(uiRecord::kName, isDue(uiRecord::kName)));
+    Found main(GameRecord::kName, &GameRecord::check,
+               found.record(GameRecord::kName, isDue(GameRecord::kName)));
+    Found menus(uiRecord::kName, &uiRecord::check, found.record(uiRecord::kName, isDue(uiRecord::kName)));
+    main.stale = found.mainStale;
+    menus.stale = found.menusStale;
     if (!main.sound() || !(menus.sound() || menus.missing())) {
         if (refuseWithoutCopy(found)) return;
         if (const std::optional<Pair> good = lastGood(found)) return loadPair(*good);

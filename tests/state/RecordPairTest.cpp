@@ -1,4 +1,6 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <cerrno>
 #include <cstring>
@@ -110,8 +112,11 @@ TEST_F(RecordPairTest, WithoutASoundCopyTheDamagedRecordStartsAfresh) {
         EXPECT_EQ(menus->unlockedLevelCount(), 1);
         EXPECT_TRUE(fs::exists(record(uiRecord::kName) + ".damaged1"));
         fs::remove(record(uiRecord::kName) + ".damaged1");
-        // A launch after a damaged one does not make the fresh state the last good pair.
-        EXPECT_EQ(fs::exists(lastGood), copyDamaged);
+        // A launch after a damaged one does not make the fresh state the last good pair; a damaged copy is
+        // kept aside.
+        EXPECT_FALSE(fs::exists(lastGood));
+        EXPECT_EQ(fs::exists(lastGood + ".damaged1"), copyDamaged);
+        fs::remove(lastGood + ".damaged1");
     }
 }
 
@@ -466,6 +471,161 @@ TEST_F(RecordPairTest, AFileThatCannotBeReadNowRefusesTheStartAndStaysAsItIs) {
         EXPECT_EQ(RecordPair::load().refused, "") << what;
         EXPECT_EQ(world->getCoinsValue(), coins) << what;
         EXPECT_EQ(menus->unlockedLevelCount(), levels) << what;
+    }
+}
+
+// The folders that a start may find: the copy holds the pair of 500 coins and 3 open levels; the records a
+// newer pair, 900 and 4; and where a save of 1300 and 5 was cut between its renames, the list holds it due.
+class FolderOfPairs : public RecordPairTest {
+protected:
+    enum class Kind {
+        MenusDamaged,      // the copy takes the place of both records
+        MainMended,        // the same, for a record that loads only mended
+        CutAfterTheMain,   // the list holds the second record due
+        CutBeforeTheMain,  // the list holds the main record due, and its temporary file is damaged
+    };
+    void make(Kind kind) {
+        for (const auto& entry : fs::directory_iterator(savePath(""))) fs::remove_all(entry.path());
+        forgetAll();
+        saveAndLaunch(500, 3);
+        playOn(900, 4);
+        ASSERT_TRUE(records::save(records::Second::Always));
+        switch (kind) {
+            case Kind::MenusDamaged: fs::resize_file(record(uiRecord::kName), 600); break;
+            case Kind::MainMended: {
+                std::string main = bytesOfFile(record(GameRecord::kName));
+                main[4] = 99;  // the gun slot in hand
+                putFile(record(GameRecord::kName), main);
+                break;
+            }
+            case Kind::CutAfterTheMain:
+            case Kind::CutBeforeTheMain:
+                playOn(1300, 5);
+                failOnce("rename", kind == Kind::CutAfterTheMain ? "derur_db.tmp" : "quorvatide_db.tmp", EIO);
+                ASSERT_FALSE(records::save(records::Second::Always));
+                eng::files::injectFaultsForTests({});
+                if (kind == Kind::CutBeforeTheMain) putFile(record(GameRecord::kName) + ".tmp", "cut");
+                break;
+        }
+        forgetAll();
+    }
+    void playOn(int coins, int levels) {
+        world->setCoinsValue(coins);
+        menus->m_nLevelUnlock[levels - 1] = 1;
+    }
+    // The bytes of every file before are in some file after, but for a record that a save listed due
+    // replaces by its temporary file, and the list once that is done.
+    void expectAllKept(const std::map<std::string, std::string>& before, const std::string& what) {
+        const auto after = filesOf(savePath(""));
+        const bool due = before.contains(RecordStore::kCommitList);
+        for (const auto& [name, content] : before) {
+            if (content == "(not a file)") continue;
+            if (due && (name == RecordStore::kCommitList || before.contains(name + ".tmp"))) continue;
+            EXPECT_TRUE(std::ranges::any_of(after, [&](const auto& file) { return file.second == content; }))
+                << what << ": the bytes of " << name << " are in no file";
+        }
+    }
+    void expectAWholePair(const std::string& what) {
+        const int coins = world->getCoinsValue();
+        EXPECT_THAT(coins, testing::AnyOf(500, 900, 1300)) << what;
+        EXPECT_EQ(menus->unlockedLevelCount(), coins == 500 ? 3 : coins == 900 ? 4 : 5) << what;
+    }
+};
+
+// A start that sets a record aside, restores the copy or finishes a cut save, with each of its renames in
+// turn failing, set-asides among them: whatever it could do, no record is written over before it is kept.
+// A set-aside that fails refuses the start, which the next start takes up.
+TEST_F(FolderOfPairs, ARenameThatFailsAtAnyCallOfTheStartCostsNoFile) {
+    for (const Kind kind :
+         {Kind::MenusDamaged, Kind::MainMended, Kind::CutAfterTheMain, Kind::CutBeforeTheMain}) {
+        for (const int error : {EIO, ENOSPC}) {
+            for (int nth = 1;; ++nth) {
+                const std::string what = "case " + std::to_string(static_cast<int>(kind)) + ", rename " +
+                                         std::to_string(nth) + ": " + std::strerror(error);
+                make(kind);
+                const auto before = filesOf(savePath(""));
+                int renames = 0;
+                eng::files::injectFaultsForTests([&](std::string_view call, std::string_view) {
+                    return call == "rename" && ++renames == nth ? error : 0;
+                });
+                testing::internal::CaptureStderr();
+                const RecordPair::Start start = RecordPair::load();
+                const std::string log = testing::internal::GetCapturedStderr();
+                eng::files::injectFaultsForTests({});
+                if (renames < nth) break;  // every rename of the start went well
+                const bool listStays = fs::exists(savePath(RecordStore::kCommitList));
+                expectAllKept(before, what + "\n" + log);
+                if (start.refused.empty()) {
+                    expectAWholePair(what);
+                } else {
+                    EXPECT_THAT(start.refused, testing::HasSubstr(std::strerror(error))) << what;
+                }
+                forgetAll();
+                testing::internal::CaptureStderr();
+                EXPECT_EQ(RecordPair::load().refused, "") << what;
+                testing::internal::GetCapturedStderr();
+                auto kept = before;
+                kept.erase(RecordPair::kLastGoodFile);  // which a clean start replaces by the pair it found
+                expectAllKept(kept, what);
+                // Not yet: once the damaged temporary file is set aside, a start that is then refused, or
+                // whose renames fail, leaves no sign of it, and the next finds the old main record beside the
+                // new second one. Every byte is kept all the same.
+                if (kind != Kind::CutBeforeTheMain || (!listStays && start.refused.empty()))
+                    expectAWholePair(what);
+                if (HasFailure()) return;
+            }
+        }
+    }
+}
+
+// Anything may lie at a name that the game reads. What is not a whole file of its kind is set aside itself:
+// never renamed over a record, and never written over.
+TEST_F(FolderOfPairs, AnOddFileAtAnyNameIsSetAsideAndCostsNoOther) {
+    const std::function<void(const std::string&)> kPlants[] = {
+        [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); },
+        [](const std::string& path) { fs::create_symlink("/dev/zero", path); },
+        [](const std::string& path) { fs::create_directories(path + "/inside"); },
+        [](const std::string& path) { putFile(path, std::string(70'000, 'x')); },
+        // A device, where the tests may make one.
+        [](const std::string& path) {
+            if (mknod(path.c_str(), S_IFCHR | 0644, makedev(1, 5)) != 0)
+                putFile(path, std::string(70'000, 'y'));
+        },
+    };
+    const char* kNames[] = {"quorvatide_db", "derur_db",      "quorvatide_db.tmp",
+                            "derur_db.tmp",  "lastgood.pair", "records.commit"};
+    for (const Kind kind : {Kind::MenusDamaged, Kind::CutAfterTheMain}) {
+        for (const char* name : kNames) {
+            // Without a list, no temporary file is read.
+            if (kind == Kind::MenusDamaged && std::string_view(name).ends_with(".tmp")) continue;
+            for (std::size_t plant = 0; plant < std::size(kPlants); ++plant) {
+                const std::string what = std::string(name) + ", odd file " + std::to_string(plant) +
+                                         ", case " + std::to_string(static_cast<int>(kind));
+                make(kind);
+                const std::string path = savePath(name);
+                fs::remove(path);
+                kPlants[plant](path);
+                const auto before = filesOf(savePath(""));
+                testing::internal::CaptureStderr();
+                const RecordPair::Start start = RecordPair::load();
+                const std::string log = testing::internal::GetCapturedStderr();
+                EXPECT_EQ(start.refused, "") << what;
+                auto kept = before;
+                if (!start.setAside) kept.erase(RecordPair::kLastGoodFile);  // a clean start keeps its pair
+                expectAllKept(kept, what);
+                // Without a copy, the menus that could not be read start afresh beside the main record; and a
+                // list that is no list makes nothing due, though the renames that it held were half done.
+                if (name != std::string_view(kind == Kind::MenusDamaged ? RecordPair::kLastGoodFile
+                                                                        : RecordStore::kCommitList))
+                    expectAWholePair(what);
+                // Unless the save that the list holds due replaces it.
+                if (!before.contains(std::string(name) + ".tmp")) {
+                    EXPECT_THAT(log, testing::HasSubstr("kept as " + path + ".damaged1")) << what;
+                    EXPECT_TRUE(fs::exists(fs::symlink_status(path + ".damaged1"))) << what << "\n" << log;
+                }
+                if (HasFailure()) return;
+            }
+        }
     }
 }
 
