@@ -50,16 +50,18 @@ bool isWholeNumber(std::string_view text) {
 }
 
 // The money is decoded only when it is asked for, so a text that the game did not write costs nothing else
-// of the record: it stands when the decoder makes a whole number of it, and is none otherwise.
+// of the record: it is read as the number that its decoded text begins with, as the game reads the money
+// anyway, and 0 when it begins with none. A text that does not decode to that number alone is written
+// back as that number.
 void keepAmount(const char* field, std::string& text, RecordRead& found) {
     if (isStoredAmount(text)) return;
     const std::string decoded = base64_decode(text);
-    const bool whole = isWholeNumber(decoded);
+    const int amount = Tools::str2num(decoded);
     const auto at = found.offsets.find(&text);
     found.repairs.push_back(eng::format("byte %ld: %s text %s is not Base64 of a whole number; read as %d",
                                         at == found.offsets.end() ? -1L : at->second, field,
-                                        eng::quoted(text).c_str(), whole ? Tools::str2num(decoded) : 0));
-    if (!whole) text = base64_encode("0");
+                                        eng::quoted(text).c_str(), amount));
+    if (!isWholeNumber(decoded)) text = base64_encode(std::to_string(amount));
 }
 
 // The values that the game itself can write. Any other value means the file was damaged, but for an index,
@@ -119,9 +121,10 @@ RecordState GameRecord::readRMS() {
     return RecordStore::load(kName, &check, &load);
 }
 
-std::string GameRecord::check(std::string_view bytes) {
+RecordCheck GameRecord::check(std::string_view bytes) {
     GameProgress loaded = *GameWorld::shared();
-    return parse(bytes, loaded).problem;
+    RecordRead found = parse(bytes, loaded);
+    return {.problem = std::move(found.problem), .repairs = std::move(found.repairs)};
 }
 
 void GameRecord::load(std::string_view bytes) {

@@ -12,12 +12,13 @@ public:
     static constexpr const char* kName = "quorvatide";
 
     static void writeRMS();
-    // Loads the record's file, unless it is missing or damaged. A damaged file is set aside.
+    // Loads the record's file, unless it is missing or damaged. A damaged file is set aside, and so is one
+    // that loads only mended, as it was found.
     static RecordState readRMS();
 
-    // What is wrong with a record's bytes, for the log; empty when nothing is.
-    static std::string check(std::string_view bytes);
-    // Loads bytes that check() found sound.
+    // What is wrong with a record's bytes, for the log, and what loading them would mend.
+    static RecordCheck check(std::string_view bytes);
+    // Loads bytes that check() found loadable, mended where it said.
     static void load(std::string_view bytes);
     // The record as it stands now, for a save of both records.
     static RecordStore::Entry entry();

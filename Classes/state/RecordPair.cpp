@@ -18,7 +18,12 @@
 namespace {
 
 RecordPair::Start g_start;
-const GameResetStep restart([] { g_start = {}; });
+// Whether the start has renamed anything in the save folder yet, which a refusal tells.
+bool g_bChanged = false;
+const GameResetStep restart([] {
+    g_start = {};
+    g_bChanged = false;
+});
 
 // The last good pair: the main record's bytes, then whether there was a second record, and its bytes.
 struct Pair {
@@ -35,18 +40,42 @@ void pairLayout(Stream&& io, Copy& pair) {
 // Two records, each with its length, and the flag between them.
 constexpr std::size_t kMostPairBytes = 2 * (4 + RecordStore::kMostBytes) + 1;
 
+constexpr const char* kOnceReadable = "start it again once the file can be read";
+constexpr const char* kOnceWritable = "start it again once the save folder can be written";
+
 std::string lastGoodPath() {
     return eng::files::writableFolder() + RecordPair::kLastGoodFile;
 }
 
-// Stops the start: a file that the system cannot read now may be whole, and a later start plays it.
-void refuse(const std::string& path, const std::string& problem) {
+// Stops the start: a file that the system cannot read now may be whole, and a later start plays it; one that
+// cannot be set aside is not written over.
+void refuse(const std::string& path, const std::string& problem, const char* howOn = kOnceReadable) {
     if (!g_start.refused.empty()) return;
-    g_start.refused = eng::format(
-        "%s: %s. The game does not start, and nothing in its save folder is changed: start it again once the "
-        "file can be read.",
-        path.c_str(), problem.c_str());
+    if (g_bChanged) {
+        g_start.refused = eng::format(
+            "%s: %s. The game does not start. Every file of its save folder is kept, where it was or set "
+            "aside "
+            "beside it: %s.",
+            path.c_str(), problem.c_str(), howOn);
+    } else {
+        g_start.refused =
+            eng::format("%s: %s. The game does not start, and nothing in its save folder is changed: %s.",
+                        path.c_str(), problem.c_str(), howOn);
+    }
     eng::logError("%s: %s; the start is refused", path.c_str(), problem.c_str());
+}
+
+// Moves a file out of the way before anything takes its place, or refuses the start: what it holds may be
+// all that is left of the player's progress.
+bool setAsideOrRefuse(const std::string& file, std::string_view kind, const std::string& why) {
+    if (const eng::files::Done aside = eng::files::setAside(file, kind, why); !aside) {
+        refuse(eng::files::writableFolder() + file,
+               eng::format("it is to be set aside, as %s, and cannot be: %s", why.c_str(), aside.reason()),
+               kOnceWritable);
+        return false;
+    }
+    g_bChanged = true;
+    return true;
 }
 
 // Every file that a start may read, read once before anything in the folder is changed, so that one the
@@ -56,12 +85,17 @@ struct Survey {
     eng::files::SavedFile list;
     eng::files::SavedFile main, menus;
     eng::files::SavedFile mainDue, menusDue;  // the temporary files, when a list is there
+    // Read, but not yet asked for: a start that needs no copy goes on without one that cannot be read.
     eng::files::SavedFile lastGood;
+    bool lastGoodStays = false;  // damaged, and it could not be set aside: nothing is written over it
+    // Why a record no longer belongs with the other: the save that was due to replace it was damaged.
+    std::string mainStale, menusStale;
 
     // One of the two records by its name.
     eng::files::SavedFile& record(std::string_view name, bool due) {
         return name == GameRecord::kName ? (due ? mainDue : main) : (due ? menusDue : menus);
     }
+    std::string& staleOf(std::string_view name) { return name == GameRecord::kName ? mainStale : menusStale; }
 };
 
 Survey survey() {
@@ -76,25 +110,63 @@ Survey survey() {
         if (found.list.state == eng::files::SavedFile::State::Read)
             found.record(name, true) = look(RecordStore::pathOf(name) + ".tmp", RecordStore::readDue(name));
     }
-    found.lastGood = look(lastGoodPath(), eng::files::readSaved(RecordPair::kLastGoodFile, kMostPairBytes));
+    found.lastGood = eng::files::readSaved(RecordPair::kLastGoodFile, kMostPairBytes);
     return found;
 }
 
-// The copy as the start found it; one that the game could not have written is set aside, once.
+// A start that needs the copy cannot go on while it cannot be read: it may hold the only whole pair left.
+bool refuseWithoutCopy(const Survey& found) {
+    if (found.lastGood.state != eng::files::SavedFile::State::Unreadable) return false;
+    refuse(lastGoodPath(), found.lastGood.problem,
+           "the records need the last good pair that it holds. Start the game again once the file can be "
+           "read, or move it out of the save folder to start without that copy");
+    return true;
+}
+
+// The copy as the start found it; one that the game could not have written is set aside, once. While it
+// cannot be, it is no copy, and nothing is written over it.
 const eng::files::SavedFile& settleLastGood(Survey& found) {
     eng::files::SavedFile& file = found.lastGood;
-    if (file.state == eng::files::SavedFile::State::Damaged) {
-        eng::files::setAside(RecordPair::kLastGoodFile, "damaged", file.problem);
-        file = {};
+    if (file.state == eng::files::SavedFile::State::Damaged && !found.lastGoodStays) {
+        if (eng::files::setAside(RecordPair::kLastGoodFile, "damaged", file.problem)) {
+            file = {};
+            g_bChanged = true;
+        } else {
+            found.lastGoodStays = true;
+        }
     }
     return file;
+}
+
+// What is wrong with the bytes of a copy, which the game writes itself and never reads leniently.
+std::string copyProblem(std::string_view bytes, Pair& pair) {
+    const RecordRead read = readRecord(bytes, [&](RecordReader& reader) { pairLayout(reader, pair); });
+    std::string problem = !read.problem.empty() || read.repairs.empty() ? read.problem : read.repairs.front();
+    if (problem.empty()) problem = GameRecord::check(pair.main).flaw();
+    if (problem.empty() && pair.hasMenus) problem = uiRecord::check(pair.menus).flaw();
+    return problem;
+}
+
+// A copy that reads but holds no pair that the game could have written is damaged like one of the wrong
+// kind, and kept aside so.
+void doubtLastGood(Survey& found) {
+    eng::files::SavedFile& file = found.lastGood;
+    if (Pair pair; file.state == eng::files::SavedFile::State::Read) {
+        if (std::string problem = copyProblem(file.bytes, pair); !problem.empty()) {
+            file.state = eng::files::SavedFile::State::Damaged;
+            file.problem = std::move(problem);
+        }
+    }
 }
 
 void keepLastGood(Survey& found, const Pair& pair) {
     const auto bytes = RecordStore::bytesOf([&](FILE* file) { pairLayout(RecordWriter(file), pair); });
     if (!bytes) return;
-    // One that could not be read has refused the start already: it may be the only whole pair left.
+    if (found.lastGood.state == eng::files::SavedFile::State::Read && found.lastGood.bytes != *bytes)
+        doubtLastGood(found);
     const eng::files::SavedFile& kept = settleLastGood(found);
+    // One that cannot be read now is left as it is: it may be whole, and a later start keeps the pair then.
+    if (found.lastGoodStays || kept.state == eng::files::SavedFile::State::Unreadable) return;
     if (kept.state == eng::files::SavedFile::State::Read && kept.bytes == *bytes) return;
     if (const eng::files::Done written = eng::files::writeAtomically(RecordPair::kLastGoodFile, *bytes);
         !written)
@@ -102,36 +174,37 @@ void keepLastGood(Survey& found, const Pair& pair) {
 }
 
 std::optional<Pair> lastGood(Survey& found) {
-    const std::string path = lastGoodPath();
+    doubtLastGood(found);
     const eng::files::SavedFile& file = settleLastGood(found);
-    if (file.state != eng::files::SavedFile::State::Read) return std::nullopt;
     Pair pair;
-    const RecordRead read = readRecord(file.bytes, [&](RecordReader& reader) { pairLayout(reader, pair); });
-    // The copy is the game's own and is never read leniently.
-    std::string problem = !read.problem.empty() || read.repairs.empty() ? read.problem : read.repairs.front();
-    if (problem.empty()) problem = GameRecord::check(pair.main);
-    if (problem.empty() && pair.hasMenus) problem = uiRecord::check(pair.menus);
-    if (problem.empty()) return pair;
-    eng::logError("%s: %s; not used", path.c_str(), problem.c_str());
-    return std::nullopt;
+    if (file.state != eng::files::SavedFile::State::Read || !copyProblem(file.bytes, pair).empty())
+        return std::nullopt;
+    return pair;
 }
 
 // One record as a launch finds it, or as the save that is still due leaves it.
 struct Found {
     const char* name;
     std::optional<std::string> bytes;
-    std::string problem;
+    std::string problem;  // why it cannot be loaded
+    std::string mended;   // or the first field that it loads only mended: it is not kept as it was found
+    std::string stale;    // or why it no longer belongs with the other record
 
-    Found(const char* recordName, std::string (*check)(std::string_view), eng::files::SavedFile file)
+    Found(const char* recordName, RecordCheck (*check)(std::string_view), eng::files::SavedFile file)
         : name(recordName) {
         if (file.state == eng::files::SavedFile::State::Read) {
             bytes = std::move(file.bytes);
-            problem = check(*bytes);
+            RecordCheck checked = check(*bytes);
+            problem = std::move(checked.problem);
+            if (problem.empty() && !checked.repairs.empty()) mended = std::move(checked.repairs.front());
         } else {
             problem = std::move(file.problem);
         }
     }
-    bool sound() const { return bytes && problem.empty(); }
+    bool loadable() const { return bytes && problem.empty(); }
+    // Loads as it was found, and lies at its name.
+    bool whole() const { return loadable() && mended.empty(); }
+    bool sound() const { return whole() && stale.empty(); }
     bool missing() const { return !bytes && problem.empty(); }
 };
 
@@ -164,25 +237,60 @@ void loadUnfinished(Survey& found, const std::vector<std::string>& stillDue) {
         return std::ranges::find(stillDue, name) != stillDue.end() &&
                found.record(name, true).state != eng::files::SavedFile::State::Missing;
     };
-    const Found main(GameRecord::kName, &GameRecord::check,
-                     found.record(GameRecord::kName, isDue(GameRecord::kName)));
-    const Found menus(uiRecord::kName, &uiRecord::check,
-                      found.record(uiRecord::kName, isDue(uiRecord::kName)));
+    Found main(GameRecord::kName, &GameRecord::check,
+               found.record(GameRecord::kName, isDue(GameRecord::kName)));
+    Found menus(uiRecord::kName, &uiRecord::check, found.record(uiRecord::kName, isDue(uiRecord::kName)));
+    main.stale = found.mainStale;
+    menus.stale = found.menusStale;
     if (!main.sound() || !(menus.sound() || menus.missing())) {
+        if (refuseWithoutCopy(found)) return;
         if (const std::optional<Pair> good = lastGood(found)) return loadPair(*good);
     }
-    if (main.sound()) GameRecord::load(*main.bytes);
-    if (menus.sound()) uiRecord::load(*menus.bytes);
+    if (main.loadable()) GameRecord::load(*main.bytes);
+    if (menus.loadable()) uiRecord::load(*menus.bytes);
+}
+
+// Whether the list of a save names the record.
+bool lists(const eng::files::SavedFile& list, const char* name) {
+    const std::string file = RecordStore::fileOf(name);
+    for (std::size_t start = 0; start < list.bytes.size();) {
+        const std::size_t end = std::min(list.bytes.find('\n', start), list.bytes.size());
+        if (std::string_view(list.bytes).substr(start, end - start) == file) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+// A temporary file that the list makes due but that is no whole record never takes its record's place: the
+// record may be all that is left of it. The temporary file is set aside itself, and the record stays,
+// though no longer with the other of the save. False when the start is refused.
+bool setAsideDamagedDue(Survey& found) {
+    if (found.list.state != eng::files::SavedFile::State::Read) return true;
+    for (const auto& [name, check] :
+         {std::pair(GameRecord::kName, &GameRecord::check), std::pair(uiRecord::kName, &uiRecord::check)}) {
+        eng::files::SavedFile& due = found.record(name, true);
+        if (!lists(found.list, name)) continue;
+        const std::string flaw = due.state == eng::files::SavedFile::State::Damaged ? due.problem
+                                 : due.state == eng::files::SavedFile::State::Read  ? check(due.bytes).flaw()
+                                                                                    : std::string();
+        if (flaw.empty()) continue;
+        if (!setAsideOrRefuse(RecordStore::fileOf(name) + ".tmp", "damaged", flaw)) return false;
+        due = {};
+        found.staleOf(name) = "the save that was due to replace it is damaged";
+    }
+    return true;
 }
 
 }  // namespace
 
 RecordPair::Start RecordPair::load() {
     g_start = {};
+    g_bChanged = false;
     Survey found = survey();
-    if (!g_start.refused.empty()) return g_start;
+    if (!g_start.refused.empty() || !setAsideDamagedDue(found)) return g_start;
     RecordStore::Finishing finishing;
     const bool finished = RecordStore::finishInterruptedSave(found.list, &finishing);
+    if (found.list.state != eng::files::SavedFile::State::Missing) g_bChanged = true;
     // What the start put in place is what it read of the temporary file.
     for (const char* name : {GameRecord::kName, uiRecord::kName}) {
         if (std::ranges::find(finishing.placed, name) != finishing.placed.end())
@@ -194,23 +302,31 @@ RecordPair::Start RecordPair::load() {
         if (g_start.refused.empty()) loadUnfinished(found, finishing.stillDue);
         return g_start;
     }
-    const Found main(GameRecord::kName, &GameRecord::check, std::move(found.main));
-    const Found menus(uiRecord::kName, &uiRecord::check, std::move(found.menus));
+    Found main(GameRecord::kName, &GameRecord::check, std::move(found.main));
+    Found menus(uiRecord::kName, &uiRecord::check, std::move(found.menus));
+    main.stale = found.mainStale;
+    menus.stale = found.menusStale;
+    const bool wantsCopy = !main.sound() || !menus.sound();
+    if (wantsCopy && refuseWithoutCopy(found)) return g_start;
+    // What is damaged, or loads only mended, is kept as it was found before anything is written in its place.
     for (const Found* record : {&main, &menus}) {
-        if (record->problem.empty()) continue;
-        RecordStore::setAside(record->name, "damaged", record->problem);
-        g_start.setAside = true;
+        const std::string& flaw = record->problem.empty() ? record->mended : record->problem;
+        if (!flaw.empty() && !setAsideOrRefuse(RecordStore::fileOf(record->name), "damaged", flaw))
+            return g_start;
+        if (!flaw.empty() || !record->stale.empty()) g_start.setAside = true;
     }
-    std::optional<Pair> good =
-        g_start.setAside || main.missing() || menus.missing() ? lastGood(found) : std::nullopt;
+    std::optional<Pair> good = wantsCopy ? lastGood(found) : std::nullopt;
     if (good && !g_start.setAside && !holdsLost(*good, main, menus)) good.reset();
     if (good) {
         g_start.setAside = true;
-        // The sound record of the two may be newer than the copy and not agree with it; it is kept aside.
+        // A whole record of the two may be newer than the copy and not agree with it; it is kept aside. The
+        // restore then writes only over names that are empty, or that hold the copy's own bytes.
         for (const auto& [record, copy] : {std::pair(&main, std::string_view(good->main)),
                                            std::pair(&menus, std::string_view(good->menus))}) {
-            if (record->sound() && *record->bytes != copy)
-                RecordStore::setAside(record->name, "replaced", "the last good pair takes its place");
+            if (record->whole() && *record->bytes != copy &&
+                !setAsideOrRefuse(RecordStore::fileOf(record->name), "replaced",
+                                  "the last good pair takes its place"))
+                return g_start;
         }
         std::vector<RecordStore::Entry> restored{RecordStore::entryOf(GameRecord::kName, good->main)};
         if (good->hasMenus) restored.push_back(RecordStore::entryOf(uiRecord::kName, good->menus));
@@ -221,9 +337,11 @@ RecordPair::Start RecordPair::load() {
         return g_start;
     }
 
-    if (main.sound()) GameRecord::load(*main.bytes);
-    if (menus.sound()) uiRecord::load(*menus.bytes);
-    if (!main.sound() || !menus.sound()) records::save();
+    if (main.loadable()) GameRecord::load(*main.bytes);
+    if (menus.loadable()) uiRecord::load(*menus.bytes);
+    g_start.partKept = g_start.setAside && (main.loadable() || menus.loadable());
+    // A record that is not whole at its name is written afresh: from the mended one, or the fresh state.
+    if (!main.whole() || !menus.whole()) records::save();
     if (!g_start.setAside && main.sound())
         keepLastGood(found,
                      {.main = *main.bytes, .hasMenus = menus.sound(), .menus = menus.bytes.value_or("")});

@@ -13,8 +13,12 @@ public:
     struct Start {
         bool setAside = false;  // a damaged record was set aside, or one was lost
         bool restored = false;  // and the last good pair took the place of both records
+        // Or, without a good copy, a record of the player's is played as it was found, or as it loads once
+        // mended: not all of the progress starts afresh.
+        bool partKept = false;
         // Why the game cannot start: a file of the save folder that the system could not read, which says
-        // nothing of what it holds. Then nothing in the folder has been changed, and nothing is loaded.
+        // nothing of what it holds, or one that could not be set aside before something took its place.
+        // Then nothing is loaded, and every file is where it was or set aside, as the text says.
         std::string refused;
     };
 

@@ -137,9 +137,10 @@ RecordState uiRecord::readRMS() {
     return RecordStore::load(kName, &check, &load);
 }
 
-std::string uiRecord::check(std::string_view bytes) {
+RecordCheck uiRecord::check(std::string_view bytes) {
     Contents loaded = currentContents();
-    return parse(bytes, loaded).problem;
+    RecordRead found = parse(bytes, loaded);
+    return {.problem = std::move(found.problem), .repairs = std::move(found.repairs)};
 }
 
 void uiRecord::load(std::string_view bytes) {

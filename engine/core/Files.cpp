@@ -209,15 +209,18 @@ bool readSavedUpTo(int file, std::string_view name, std::size_t mostBytes, std::
     return !faulted("read", name) && readUpTo(file, mostBytes, bytes);
 }
 
-bool writeAll(int file, std::string_view name, std::string_view bytes) {
-    if (faulted("write", name)) return false;
+/// The error that stopped the write, or 0 when every byte was written. A write that takes none of the bytes
+/// and names no error leaves errno as an earlier call left it, so it has a reason of its own.
+int writeAll(int file, std::string_view name, std::string_view bytes) {
+    if (faulted("write", name)) return errno;
     while (!bytes.empty()) {
         const ssize_t written = ::write(file, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
+        if (written < 0) return errno;
+        if (written == 0) return Done::kWroteNothing;
         bytes.remove_prefix(written);
     }
-    return true;
+    return 0;
 }
 
 std::string pathOf(std::string_view name) {
@@ -285,9 +288,36 @@ Descriptor folderHolding(std::string_view name) {
     return Descriptor(openAt(folder, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
 }
 
+/// The number of a file set aside, as its decimal digits without leading zeros ("" for 0), so that one of any
+/// length is ordered and counted on without overflow.
+struct KeptNumber {
+    std::string digits;
+
+    static KeptNumber of(std::string_view text) {
+        const std::size_t first = std::min(text.find_first_not_of('0'), text.size());
+        return {std::string(text.substr(first))};
+    }
+    auto operator<=>(const KeptNumber& other) const {
+        if (const auto longer = digits.size() <=> other.digits.size(); longer != 0) return longer;
+        return digits <=> other.digits;
+    }
+    bool operator==(const KeptNumber&) const = default;
+    KeptNumber next() const {
+        std::string sum = digits;
+        auto digit = sum.rbegin();
+        for (; digit != sum.rend() && *digit == '9'; ++digit) *digit = '0';
+        if (digit == sum.rend())
+            sum.insert(sum.begin(), '1');
+        else
+            ++*digit;
+        return {sum};
+    }
+    std::string text() const { return digits.empty() ? "0" : digits; }
+};
+
 /// The numbers n of the "<leaf>.<kind>n" that lie in a folder, and the names that bear them. False when the
 /// folder cannot be listed, or not to its end.
-bool listKept(int folder, std::string_view prefix, std::vector<std::pair<long, std::string>>& kept) {
+bool listKept(int folder, std::string_view prefix, std::vector<std::pair<KeptNumber, std::string>>& kept) {
     const int copy = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
     DIR* listing = copy >= 0 ? ::fdopendir(copy) : nullptr;
     if (!listing) {
@@ -298,11 +328,10 @@ bool listKept(int folder, std::string_view prefix, std::vector<std::pair<long, s
     errno = 0;
     while (const dirent* entry = ::readdir(listing)) {
         const std::string_view name = entry->d_name;
-        if (!name.starts_with(prefix) || name.size() == prefix.size() || name.size() > prefix.size() + 9)
-            continue;
+        if (!name.starts_with(prefix) || name.size() == prefix.size()) continue;
         const std::string_view digits = name.substr(prefix.size());
         if (!std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; })) continue;
-        kept.emplace_back(std::stol(std::string(digits)), std::string(name));
+        kept.emplace_back(KeptNumber::of(digits), std::string(name));
     }
     const bool whole = errno == 0;
     ::closedir(listing);
@@ -351,7 +380,8 @@ Done writeNew(std::string_view name, std::string_view bytes, bool synced) {
     Done done;
     Descriptor file = createFresh(name, done);
     if (!file) return done;
-    if (!writeAll(file.get(), name, bytes) || (synced && syncOf(file.get(), name) != 0)) done.error = errno;
+    done.error = writeAll(file.get(), name, bytes);
+    if (done && synced && syncOf(file.get(), name) != 0) done.error = errno;
     // The first error is the reason; a close that fails after it says less.
     if (const int closed = closeOf(file, name); done) done.error = closed;
     if (!done) unlinkAt(name);
@@ -369,7 +399,8 @@ Done syncFolderOf(std::string_view name) {
 }  // namespace
 
 const char* Done::reason() const {
-    return std::strerror(error);
+    return error == kWroteNothing ? "the system took none of the bytes, and named no error"
+                                  : std::strerror(error);
 }
 
 const std::string& writableFolder() {
@@ -433,18 +464,20 @@ Done setAside(std::string_view name, std::string_view kind, std::string_view why
     const std::string leaf(name.substr(name.rfind('/') + 1));
     const std::string prefix = leaf + '.' + std::string(kind);
     const Descriptor folder = folderHolding(name);
-    std::vector<std::pair<long, std::string>> kept;
+    std::vector<std::pair<KeptNumber, std::string>> kept;
     const bool listed = folder && listKept(folder.get(), prefix, kept);
     std::ranges::sort(kept);
-    long number = kept.empty() ? 1 : kept.back().first + 1;
-    const auto keptNameOf = [&](long n) {
-        return std::string(name) + '.' + std::string(kind) + std::to_string(n);
+    KeptNumber number = kept.empty() ? KeptNumber{"1"} : kept.back().first.next();
+    const auto keptNameOf = [&](const KeptNumber& n) {
+        return std::string(name) + '.' + std::string(kind) + n.text();
     };
     // Never over a file set aside before, which a folder that could not be listed hides.
     constexpr int kMostTries = 100;
     int moved = renameAtNoReplace(name, keptNameOf(number), listed);
-    for (int tries = 1; moved != 0 && errno == EEXIST && tries < kMostTries; ++tries)
-        moved = renameAtNoReplace(name, keptNameOf(++number), listed);
+    for (int tries = 1; moved != 0 && errno == EEXIST && tries < kMostTries; ++tries) {
+        number = number.next();
+        moved = renameAtNoReplace(name, keptNameOf(number), listed);
+    }
     const std::string keptName = keptNameOf(number);
     if (moved != 0) {
         const Done failed{errno};

@@ -50,6 +50,8 @@ void setWritableFolder(std::string_view folder, Descriptor opened);
 /// What a change to the save folder came to: done, or the system's error number from the call that failed,
 /// taken where it failed.
 struct Done {
+    /// Not an error number: a write that took no byte, and gave no error.
+    static constexpr int kWroteNothing = -1;
     int error = 0;
     explicit operator bool() const { return error == 0; }
     const char* reason() const;

@@ -196,6 +196,8 @@ TEST_F(StorageTest, AFailedSaveNamesTheFirstReasonAndWhetherItIsDue) {
         {{{"unlink", "records.commit", EROFS}},
          "records.commit: cannot be removed: Read-only file system",
          true},
+        // The list is in place, but perhaps not on the disk: the folder is what failed.
+        {{{"sync", ".", EIO}}, ": cannot be synced: Input/output error", true},
     };
     const auto record = [](const char* name, const char* bytes) {
         return RecordStore::Entry{name, [bytes](FILE* file) { std::fputs(bytes, file); }};
@@ -209,14 +211,19 @@ TEST_F(StorageTest, AFailedSaveNamesTheFirstReasonAndWhetherItIsDue) {
         eng::files::injectFaultsForTests({});
         ASSERT_TRUE(RecordStore::saveTogether(oldPair)) << reason;
         told = 0;
-        eng::files::injectFaultsForTests([faults](std::string_view call, std::string_view file) {
-            for (const Fault& fault : faults)
-                if (call == fault.call && file == fault.file) return fault.error;
-            return 0;
-        });
+        // The folder's sync fails only after the list is renamed into place, its second in a save.
+        eng::files::injectFaultsForTests(
+            [faults, syncs = 0](std::string_view call, std::string_view file) mutable {
+                if (call == "sync" && file == "." && ++syncs != 2) return 0;
+                for (const Fault& fault : faults)
+                    if (call == fault.call && file == fault.file) return fault.error;
+                return 0;
+            });
         EXPECT_FALSE(RecordStore::saveTogether(newPair)) << reason;
         EXPECT_EQ(told, 1) << reason;
-        EXPECT_EQ(RecordStore::lastFailure(), savePath(reason)) << reason;
+        EXPECT_EQ(RecordStore::lastFailure(),
+                  reason[0] == ':' ? savePath("").append(reason) : savePath(reason))
+            << reason;
         EXPECT_EQ(RecordStore::lastFailureIsDue(), due) << reason;
 
         eng::files::injectFaultsForTests({});
@@ -230,6 +237,52 @@ TEST_F(StorageTest, AFailedSaveNamesTheFirstReasonAndWhetherItIsDue) {
         }
     }
     testing::internal::GetCapturedStderr();
+}
+
+// A temporary file that something takes away between its write and its rename fails the save: only a start
+// that finishes a save cut short may take a missing one for a rename made before.
+TEST_F(StorageTest, ASaveWhoseTemporaryFileIsGoneBeforeItsRenameFails) {
+    const auto record = [](const char* name, const char* bytes) {
+        return RecordStore::Entry{name, [bytes](FILE* file) { std::fputs(bytes, file); }};
+    };
+    const RecordStore::Entry pair[] = {record("a", "new a"), record("b", "new b")};
+    for (const auto& [records, moment] :
+         {std::pair(std::span<const RecordStore::Entry>(pair).first(1), "written"),
+          std::pair(std::span<const RecordStore::Entry>(pair), "listed")}) {
+        putFile(savePath("a_db"), "old a");
+        RecordStore::s_probe = [&](std::string_view now) {
+            if (now == moment) std::filesystem::remove(savePath("a_db.tmp"));
+        };
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(RecordStore::saveTogether(records)) << moment;
+        testing::internal::GetCapturedStderr();
+        RecordStore::s_probe = {};
+        EXPECT_EQ(RecordStore::lastFailure(), savePath("a_db") +
+                                                  ": cannot be replaced: " + savePath("a_db.tmp") +
+                                                  ", written a moment before, "
+                                                  "is gone")
+            << moment;
+        EXPECT_EQ(bytesOfFile(savePath("a_db")), "old a") << moment;
+        std::filesystem::remove(savePath("records.commit"));
+    }
+}
+
+// Set-aside files are counted however many digits their numbers have, so the newest are kept and the
+// next number is one more than the last.
+TEST_F(StorageTest, ASetAsideNumberedWithManyDigitsIsCountedOn) {
+    for (const char* number : {"999999999", "9999999999", "99999999999999999999999"})
+        putFile(savePath(std::string("a_db.damaged") + number), number);
+    putFile(savePath("a_db"), "spoilt");
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(eng::files::setAside("a_db", "damaged", "it is spoilt"));
+    testing::internal::GetCapturedStderr();
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(savePath("")))
+        names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    EXPECT_THAT(names, ElementsAre("a_db.damaged100000000000000000000000", "a_db.damaged9999999999",
+                                   "a_db.damaged99999999999999999999999"));
+    EXPECT_EQ(bytesOfFile(savePath("a_db.damaged100000000000000000000000")), "spoilt");
 }
 
 }  // namespace

@@ -157,6 +157,19 @@ TEST_F(SaveFolderTest, AReadErrorAtTheStartRefusesItAndChangesNothing) {
               0);
 }
 
+// A write that takes none of the bytes and names no error fails the save with that as its reason, not with
+// the error that an earlier call left behind.
+TEST_F(SaveFolderTest, AWriteThatTakesNothingFailsTheSaveWithItsOwnReason) {
+    ASSERT_EQ(std::system("command -v strace >/dev/null"), 0)
+        << "strace is not installed: ./check installs it";
+    EXPECT_EQ(shell("", R"sh(
+        mkdir -p saves
+        echo 'step 5' | strace -f -qq -o /dev/null -P "$PWD/saves/quorvatide_db.tmp" -e trace=write \
+            -e inject=write:retval=0:when=1 drive --saves "$PWD/saves" >/dev/null 2>log || true
+        grep -q 'saves/quorvatide_db: cannot write: the system took none of the bytes' log || { cat log; exit 1; } )sh"),
+              0);
+}
+
 // A file-size limit fails the save, which is told, instead of ending the game by a signal without a word.
 TEST_F(SaveFolderTest, AFileSizeLimitFailsTheSave) {
     EXPECT_EQ(shell("", R"sh(

@@ -1,4 +1,6 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <cerrno>
 #include <cstring>
@@ -110,8 +112,11 @@ TEST_F(RecordPairTest, WithoutASoundCopyTheDamagedRecordStartsAfresh) {
         EXPECT_EQ(menus->unlockedLevelCount(), 1);
         EXPECT_TRUE(fs::exists(record(uiRecord::kName) + ".damaged1"));
         fs::remove(record(uiRecord::kName) + ".damaged1");
-        // A launch after a damaged one does not make the fresh state the last good pair.
-        EXPECT_EQ(fs::exists(lastGood), copyDamaged);
+        // A launch after a damaged one does not make the fresh state the last good pair; a damaged copy is
+        // kept aside.
+        EXPECT_FALSE(fs::exists(lastGood));
+        EXPECT_EQ(fs::exists(lastGood + ".damaged1"), copyDamaged);
+        fs::remove(lastGood + ".damaged1");
     }
 }
 
@@ -181,7 +186,8 @@ TEST_F(RecordPairTest, ACopyFromTheTutorialBringsNoSecondRecord) {
     EXPECT_TRUE(fs::exists(record(uiRecord::kName) + ".replaced1"));
 }
 
-// A first launch has no copy to fall back on, so one odd field must not cost the rest of its record.
+// A first launch has no copy to fall back on, so one odd field must not cost the rest of its record; the
+// record as it was found is kept all the same.
 TEST_F(RecordPairTest, AnOddFlagOnTheFirstLaunchCostsNothingElse) {
     world->m_nTeachingStep = TeachStep::kDone;
     std::fill_n(menus->m_nLevelUnlock, 2, 1);
@@ -193,22 +199,161 @@ TEST_F(RecordPairTest, AnOddFlagOnTheFirstLaunchCostsNothingElse) {
     forgetAll();
 
     ASSERT_FALSE(fs::exists(lastGood));
-    EXPECT_FALSE(RecordPair::load().setAside);
+    const RecordPair::Start start = RecordPair::load();
+    EXPECT_TRUE(start.setAside);
+    EXPECT_TRUE(start.partKept);
     EXPECT_EQ(menus->unlockedLevelCount(), 2);
     EXPECT_FALSE(menus->clocks().snapshot().m_bWheelRedraw);
-    EXPECT_FALSE(fs::exists(record(uiRecord::kName) + ".damaged1"));
+    EXPECT_EQ(bytesOfFile(record(uiRecord::kName) + ".damaged1"), menuRecord);
+    EXPECT_FALSE(fs::exists(lastGood));
+}
+
+// A record that loads only once a field is mended is damaged for keeping: what was found is set aside before
+// anything is written in its place, and the last good pair is never replaced by a mended one. The start
+// goes on from that pair where there is one, and else plays the mended record, which reads money by the
+// number that its decoded text begins with.
+TEST_F(RecordPairTest, ARecordThatLoadsOnlyMendedIsKeptAsFoundAndNeverBecomesTheCopy) {
+    struct Case {
+        const char* what;
+        bool main;
+        std::size_t offset;
+        std::string spoilt;
+        int coins;  // played without a copy
+    };
+    // The coins 42575 are the text "NDI1NzU=" at byte 18.
+    const Case kCases[] = {
+        {"a coins text that is not Base64 of a number", true, 21, "X", 42},
+        {"a coins text of \"34x5\"", true, 18, "MzR4NQ==", 34},
+        {"a coins text of \" 12345\"", true, 18, "IDEyMzQ1", 12345},
+        {"the gun slot in hand of 99", true, 4, intBytes({99}), 42575},
+        {"a gun slot that holds no gun", true, 136, intBytes({-7}), 42575},
+        {"a flag of 2", true, 12, "\2", 42575},
+        {"the wheel's flag of 2", false, 672, "\2", 42575},
+        {"an equipment slot's place of 9", false, 260, intBytes({9}), 42575},
+    };
+    for (const Case& row : kCases) {
+        for (const bool withCopy : {true, false}) {
+            const std::string what = std::string(row.what) + (withCopy ? ", with a copy" : ", without one");
+            for (const auto& entry : fs::directory_iterator(savePath(""))) fs::remove_all(entry.path());
+            forgetAll();
+            saveAndLaunch(42575, 3);
+            const std::string copy = bytesOfFile(lastGood);
+            if (!withCopy) fs::remove(lastGood);
+            const std::string path = record(row.main ? GameRecord::kName : uiRecord::kName);
+            std::string spoilt = bytesOfFile(path);
+            spoilt.replace(row.offset, row.spoilt.size(), row.spoilt);
+            putFile(path, spoilt);
+            forgetAll();
+
+            testing::internal::CaptureStderr();
+            const RecordPair::Start start = RecordPair::load();
+            const std::string log = testing::internal::GetCapturedStderr();
+            EXPECT_TRUE(start.setAside) << what;
+            EXPECT_EQ(start.restored, withCopy) << what;
+            EXPECT_EQ(start.partKept, !withCopy) << what;
+            EXPECT_EQ(bytesOfFile(path + ".damaged1"), spoilt) << what;
+            EXPECT_THAT(log, testing::HasSubstr("kept as " + path + ".damaged1")) << what;
+            EXPECT_EQ(world->getCoinsValue(), withCopy ? 42575 : row.coins) << what;
+            EXPECT_EQ(menus->unlockedLevelCount(), 3) << what;
+            if (withCopy) {
+                EXPECT_EQ(bytesOfFile(lastGood), copy) << what;
+            } else {
+                EXPECT_FALSE(fs::exists(lastGood)) << what;
+                // The record is written back mended, and the next start finds it sound.
+                const std::string mended = bytesOfFile(path);
+                EXPECT_TRUE((row.main ? GameRecord::check(mended) : uiRecord::check(mended)).sound()) << what;
+            }
+            forgetAll();
+            EXPECT_FALSE(RecordPair::load().setAside) << what;
+            EXPECT_EQ(world->getCoinsValue(), withCopy ? 42575 : row.coins) << what;
+        }
+    }
+}
+
+// Every file of a folder by its name, with its bytes.
+std::map<std::string, std::string> filesOf(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder))
+        files[entry.path().filename()] = entry.is_regular_file() ? bytesOfFile(entry.path()) : "(not a file)";
+    return files;
+}
+
+// Each field of either record spoilt, with or without a copy: no file's bytes are lost, and the copy is
+// replaced only by a pair that a start found sound.
+TEST_F(RecordPairTest, NoFieldOfEitherRecordSpoiltCostsAFileOrTheCopy) {
+    // Where each block of the main record begins with 42575 coins and 20 diamonds, and its two texts' bytes;
+    // where each group of the second record begins.
+    const std::vector<std::size_t> kFields[] = {
+        {0,    4,    8,    12,   13,   14,   18,   21,   26,   30,   34,  38,  42,
+         46,   118,  136,  160,  228,  372,  388,  964,  968,  972,  976, 980, 1016,
+         1024, 2752, 2896, 2908, 2912, 2916, 2920, 2924, 2964, 2988, 2992},
+        {0,    72,   144,  216,  256,  296,  408,  420,  456,  472,  632,  648,  672,  673,
+         677,  749,  793,  797,  869,  941,  977,  997,  1077, 1157, 1165, 1169, 1170, 1171,
+         1191, 1211, 1212, 1213, 1241, 1242, 1243, 1247, 1248, 1252, 1276, 1280},
+    };
+    int damaged = 0;
+    int sound = 0;
+    testing::internal::CaptureStderr();
+    for (const bool withCopy : {true, false}) {
+        for (const bool main : {true, false}) {
+            for (const auto& entry : fs::directory_iterator(savePath(""))) fs::remove_all(entry.path());
+            forgetAll();
+            saveAndLaunch(42575, 3);
+            if (!withCopy) fs::remove(lastGood);
+            const std::string path = record(main ? GameRecord::kName : uiRecord::kName);
+            const auto whole = filesOf(savePath(""));
+            const std::string& bytes = whole.at(fs::path(path).filename());
+            ASSERT_EQ(bytes.size(), main ? 3112u : 1281u);
+            for (const std::size_t field : kFields[main ? 0 : 1]) {
+                // A small change and a large one: the low byte, and the high byte of a number.
+                for (const auto& [offset, spoil] : {std::pair(field, '\x41'), std::pair(field + 3, '\x80')}) {
+                    if (offset >= bytes.size()) continue;
+                    const std::string what = path + " at " + std::to_string(offset);
+                    for (const auto& entry : fs::directory_iterator(savePath("")))
+                        fs::remove_all(entry.path());
+                    for (const auto& [name, content] : whole) putFile(savePath(name), content);
+                    std::string spoilt = bytes;
+                    spoilt[offset] = static_cast<char>(spoilt[offset] ^ spoil);
+                    putFile(path, spoilt);
+                    const auto before = filesOf(savePath(""));
+                    forgetAll();
+
+                    const RecordPair::Start start = RecordPair::load();
+                    ASSERT_EQ(start.refused, "") << what;
+                    const auto after = filesOf(savePath(""));
+                    if (!start.setAside) {
+                        ++sound;
+                        EXPECT_EQ(after.at(RecordPair::kLastGoodFile),
+                                  textBytes(after.at(fs::path(record(GameRecord::kName)).filename())) + '\1' +
+                                      textBytes(after.at(fs::path(record(uiRecord::kName)).filename())))
+                            << what;
+                        continue;
+                    }
+                    ++damaged;
+                    for (const auto& [name, content] : before) {
+                        EXPECT_TRUE(std::ranges::any_of(
+                            after, [&](const auto& file) { return file.second == content; }))
+                            << what << ": the bytes of " << name << " are in no file";
+                    }
+                    EXPECT_EQ(after.contains(RecordPair::kLastGoodFile), withCopy) << what;
+                    if (withCopy) {
+                        EXPECT_EQ(after.at(RecordPair::kLastGoodFile), before.at(RecordPair::kLastGoodFile))
+                            << what;
+                    }
+                }
+            }
+        }
+    }
+    testing::internal::GetCapturedStderr();
+    EXPECT_GT(damaged, 0);
+    EXPECT_GT(sound, 0);
 }
 
 // Every file of a folder by its name: a digest of its bytes, or what else lies there.
 std::map<std::string, std::string> contentsOf(const std::string& folder) {
     std::map<std::string, std::string> contents;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        const std::string name = entry.path().filename();
-        // A digest keeps a failure's message short.
-        contents[name] = entry.is_regular_file()
-                             ? std::to_string(std::hash<std::string>{}(bytesOfFile(entry.path())))
-                             : "(not a file)";
-    }
+    for (const auto& [name, bytes] : filesOf(folder))
+        contents[name] = std::to_string(std::hash<std::string>{}(bytes));  // keeps a failure's message short
     return contents;
 }
 
@@ -222,8 +367,9 @@ void failOnce(const char* call, const std::string& file, int error, int nth = 1)
 
 // An error of the system says nothing of the file: it is neither damaged nor missing. The start is refused
 // with the file and the reason, nothing in the folder changes, and a start once the error is gone plays the
-// save as it was. An error on a later call on the same file, after the start may have changed the folder,
-// must not slip through either: a start reads each file once, before it changes anything.
+// save as it was. Only the last good copy is not needed while both records are sound. An error on a later
+// call on the same file, after the start may have changed the folder, must not slip through either: a start
+// reads each file once, before it changes anything.
 TEST_F(RecordPairTest, AFileThatCannotBeReadNowRefusesTheStartAndStaysAsItIs) {
     enum class Before {
         Saved,
@@ -236,14 +382,17 @@ TEST_F(RecordPairTest, AFileThatCannotBeReadNowRefusesTheStartAndStaysAsItIs) {
         int error;
         Before before;
         int nth = 1;
+        // The copy is not needed while both records are sound: the start goes on without it, and leaves it.
+        bool startsWithoutTheCopy = false;
     };
     const Case kCases[] = {
         {"read", "quorvatide_db", EIO, Before::Saved},
         {"read", "derur_db", EIO, Before::Saved},
         {"read", "derur_db", ENOMEM, Before::Saved},
         {"open", "quorvatide_db", EMFILE, Before::Saved},
-        {"open", "lastgood.pair", ENFILE, Before::Saved},
-        {"read", "lastgood.pair", ETIMEDOUT, Before::Saved},
+        {"open", "lastgood.pair", ENFILE, Before::Saved, 1, true},
+        {"read", "lastgood.pair", ETIMEDOUT, Before::Saved, 1, true},
+        {"stat", "lastgood.pair", EIO, Before::CutBetweenTheRenames, 1, true},
         {"stat", "quorvatide_db", ESTALE, Before::Saved},
         {"stat", "derur_db", EACCES, Before::Saved},
         {"open", "derur_db", EACCES, Before::Saved},
@@ -293,9 +442,23 @@ TEST_F(RecordPairTest, AFileThatCannotBeReadNowRefusesTheStartAndStaysAsItIs) {
         const RecordPair::Start start = RecordPair::load();
         testing::internal::GetCapturedStderr();
         const bool aLook = std::string_view(row.call) != "rename";
-        if ((aLook && row.nth == 1) || !start.refused.empty()) {
+        if (row.startsWithoutTheCopy) {
+            EXPECT_EQ(start.refused, "") << what;
+            EXPECT_FALSE(start.setAside) << what;
+            EXPECT_EQ(world->getCoinsValue(), coins) << what;
+            EXPECT_EQ(menus->unlockedLevelCount(), levels) << what;
+            const auto after = contentsOf(savePath(""));
+            EXPECT_EQ(after.at(RecordPair::kLastGoodFile), before.at(RecordPair::kLastGoodFile)) << what;
+            if (row.before == Before::Saved) {
+                EXPECT_EQ(after, before) << what;
+            }
+        } else if ((aLook && row.nth == 1) || !start.refused.empty()) {
             EXPECT_THAT(start.refused, testing::StartsWith(savePath(row.file) + ": it cannot be ")) << what;
             EXPECT_THAT(start.refused, testing::HasSubstr(std::strerror(row.error))) << what;
+            // Where the records need the copy, the player hears how to go on without it.
+            if (row.file == std::string_view(RecordPair::kLastGoodFile)) {
+                EXPECT_THAT(start.refused, testing::HasSubstr("move it out of the save folder")) << what;
+            }
             EXPECT_FALSE(start.setAside) << what;
             EXPECT_EQ(contentsOf(savePath("")), before) << what;
         } else {
@@ -308,6 +471,161 @@ TEST_F(RecordPairTest, AFileThatCannotBeReadNowRefusesTheStartAndStaysAsItIs) {
         EXPECT_EQ(RecordPair::load().refused, "") << what;
         EXPECT_EQ(world->getCoinsValue(), coins) << what;
         EXPECT_EQ(menus->unlockedLevelCount(), levels) << what;
+    }
+}
+
+// The folders that a start may find: the copy holds the pair of 500 coins and 3 open levels; the records a
+// newer pair, 900 and 4; and where a save of 1300 and 5 was cut between its renames, the list holds it due.
+class FolderOfPairs : public RecordPairTest {
+protected:
+    enum class Kind {
+        MenusDamaged,      // the copy takes the place of both records
+        MainMended,        // the same, for a record that loads only mended
+        CutAfterTheMain,   // the list holds the second record due
+        CutBeforeTheMain,  // the list holds the main record due, and its temporary file is damaged
+    };
+    void make(Kind kind) {
+        for (const auto& entry : fs::directory_iterator(savePath(""))) fs::remove_all(entry.path());
+        forgetAll();
+        saveAndLaunch(500, 3);
+        playOn(900, 4);
+        ASSERT_TRUE(records::save(records::Second::Always));
+        switch (kind) {
+            case Kind::MenusDamaged: fs::resize_file(record(uiRecord::kName), 600); break;
+            case Kind::MainMended: {
+                std::string main = bytesOfFile(record(GameRecord::kName));
+                main[4] = 99;  // the gun slot in hand
+                putFile(record(GameRecord::kName), main);
+                break;
+            }
+            case Kind::CutAfterTheMain:
+            case Kind::CutBeforeTheMain:
+                playOn(1300, 5);
+                failOnce("rename", kind == Kind::CutAfterTheMain ? "derur_db.tmp" : "quorvatide_db.tmp", EIO);
+                ASSERT_FALSE(records::save(records::Second::Always));
+                eng::files::injectFaultsForTests({});
+                if (kind == Kind::CutBeforeTheMain) putFile(record(GameRecord::kName) + ".tmp", "cut");
+                break;
+        }
+        forgetAll();
+    }
+    void playOn(int coins, int levels) {
+        world->setCoinsValue(coins);
+        menus->m_nLevelUnlock[levels - 1] = 1;
+    }
+    // The bytes of every file before are in some file after, but for a record that a save listed due
+    // replaces by its temporary file, and the list once that is done.
+    void expectAllKept(const std::map<std::string, std::string>& before, const std::string& what) {
+        const auto after = filesOf(savePath(""));
+        const bool due = before.contains(RecordStore::kCommitList);
+        for (const auto& [name, content] : before) {
+            if (content == "(not a file)") continue;
+            if (due && (name == RecordStore::kCommitList || before.contains(name + ".tmp"))) continue;
+            EXPECT_TRUE(std::ranges::any_of(after, [&](const auto& file) { return file.second == content; }))
+                << what << ": the bytes of " << name << " are in no file";
+        }
+    }
+    void expectAWholePair(const std::string& what) {
+        const int coins = world->getCoinsValue();
+        EXPECT_THAT(coins, testing::AnyOf(500, 900, 1300)) << what;
+        EXPECT_EQ(menus->unlockedLevelCount(), coins == 500 ? 3 : coins == 900 ? 4 : 5) << what;
+    }
+};
+
+// A start that sets a record aside, restores the copy or finishes a cut save, with each of its renames in
+// turn failing, set-asides among them: whatever it could do, no record is written over before it is kept.
+// A set-aside that fails refuses the start, which the next start takes up.
+TEST_F(FolderOfPairs, ARenameThatFailsAtAnyCallOfTheStartCostsNoFile) {
+    for (const Kind kind :
+         {Kind::MenusDamaged, Kind::MainMended, Kind::CutAfterTheMain, Kind::CutBeforeTheMain}) {
+        for (const int error : {EIO, ENOSPC}) {
+            for (int nth = 1;; ++nth) {
+                const std::string what = "case " + std::to_string(static_cast<int>(kind)) + ", rename " +
+                                         std::to_string(nth) + ": " + std::strerror(error);
+                make(kind);
+                const auto before = filesOf(savePath(""));
+                int renames = 0;
+                eng::files::injectFaultsForTests([&](std::string_view call, std::string_view) {
+                    return call == "rename" && ++renames == nth ? error : 0;
+                });
+                testing::internal::CaptureStderr();
+                const RecordPair::Start start = RecordPair::load();
+                const std::string log = testing::internal::GetCapturedStderr();
+                eng::files::injectFaultsForTests({});
+                if (renames < nth) break;  // every rename of the start went well
+                const bool listStays = fs::exists(savePath(RecordStore::kCommitList));
+                expectAllKept(before, what + "\n" + log);
+                if (start.refused.empty()) {
+                    expectAWholePair(what);
+                } else {
+                    EXPECT_THAT(start.refused, testing::HasSubstr(std::strerror(error))) << what;
+                }
+                forgetAll();
+                testing::internal::CaptureStderr();
+                EXPECT_EQ(RecordPair::load().refused, "") << what;
+                testing::internal::GetCapturedStderr();
+                auto kept = before;
+                kept.erase(RecordPair::kLastGoodFile);  // which a clean start replaces by the pair it found
+                expectAllKept(kept, what);
+                // Not yet: once the damaged temporary file is set aside, a start that is then refused, or
+                // whose renames fail, leaves no sign of it, and the next finds the old main record beside the
+                // new second one. Every byte is kept all the same.
+                if (kind != Kind::CutBeforeTheMain || (!listStays && start.refused.empty()))
+                    expectAWholePair(what);
+                if (HasFailure()) return;
+            }
+        }
+    }
+}
+
+// Anything may lie at a name that the game reads. What is not a whole file of its kind is set aside itself:
+// never renamed over a record, and never written over.
+TEST_F(FolderOfPairs, AnOddFileAtAnyNameIsSetAsideAndCostsNoOther) {
+    const std::function<void(const std::string&)> kPlants[] = {
+        [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); },
+        [](const std::string& path) { fs::create_symlink("/dev/zero", path); },
+        [](const std::string& path) { fs::create_directories(path + "/inside"); },
+        [](const std::string& path) { putFile(path, std::string(70'000, 'x')); },
+        // A device, where the tests may make one.
+        [](const std::string& path) {
+            if (mknod(path.c_str(), S_IFCHR | 0644, makedev(1, 5)) != 0)
+                putFile(path, std::string(70'000, 'y'));
+        },
+    };
+    const char* kNames[] = {"quorvatide_db", "derur_db",      "quorvatide_db.tmp",
+                            "derur_db.tmp",  "lastgood.pair", "records.commit"};
+    for (const Kind kind : {Kind::MenusDamaged, Kind::CutAfterTheMain}) {
+        for (const char* name : kNames) {
+            // Without a list, no temporary file is read.
+            if (kind == Kind::MenusDamaged && std::string_view(name).ends_with(".tmp")) continue;
+            for (std::size_t plant = 0; plant < std::size(kPlants); ++plant) {
+                const std::string what = std::string(name) + ", odd file " + std::to_string(plant) +
+                                         ", case " + std::to_string(static_cast<int>(kind));
+                make(kind);
+                const std::string path = savePath(name);
+                fs::remove(path);
+                kPlants[plant](path);
+                const auto before = filesOf(savePath(""));
+                testing::internal::CaptureStderr();
+                const RecordPair::Start start = RecordPair::load();
+                const std::string log = testing::internal::GetCapturedStderr();
+                EXPECT_EQ(start.refused, "") << what;
+                auto kept = before;
+                if (!start.setAside) kept.erase(RecordPair::kLastGoodFile);  // a clean start keeps its pair
+                expectAllKept(kept, what);
+                // Without a copy, the menus that could not be read start afresh beside the main record; and a
+                // list that is no list makes nothing due, though the renames that it held were half done.
+                if (name != std::string_view(kind == Kind::MenusDamaged ? RecordPair::kLastGoodFile
+                                                                        : RecordStore::kCommitList))
+                    expectAWholePair(what);
+                // Unless the save that the list holds due replaces it.
+                if (!before.contains(std::string(name) + ".tmp")) {
+                    EXPECT_THAT(log, testing::HasSubstr("kept as " + path + ".damaged1")) << what;
+                    EXPECT_TRUE(fs::exists(fs::symlink_status(path + ".damaged1"))) << what << "\n" << log;
+                }
+                if (HasFailure()) return;
+            }
+        }
     }
 }
 

@@ -266,7 +266,8 @@ TEST_F(RecordTest, ValuesTheGameNeverWritesAreRefusedByName) {
 
 // A flag that is neither 0 nor 1 reads as false and a negative count as an empty list, as the game has always
 // read them, and an index is kept in its range. The field is logged with its offset, the rest of the record
-// loads, and the next save writes the record back with that field mended.
+// loads, the file as it was found is set aside, and the next save writes the record back with that field
+// mended.
 TEST_F(RecordTest, OneOddFieldIsReadLenientlyAndTheRestOfTheRecordLoads) {
     struct Case {
         bool main;
@@ -277,10 +278,14 @@ TEST_F(RecordTest, OneOddFieldIsReadLenientlyAndTheRestOfTheRecordLoads) {
     };
     const Case cases[] = {
         {true, 12, "\2", std::string(1, '\0'), "byte 12: a flag of 0x02, read as false"},
-        // Money is decoded only when it is asked for: the decoder's whole number stands, and anything else is
-        // none.
+        // Money is decoded only when it is asked for, and read by the number that its decoded text begins
+        // with.
         {true, 18, "MA=x", "MA=x",
          "byte 18: the coins text \"MA=x\" is not Base64 of a whole number; read as 0"},
+        {true, 18, "MzR4",
+         "MzQ=", "byte 18: the coins text \"MzR4\" is not Base64 of a whole number; read as 34"},
+        {true, 18, "IDEy",
+         "MTI=", "byte 18: the coins text \"IDEy\" is not Base64 of a whole number; read as 12"},
         {true, 18,
          std::string("M\0\xff"
                      "A",
@@ -322,10 +327,13 @@ TEST_F(RecordTest, OneOddFieldIsReadLenientlyAndTheRestOfTheRecordLoads) {
         const RecordState state = main ? GameRecord::readRMS() : uiRecord::readRMS();
         const std::string log = testing::internal::GetCapturedStderr();
 
-        EXPECT_EQ(state, RecordState::Loaded) << logged;
+        EXPECT_EQ(state, RecordState::Mended) << logged;
         EXPECT_THAT(log, testing::HasSubstr(path + ": " + logged));
         EXPECT_EQ(main ? world->m_nJinBeiNum : menus->unlockedLevelCount(), main ? 7 : 2) << logged;
-        EXPECT_FALSE(std::filesystem::exists(path + ".damaged1")) << logged;
+        EXPECT_EQ(bytesOfFile(path + ".damaged1"),
+                  std::string(sound[main ? 0 : 1]).replace(offset, spoilt.size(), spoilt))
+            << logged;
+        std::filesystem::remove(path + ".damaged1");
         main ? GameRecord::writeRMS() : uiRecord::writeRMS(true);
         EXPECT_EQ(bytesOfFile(path), std::string(sound[main ? 0 : 1]).replace(offset, mended.size(), mended))
             << logged;

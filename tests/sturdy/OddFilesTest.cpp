@@ -209,7 +209,8 @@ TEST(UnfinishedSave, IsPlayedWholeAndKeptForTheNextStart) {
 
 // A folder in the place of a record that the list holds due, or of its temporary file, is set aside like any
 // other odd file, so that it does not keep the save unfinished, and every later save failing, for good. The
-// start plays a whole pair: the one that is due, or the last good one when the save left a folder.
+// start plays a whole pair: the one that is due, or the last good one when the save left a folder, which
+// never takes the record's place.
 TEST(UnfinishedSave, IsFinishedPastAFolder) {
     const struct {
         const char* file;
@@ -230,10 +231,9 @@ TEST(UnfinishedSave, IsFinishedPastAFolder) {
             EXPECT_TRUE(records::saveTrade());
         });
         EXPECT_TRUE(outcome.finished());
-        const std::string menus = recordPath(saves.path(), uiRecord::kName);
-        EXPECT_TRUE(outcome.logged(menus + ": it is a folder, not a file; kept as " + menus + ".damaged1"))
+        EXPECT_TRUE(outcome.logged(folder + ": it is a folder, not a file; kept as " + folder + ".damaged1"))
             << outcome.log;
-        EXPECT_EQ(bytesOfFile(menus + ".damaged1/inside"), "kept");
+        EXPECT_EQ(bytesOfFile(folder + ".damaged1/inside"), "kept");
         EXPECT_FALSE(fs::exists(saves.path() + "/records.commit"));
         EXPECT_TRUE(
             launchOn(saves.path(), [&](drive::Session&) { EXPECT_EQ(progress(), whole); }).finished());

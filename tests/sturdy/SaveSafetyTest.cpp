@@ -202,15 +202,37 @@ TEST_F(SaveSafety, ADamagedRecordIsToldOnTheTitleAndTheLastGoodPairTakesItsPlace
                     EXPECT_EQ(uiTools::getInstance()->unlockedLevelCount(), kLevelsWon + 1);
                 }).finished());
 
+    // Without a copy, the record that was kept is not called lost.
     zeroMainRecord();
     fs::remove(saves.path() + "/" + RecordPair::kLastGoodFile);
     EXPECT_TRUE(launchOn(saves.path(), [&](drive::Session& game) {
-                    EXPECT_TRUE(noticeShown(game, "RecordsLost"));
+                    EXPECT_TRUE(noticeShown(game, "RecordsPartKept"));
+                    EXPECT_FALSE(noticeShown(game, "RecordsLost"));
                     EXPECT_EQ(GameWorld::shared()->getCoinsValue(), 0);
                     EXPECT_EQ(GameWorld::shared()->getZuanValue(), 20);
                     EXPECT_EQ(uiTools::getInstance()->unlockedLevelCount(), kLevelsWon + 1);
                 }).finished());
     EXPECT_TRUE(fs::exists(recordPath(saves.path(), GameRecord::kName) + ".damaged2"));
+
+    // Nor is a record that is played mended.
+    std::string main = bytesOfFile(recordPath(saves.path(), GameRecord::kName));
+    main[12] = '\2';  // a flag
+    putFile(recordPath(saves.path(), GameRecord::kName), main);
+    EXPECT_TRUE(launchOn(saves.path(), [&](drive::Session& game) {
+                    EXPECT_TRUE(noticeShown(game, "RecordsPartKept"));
+                    EXPECT_EQ(uiTools::getInstance()->unlockedLevelCount(), kLevelsWon + 1);
+                }).finished());
+    EXPECT_EQ(bytesOfFile(recordPath(saves.path(), GameRecord::kName) + ".damaged3"), main);
+
+    // Only when neither is kept does the game start afresh.
+    zeroMainRecord();
+    putFile(recordPath(saves.path(), uiRecord::kName), "cut");
+    fs::remove(saves.path() + "/" + RecordPair::kLastGoodFile);
+    EXPECT_TRUE(launchOn(saves.path(), [&](drive::Session& game) {
+                    EXPECT_TRUE(noticeShown(game, "RecordsLost"));
+                    EXPECT_FALSE(noticeShown(game, "RecordsPartKept"));
+                    EXPECT_EQ(uiTools::getInstance()->unlockedLevelCount(), 1);
+                }).finished());
 }
 
 // The damaged record is set aside before the copy is written in its place, and a start may stop between.

@@ -98,13 +98,21 @@ bool isRecordFile(std::string_view file) {
 }
 
 enum class Placed { Now, Before, Failed };
+enum class Renaming { ThisSave, ListedBefore };
 
-// Puts a record's temporary file in its place. A rename that finds no temporary file is the only sign that it
-// was renamed before: an error in looking at the file says nothing of it, and the list must then stay.
-Placed moveIntoPlace(const std::string& file) {
+// Puts a record's temporary file in its place. When a list made by an earlier save is finished, a rename that
+// finds no temporary file is the only sign that it was renamed before: an error in looking at the file says
+// nothing of it, and the list must then stay. In the save that wrote the file, a temporary file that is gone
+// is one that something else took away, and the save fails.
+Placed moveIntoPlace(const std::string& file, Renaming renaming) {
     const std::string temporary = temporaryOf(file);
     eng::files::Done moved = eng::files::renameSaved(temporary, file);
-    if (moved.error == ENOENT) return Placed::Before;
+    if (moved.error == ENOENT && renaming == Renaming::ListedBefore) return Placed::Before;
+    if (moved.error == ENOENT) {
+        fail("%s: cannot be replaced: %s, written a moment before, is gone", pathIn(file).c_str(),
+             pathIn(temporary).c_str());
+        return Placed::Failed;
+    }
     // No rename puts a file in a folder's place or a folder in a file's, and either would keep the save due
     // for good. What lies in the record's place is set aside, and the start reads whatever the save left.
     if (moved.error == EISDIR || moved.error == ENOTDIR) {
@@ -125,11 +133,17 @@ bool syncFolder() {
     return bool(synced);
 }
 
-// Once the list is in place the save is due, and only then.
+// Once the list is in place the save is due, and only then. A list that is in place but whose folder cannot
+// be synced may not be on the disk; that is the folder's failure, not the list's.
 bool writeList(const std::string& names) {
-    const eng::files::Done written = eng::files::writeAtomically(kCommitList, names);
+    const std::string temporary = temporaryOf(kCommitList);
+    eng::files::Done written = eng::files::writeSynced(temporary, names);
+    if (written) {
+        written = eng::files::renameSaved(temporary, kCommitList);
+        if (!written) static_cast<void>(eng::files::removeSaved(temporary));
+    }
     if (!written) fail("%s: cannot write: %s", pathIn(kCommitList).c_str(), written.reason());
-    return bool(written);
+    return written && syncFolder();
 }
 
 bool removeList() {
@@ -143,9 +157,18 @@ bool removeList() {
 // Renames what the list of an interrupted save makes due. The caller notes the failure.
 bool finishDue(const eng::files::SavedFile& list, RecordStore::Finishing* left) {
     const std::string listPath = pathIn(kCommitList);
-    // No save of the game left that, so nothing is due.
-    if (list.state == eng::files::SavedFile::State::Damaged)
-        eng::files::setAside(kCommitList, "damaged", list.problem);
+    // No save of the game left that, so nothing is due; what it holds is kept, and until it is, nothing is
+    // listed in its place.
+    if (list.state == eng::files::SavedFile::State::Damaged) {
+        if (const eng::files::Done aside = eng::files::setAside(kCommitList, "damaged", list.problem);
+            !aside) {
+            const std::string problem =
+                eng::format("%s; it cannot be set aside: %s", list.problem.c_str(), aside.reason());
+            fail("%s: %s", listPath.c_str(), problem.c_str());
+            if (left) left->unreadable = problem;
+            return false;
+        }
+    }
     // That one may well name a save cut short between its renames: acting as if there were none would play,
     // and then save, the old record of one beside the new of the other.
     if (list.state == eng::files::SavedFile::State::Unreadable) {
@@ -162,7 +185,8 @@ bool finishDue(const eng::files::SavedFile& list, RecordStore::Finishing* left) 
         start = end + 1;
         if (!isRecordFile(file)) {
             eng::logError("%s: a line names no record", listPath.c_str());
-        } else if (const Placed placed = moveIntoPlace(file); placed == Placed::Failed) {
+        } else if (const Placed placed = moveIntoPlace(file, Renaming::ListedBefore);
+                   placed == Placed::Failed) {
             finished = false;
             if (left) left->stillDue.push_back(file.substr(0, file.size() - 3));
         } else if (placed == Placed::Now && left) {
@@ -256,7 +280,7 @@ bool RecordStore::saveTogether(std::span<const Entry> records) {
 
     bool saved = true;
     for (const Entry& record : records) {
-        saved = moveIntoPlace(fileOf(record.name)) != Placed::Failed && saved;
+        saved = moveIntoPlace(fileOf(record.name), Renaming::ThisSave) != Placed::Failed && saved;
         reach("renamed " + record.name);
     }
     saved = syncFolder() && saved;
@@ -292,7 +316,7 @@ eng::files::SavedFile RecordStore::readDue(const std::string& name) {
     return eng::files::readSaved(temporaryOf(fileOf(name)), kMostBytes);
 }
 
-RecordState RecordStore::load(const std::string& name, std::string (*check)(std::string_view),
+RecordState RecordStore::load(const std::string& name, RecordCheck (*check)(std::string_view),
                               void (*load)(std::string_view)) {
     const eng::files::SavedFile file = read(name);
     switch (file.state) {
@@ -303,18 +327,18 @@ RecordState RecordStore::load(const std::string& name, std::string (*check)(std:
         case eng::files::SavedFile::State::Damaged:
         case eng::files::SavedFile::State::Read: break;
     }
-    const std::string problem =
-        file.state == eng::files::SavedFile::State::Read ? check(file.bytes) : file.problem;
-    if (!problem.empty()) {
-        setAside(name, "damaged", problem);
-        return RecordState::Damaged;
-    }
+    const RecordCheck found = file.state == eng::files::SavedFile::State::Read
+                                  ? check(file.bytes)
+                                  : RecordCheck{.problem = file.problem, .repairs = {}};
+    // The next save would write the mended record over what was found.
+    if (!found.sound() && !setAside(name, "damaged", found.flaw())) return RecordState::Unreadable;
+    if (!found.problem.empty()) return RecordState::Damaged;
     load(file.bytes);
-    return RecordState::Loaded;
+    return found.repairs.empty() ? RecordState::Loaded : RecordState::Mended;
 }
 
-void RecordStore::setAside(const std::string& name, std::string_view kind, std::string_view why) {
-    static_cast<void>(eng::files::setAside(fileOf(name), kind, why));
+eng::files::Done RecordStore::setAside(const std::string& name, std::string_view kind, std::string_view why) {
+    return eng::files::setAside(fileOf(name), kind, why);
 }
 
 void RecordStore::onSaveFailing(std::function<void()> handler) {

@@ -15,8 +15,21 @@ enum class RMS_Operator : int { Read = 0, Write = 1 };
 
 using RecordFile = UniqueFile;
 
-// What a launch found of a record.
-enum class RecordState { Missing, Loaded, Damaged, Unreadable };
+// What a launch found of a record. A mended one loaded only after a field was mended, and its file as it was
+// found is set aside.
+enum class RecordState { Missing, Loaded, Mended, Damaged, Unreadable };
+
+// What a record's bytes are found to be.
+struct RecordCheck {
+    std::string problem;               // why they cannot be loaded at all; empty when they can
+    std::vector<std::string> repairs;  // the fields that load only mended, each with its offset
+
+    bool sound() const { return problem.empty() && repairs.empty(); }
+    // Why the bytes are not to be kept as they are: the problem, or the first mend.
+    const std::string& flaw() const {
+        return problem.empty() && !repairs.empty() ? repairs.front() : problem;
+    }
+};
 
 // Save records on disk: the file "<name>_db" in the writable folder.
 // Nothing in the game calls load and save.
@@ -82,12 +95,16 @@ public:
 
     // Loads a record's file through `check`, which says what is wrong with its bytes, and `load`, unless
     // it is missing, damaged or cannot be read. A damaged file is set aside; one that cannot be read is left.
-    static RecordState load(const std::string& name, std::string (*check)(std::string_view bytes),
+    // One that loads only mended is set aside as it was found, and then loaded. A file that cannot be set
+    // aside is left as it is and not loaded: Unreadable.
+    static RecordState load(const std::string& name, RecordCheck (*check)(std::string_view bytes),
                             void (*load)(std::string_view bytes));
 
     // Moves a record that is not to be believed out of the way, as "<name>_db.<kind><n>", and logs why, so
-    // that the next save does not destroy it. `why` holds no raw bytes of the file.
-    static void setAside(const std::string& name, std::string_view kind, std::string_view why);
+    // that the next save does not destroy it. `why` holds no raw bytes of the file. Until it is done, the
+    // name is not to be written over.
+    [[nodiscard]] static eng::files::Done setAside(const std::string& name, std::string_view kind,
+                                                   std::string_view why);
 
     // Called at the first failed save after one that succeeded, or since the start.
     static void onSaveFailing(std::function<void()> handler);

@@ -74,9 +74,11 @@ void showLevelRefused() {
     slideIn("LevelRefused", kTagLevelRefused);
 }
 
-void addRecordsNotice(eng::Node* screen, bool restored) {
+void addRecordsNotice(eng::Node* screen, RecordsTold told) {
     const SceneView view = SceneView::load(screen, kSceneFile);
-    eng::Node* panel = view.get(restored ? "RecordsRestored" : "RecordsLost");
+    eng::Node* panel = view.get(told == RecordsTold::Restored   ? "RecordsRestored"
+                                : told == RecordsTold::PartKept ? "RecordsPartKept"
+                                                                : "RecordsLost");
     panel->runAction(eng::act::after(kAfterTheEntrance, [panel] {
         panel->setVisible(true);
         popIn(panel);

@@ -13,8 +13,14 @@ void showSaveFailed();
 /// Tells the player, the same way, that the level they chose cannot be played because its map is broken.
 void showLevelRefused();
 
-/// The title screen's panel that says a damaged record was set aside, and whether the last good pair took
-/// its place. It pops in after the screen's entrance and stays as long as the screen.
-void addRecordsNotice(eng::Node* screen, bool restored);
+/// What a start that set a damaged record aside did in its place.
+enum class RecordsTold {
+    Restored,  // the last good pair took the place of both records
+    PartKept,  // without a good copy, some of the progress was played as it was found, or mended
+    Lost,      // without a good copy, all of it starts afresh
+};
+/// The title screen's panel that says a damaged record was set aside, and what took its place. It pops in
+/// after the screen's entrance and stays as long as the screen.
+void addRecordsNotice(eng::Node* screen, RecordsTold told);
 
 }  // namespace menu

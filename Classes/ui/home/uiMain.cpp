@@ -56,7 +56,9 @@ bool uiMain::init() {
     m_foreground.hide("ProjectNode_kaishi");
 
     if (const RecordPair::Start start = RecordPair::takeStart(); start.setAside)
-        menu::addRecordsNotice(this, start.restored);
+        menu::addRecordsNotice(this, start.restored   ? menu::RecordsTold::Restored
+                                     : start.partKept ? menu::RecordsTold::PartKept
+                                                      : menu::RecordsTold::Lost);
 
     menus.m_nToday = uiTools::getcurrTimeDay();
     if (menus.m_nToday != menus.m_nLastResetDay) resetForNewDay(menus);
