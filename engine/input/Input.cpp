@@ -33,32 +33,58 @@ bool covers(const Node& node, const TouchListener& listener) {
     return listener.modal && isOpen(node, listener);
 }
 
+/// What a listener that swallows a touch leaves to those after it: nothing, but that the other openings of
+/// the same listener share the touch, as a dialog's overlapping buttons do.
+class Swallow {
+public:
+    /// After the handler of one that heard the touch, since swallowing is read anew.
+    void note(const TouchListener& listener, const TouchListener* opener) {
+        if (m_swallowed || !listener.swallows) return;
+        m_swallowed = true;
+        m_opener = opener;
+    }
+    bool keepsFrom(const TouchListener* opener) const {
+        return m_swallowed && (!opener || opener != m_opener);
+    }
+
+private:
+    bool m_swallowed = false;
+    const TouchListener* m_opener = nullptr;
+};
+
 }  // namespace
 
 Input::Candidates Input::listenersInOrder(Scene& scene) {
     Candidates candidates;
     topmostFirst(scene, [&](Node& node) {
-        for (const auto& listener : node.m_touchListeners) candidates.emplace_back(&node, listener);
+        for (const auto& listener : node.m_touchListeners) candidates.push_back({&node, listener});
     });
     std::ranges::stable_sort(candidates, {},
-                             [](const auto& candidate) { return candidate.second->priority; });
+                             [](const Candidate& candidate) { return candidate.listener->priority; });
     putOpeningsFirst(candidates);
     return candidates;
 }
 
 void Input::putOpeningsFirst(Candidates& candidates) {
     for (std::size_t at = 0; at < candidates.size(); ++at) {
-        const auto [node, listener] = candidates[at];
+        const RefPtr<Node> node = candidates[at].node;
+        const RefPtr<TouchListener> listener = candidates[at].listener;
         if (listener->openings.empty() || !isOpen(*node, *listener)) continue;
-        const auto isOpening = [&](const auto& candidate) {
-            return std::ranges::any_of(listener->openings, [&](const WeakPtr<Node>& opening) {
-                return opening.get() == candidate.first.get();
-            });
+        const auto named = [&](const Candidate& candidate) {
+            return std::ranges::find_if(
+                       listener->openings,
+                       [&](const WeakPtr<Node>& opening) { return opening.get() == candidate.node.get(); }) -
+                   listener->openings.begin();
         };
-        // Those that already come first stay where they are, and the others keep their order among
-        // themselves, so that of two openings on one spot the one drawn on top hears first, as anywhere else.
+        const auto isOpening = [&](const Candidate& candidate) {
+            return named(candidate) < std::ssize(listener->openings);
+        };
+        // Those that already come first stay where they are. The others come in the order that the listener
+        // names them, each node's own listeners in their usual order.
         const auto self = candidates.begin() + static_cast<std::ptrdiff_t>(at);
         const auto opened = std::ranges::stable_partition(self + 1, candidates.end(), std::not_fn(isOpening));
+        std::ranges::stable_sort(opened, {}, named);
+        for (Candidate& candidate : opened) candidate.opener = listener.get();
         const auto count = std::ranges::ssize(opened);
         std::rotate(self, opened.begin(), opened.end());
         at += static_cast<std::size_t>(count);
@@ -142,7 +168,7 @@ bool Input::coverStarted() {
 /// that the touches make anyway keep a list of the modal listeners to look at.
 void Input::noteCovers(const Candidates& candidates) {
     m_covers.clear();
-    for (const auto& [node, listener] : candidates) {
+    for (const auto& [node, listener, opener] : candidates) {
         if (listener->modal) m_covers.push_back({node, listener, covers(*node, *listener)});
     }
 }
@@ -153,7 +179,7 @@ void Input::cancelCoveredClaims(Scene& scene) {
     noteCovers(candidates);
     std::vector<const TouchListener*> covered;
     bool below = false;
-    for (const auto& [node, listener] : candidates) {
+    for (const auto& [node, listener, opener] : candidates) {
         if (below) {
             covered.push_back(listener.get());
         } else {
@@ -166,10 +192,6 @@ void Input::cancelCoveredClaims(Scene& scene) {
 
 void Input::releaseClaimsOf(const Node& node) {
     cancelClaims([&](const Claim& claim) { return claim.node.get() == &node; });
-}
-
-void Input::letGo(const TouchListener& listener) {
-    cancelClaims([&](const Claim& claim) { return claim.listener.get() == &listener; });
 }
 
 Input::Finger* Input::find(int id) {
@@ -202,7 +224,9 @@ void Input::touchDown(int id, Vec2 location) {
     const Candidates candidates = listenersInOrder(*scene);
     noteCovers(candidates);
     bool exclusiveTaken = false;
-    for (const auto& [node, listener] : candidates) {
+    Swallow swallow;
+    for (const auto& [node, listener, opener] : candidates) {
+        if (swallow.keepsFrom(opener)) break;
         if (!node->isRunning() || !listener->enabled || (listener->exclusive && exclusiveTaken)) continue;
         if (listener->oneFinger && fingerOf(*listener)) continue;
         const auto began = listener->onBegan;
@@ -210,8 +234,9 @@ void Input::touchDown(int id, Vec2 location) {
         // One that closed its layer or switched itself off as it claimed has let go of the touch already.
         Finger* finger = find(id);
         if (finger && node->isRunning() && listener->enabled)
-            finger->claims.push_back({node, listener, node->isShown()});
-        if (listener->swallows || isBlocked()) break;
+            finger->claims.push_back({node, listener, node->isShown(), opener});
+        if (isBlocked()) break;
+        swallow.note(*listener, opener);
         exclusiveTaken |= listener->exclusive;
     }
     // What began may have opened a popup over the others, or closed their screen.
@@ -223,7 +248,7 @@ void Input::touchMove(int id, Vec2 location) {
     Finger* finger = find(id);
     if (!finger || finger->touch.location == location) return;
     finger->touch.previousLocation = std::exchange(finger->touch.location, location);
-    deliverMove(Finger(*finger));
+    deliverMove(id);
 }
 
 void Input::touchUp(int id) {
@@ -251,28 +276,41 @@ void Input::lift(int id, TouchPhase phase) {
 
 void Input::deliverLast(Finger& finger, TouchPhase phase) {
     const DispatchScope scope;
+    Swallow swallow;
     while (!finger.claims.empty()) {
         const Claim claim = finger.claims.front();
         finger.claims.erase(finger.claims.begin());
         const RefPtr<TouchListener> listener = claim.listener.get();
         if (!claim.node.get() || !listener) continue;
-        const auto handler = phase == TouchPhase::Ended ? listener->onEnded : listener->onCancelled;
-        if (handler) handler(finger.touch);
         // Those below must not act on a swallowed end, but they have to let go of the finger.
-        if (listener->swallows) phase = TouchPhase::Cancelled;
+        const bool ends = phase == TouchPhase::Ended && !swallow.keepsFrom(claim.opener);
+        const auto handler = ends ? listener->onEnded : listener->onCancelled;
+        if (handler) handler(finger.touch);
+        swallow.note(*listener, claim.opener);
         // What the handler closed, hid, switched off or covered among the others hears the touch cancelled.
         settle();
     }
 }
 
-void Input::deliverMove(const Finger& finger) {
+void Input::deliverMove(int id) {
     const DispatchScope scope;
-    for (const Claim& claim : finger.claims) {
-        const RefPtr<Node> node = claim.node.get();
+    const Finger* finger = find(id);
+    if (!finger) return;
+    const Touch touch = finger->touch;
+    const std::vector<Claim> claims = finger->claims;
+    Swallow swallow;
+    for (const Claim& claim : claims) {
+        if (swallow.keepsFrom(claim.opener)) return;
+        // What an earlier handler closed, hid, switched off or covered has heard the touch cancelled instead,
+        // and a handler may have ended the finger.
+        finger = find(id);
+        if (!finger) return;
         const RefPtr<TouchListener> listener = claim.listener.get();
-        if (!node || !listener || !node->isRunning() || !listener->enabled) continue;
-        if (const auto handler = listener->onMoved) handler(finger.touch);
-        if (listener->swallows) return;
+        const auto held = [&](const Claim& each) { return each.listener.get() == listener.get(); };
+        if (!claim.node.get() || !listener || std::ranges::none_of(finger->claims, held)) continue;
+        if (const auto handler = listener->onMoved) handler(touch);
+        swallow.note(*listener, claim.opener);
+        settle();
     }
 }
 

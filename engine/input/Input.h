@@ -18,9 +18,9 @@ class TextField;
 /// A touch belongs to the listeners that claimed it as it began. When one of them leaves the scene, is
 /// hidden, is switched off or is covered by a modal listener (TouchListener::modal), it hears the touch
 /// cancelled, never ended, and hears nothing more of it; so does one that an earlier listener's handler takes
-/// it from as the touch ends. A listener that lets go as it claims, or that is removed, hears nothing more.
-/// While input is blocked nothing hears a touch or a key, and the touches held are cancelled; the back key
-/// reaches only the nodes that block.
+/// it from as the touch moves or ends. A listener that lets go as it claims, or that is removed, hears
+/// nothing more. While input is blocked nothing hears a touch or a key, and the touches held are cancelled;
+/// the back key reaches only the nodes that block.
 class Input {
 public:
     void touchDown(int id, Vec2 location);
@@ -44,9 +44,6 @@ public:
     void noteCoverChanged() { m_coverChanged = true; }
     /// For Node: the node is leaving the running scene, and its listeners let go of their touches.
     void releaseClaimsOf(const Node& node);
-    /// The listener lets go of the touches that it holds and hears each cancelled at once, as one switched
-    /// off does, for a control that turns inert in its own way while a finger is on it.
-    void letGo(const TouchListener& listener);
 
     /// Every listening node of the running scene hears it, topmost first; while a build blocks input, only
     /// the nodes that block.
@@ -64,6 +61,8 @@ private:
         WeakPtr<TouchListener> listener;
         /// Whether the node was shown when it claimed the touch: some listen on hidden nodes.
         bool shown = true;
+        /// The listener that it was offered the touch for as an opening, if any; only ever compared.
+        const TouchListener* opener = nullptr;
     };
     struct Finger {
         Touch touch;
@@ -76,18 +75,26 @@ private:
         bool covering = false;
     };
 
-    using Candidates = std::vector<std::pair<RefPtr<Node>, RefPtr<TouchListener>>>;
+    struct Candidate {
+        RefPtr<Node> node;
+        RefPtr<TouchListener> listener;
+        /// The listener whose opening it is, if any.
+        const TouchListener* opener = nullptr;
+    };
+    using Candidates = std::vector<Candidate>;
 
     Finger* find(int id);
     Scene* listeningScene() const;
     /// Every listener of the scene, in the order in which a new touch is offered to them.
     static Candidates listenersInOrder(Scene& scene);
-    /// Moves the listeners of each listener's openings to just before it.
+    /// Moves the listeners of each listener's openings to just before it, in the order that it names them.
     static void putOpeningsFirst(Candidates& candidates);
     void lift(int id, TouchPhase phase);
     /// Tells the finger's claims one by one, settling after each, and empties them.
     void deliverLast(Finger& finger, TouchPhase phase);
-    static void deliverMove(const Finger& finger);
+    /// Tells the finger's claims one by one, settling after each; what a handler took from the others is
+    /// not told.
+    void deliverMove(int id);
     /// Takes the claims that `lost` picks from the fingers, and tells their listeners.
     template <class Lost>
     void cancelClaims(const Lost& lost);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "actions/Actions.h"
+#include "scene/Director.h"
 
 namespace eng {
 namespace {
@@ -25,6 +26,13 @@ bool Flick::end(Vec2 point) {
     m_endPoint = m_lastPoint = point;
     m_endMicros = clock::now().inMicroseconds();
     return isTap();
+}
+
+bool Flick::cancel(const Node& list) {
+    m_endPoint = m_lastPoint;
+    // As a touch that took no time.
+    m_endMicros = m_beginMicros;
+    return list.isRunning() && !Director::get().input().isBlocked();
 }
 
 bool Flick::isTap() const {

@@ -6,6 +6,8 @@
 
 namespace eng {
 
+class Node;
+
 /// The physics of the lists that scroll by hand rather than as a ScrollView: one finger's drag, timed from
 /// its press to its end, and the glide that follows. The list follows one finger (TouchListener::oneFinger)
 /// and hands its phases here.
@@ -26,6 +28,10 @@ public:
     Vec2 drag(Vec2 point);
     /// Ends the drag; true for a tap, a finger that came up within five points of where it went down.
     bool end(Vec2 point);
+    /// Ends a drag whose touch was cancelled where the finger last was, without a speed: the content then
+    /// settles as after a drag that stopped before the finger came up. False when the list had better not
+    /// move, since it is leaving the scene or the scene is changing.
+    bool cancel(const Node& list);
 
     Vec2 beginPoint() const { return m_beginPoint; }
     bool isTap() const;

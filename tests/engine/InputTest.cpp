@@ -289,55 +289,73 @@ TEST_F(InputTest, AModalListenerLetsTouchesThroughToItsOpeningsFirst) {
     input.touchDown(0, {});
     EXPECT_EQ(takeDiary(), "between opening under ");
 
-    // Where openings overlap, the one drawn on top hears first, whatever order the listener names them in.
+    // Openings hear in the order that the listener names them, whichever is drawn on top, and where they
+    // overlap each that claims hears the whole touch: swallowing keeps it from what comes after them all.
     input.touchCancel(0);
     modal->enabled = true;
-    listen("upper opening", 0, false);
+    opening->swallows = true;
+    listen("upper", 0, true);
     modal->openings = {openingNode, scene().children().back().get()};
     takeDiary();
     input.touchDown(0, {});
-    EXPECT_EQ(takeDiary(), "upper opening opening modal ");
+    input.touchMove(0, {1, 0});
+    input.touchUp(0);
+    EXPECT_EQ(takeDiary(), "opening upper opening.move upper.move opening.end0 upper.end0 ");
+    input.touchDown(1, {});
+    input.touchCancel(1);
+    EXPECT_EQ(takeDiary(), "opening upper opening.cancel upper.cancel ");
 }
 
-TEST_F(InputTest, WhatAnEarlierEndHandlerTakesFromTheOthersHearsTheTouchCancelled) {
+TEST_F(InputTest, WhatAnEarlierHandlerTakesFromTheOthersHearsTheTouchCancelled) {
     const struct {
         const char* change;
         std::function<void(Node& second, TouchListener& listener)> make;
-        const char* heard;
+        const char* heardAtEnd;   ///< after "first second first.end0 "
+        const char* heardAtMove;  ///< after "first second first.move ", to the end of the touch
     } cases[] = {
-        {"none", [](Node&, TouchListener&) {}, "second.end0 "},
+        {"none", [](Node&, TouchListener&) {}, "second.end0 ", "second.move first.end0 second.end0 "},
         {"it closes the layer", [](Node& second, TouchListener&) { second.removeFromParent(); },
-         "second.cancel "},
+         "second.cancel ", "second.cancel first.end0 "},
         {"it hides the layer", [](Node& second, TouchListener&) { second.setVisible(false); },
-         "second.cancel "},
+         "second.cancel ", "second.cancel first.end0 "},
         {"it switches the listener off", [](Node&, TouchListener& listener) { listener.enabled = false; },
-         "second.cancel "},
+         "second.cancel ", "second.cancel first.end0 "},
         {"it removes the listener",
-         [](Node& second, TouchListener& listener) { second.removeTouchListener(&listener); }, ""},
+         [](Node& second, TouchListener& listener) { second.removeTouchListener(&listener); }, "",
+         "first.end0 "},
         {"it starts a build",
          [&](Node&, TouchListener&) { input.blockWhileRunning(*scene().add(Node::create())); },
-         "second.cancel "},
+         "second.cancel ", "first.cancel second.cancel "},
         {"it opens a popup over the layer",
          [&](Node&, TouchListener&) {
              TouchListener* cover = scene().add(Layer::create(), 1)->listenToTouches(true);
              cover->modal = true;
              input.noteCoverChanged();
          },
-         "second.cancel "},
+         "second.cancel ", "second.cancel first.end0 "},
     };
-    for (const auto& [change, make, heard] : cases) {
-        SCOPED_TRACE(change);
-        TouchListener* second = listen("second", 0, true);
-        Node* layer = scene().children().back();
-        listen("first", 2, false)->onEnded = [&, layer, second](const Touch&) {
-            diary += "first.end0 ";
-            make(*layer, *second);
-        };
-        input.touchDown(0, {});
-        input.touchUp(0);
-        EXPECT_EQ(takeDiary(), "first second first.end0 " + std::string(heard));
-        step(2);
-        scene().removeAllChildren();
+    for (const auto& [change, make, heardAtEnd, heardAtMove] : cases) {
+        for (const bool atMove : {false, true}) {
+            SCOPED_TRACE(std::string(change) + (atMove ? ", as the touch moves" : ", as the touch ends"));
+            TouchListener* second = listen("second", 0, true);
+            Node* layer = scene().children().back();
+            TouchListener* first = listen("first", 2, false);
+            const auto changeThere = [&, layer, second](const char* heard) {
+                return [&, layer, second, heard](const Touch&) {
+                    diary += heard;
+                    make(*layer, *second);
+                };
+            };
+            (atMove ? first->onMoved : first->onEnded) = changeThere(atMove ? "first.move " : "first.end0 ");
+            input.touchDown(0, {});
+            input.touchMove(0, {5, 0});
+            input.touchUp(0);
+            EXPECT_EQ(takeDiary(),
+                      atMove ? "first second first.move " + std::string(heardAtMove)
+                             : "first second first.move second.move first.end0 " + std::string(heardAtEnd));
+            step(2);
+            scene().removeAllChildren();
+        }
     }
 }
 

@@ -14,6 +14,7 @@
 #include "extension/utils/MusicHelper.h"
 #include "render/Renderer.h"
 #include "render/Surface.h"
+#include "stage/HelpShieldLayer.h"
 #include "state/GameWorld.h"
 #include "support/ScratchTest.h"
 #include "ui/common/TransitionEffect.h"
@@ -76,28 +77,55 @@ TEST_F(WidgetsTest, ACancelledDisabledOrHiddenButtonStaysSilent) {
     EXPECT_EQ(presses, "");
 }
 
-TEST_F(WidgetsTest, AModalLayerLetsOnlyItsDelegatesBePressed) {
+TEST_F(WidgetsTest, AModalLayerLetsOnlyItsDelegatesBePressedEachThatTakesTheTouch) {
     addButton(scene, {100, 100}, "a");
     SpriteButton* delegate = addButton(scene, {200, 100}, "b");
+    // Overlapping the other delegate, drawn below it and added before it.
+    SpriteButton* overlapping = addButton(scene, {210, 100}, "c", -1);
     TouchDisableLayer* modal = scene->add(TouchDisableLayer::create(), 1);
-    modal->addDelegate({delegate, delegate, scene});
+    modal->addDelegate({overlapping, delegate, delegate, scene});
     tap({100, 100});
-    tap({200, 100});
+    tap({205, 100});
+    tap({185, 100});
+    input().touchDown(0, {205, 100});
+    input().touchMove(0, {300, 300});
+    input().touchCancel(0);
+    EXPECT_EQ(overlapping->getSprite()->frame(), normal.get());
+    EXPECT_EQ(delegate->getSprite()->frame(), normal.get());
     modal->setEnable(false);
     tap({100, 100});
-    EXPECT_EQ(presses, "ba");
+    EXPECT_EQ(presses, "cbba");
 }
 
-TEST_F(WidgetsTest, AButtonLetGoOfWhileHeldStaysSilentAlsoAsADelegate) {
+// Through the modal layer's own operations the shield keeps its own list of the nodes it lets touches
+// through to, and the base's delegates play no part.
+TEST_F(WidgetsTest, AShieldsOwnDelegatesAnswerAlsoAsAModalLayers) {
+    SpriteButton* button = addButton(scene, {100, 100}, "a");
+    HelpShieldLayer* shield = scene->add(HelpShieldLayer::create(), 1);
+    TouchDisableLayer& modal = *shield;
+    shield->addDelegate(button);
+    tap({100, 100});
+    modal.removeAllDelegate();
+    tap({100, 100});
+    modal.addDelegate({button, button});
+    tap({100, 100});
+    modal.removeDelegate(button);
+    tap({100, 100});
+    EXPECT_EQ(presses, "aa");
+}
+
+TEST_F(WidgetsTest, AButtonTakenAwayWhileHeldStaysSilentAndOneDisabledStillEnds) {
     struct Case {
         const char* what;
         void (*letGo)(SpriteButton&);
+        const char* pressed;
     };
     const Case cases[] = {
-        {"hidden", [](SpriteButton& button) { button.setVisible(false); }},
-        {"removed", [](SpriteButton& button) { button.removeFromParent(); }},
-        {"switched off", [](SpriteButton& button) { button.setTouchEnabled(false); }},
-        {"disabled", [](SpriteButton& button) { button.setEnable(false); }},
+        {"hidden", [](SpriteButton& button) { button.setVisible(false); }, ""},
+        {"removed", [](SpriteButton& button) { button.removeFromParent(); }, ""},
+        {"switched off", [](SpriteButton& button) { button.setTouchEnabled(false); }, ""},
+        // Disabling refuses new touches only: the one taken before ends as usual.
+        {"disabled", [](SpriteButton& button) { button.setEnable(false); }, "a"},
     };
     for (const Case& c : cases) {
         for (const bool delegated : {false, true}) {
@@ -112,7 +140,7 @@ TEST_F(WidgetsTest, AButtonLetGoOfWhileHeldStaysSilentAlsoAsADelegate) {
             step();
             input().touchUp(0);
             step();
-            EXPECT_EQ(presses, "");
+            EXPECT_EQ(presses, c.pressed);
             EXPECT_EQ(button->getSprite()->frame(), normal.get());
             screen->removeFromParent();
             presses.clear();

@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <cmath>
 
 #include "app/ScreenCatalogue.h"
 #include "combat/Hero.h"
 #include "extension/advance/NumberLabel.h"
 #include "extension/utils/MusicHelper.h"
 #include "level/LiveLevel.h"
+#include "older/menus/BigLevelScroolView.h"
 #include "older/menus/Dialog.h"
 #include "older/menus/GeneralDialog.h"
 #include "older/menus/OlderMenuScreens.h"
@@ -109,6 +111,23 @@ TEST_F(OlderMenus, AFlickChoosesOnlyAnUnlockedChapter) {
     input.touchUp(0);
     game.step(5);
     EXPECT_EQ(world.m_nCurBigLevel, 1);
+
+    // A drag cut short by the background settles and chooses as one that stopped before the finger came up.
+    const auto nodes = game.shownNodes();
+    const auto row =
+        std::ranges::find_if(nodes, [](eng::Node* node) { return dynamic_cast<BigLevelScroolView*>(node); });
+    ASSERT_NE(row, nodes.end());
+    const auto& view = static_cast<const BigLevelScroolView&>(**row);
+    game.down(1, kMiddle);
+    game.step();
+    game.move(1, kMiddle + eng::Vec2(150, 0));
+    game.step();
+    game.background();
+    game.foreground();
+    game.up(1);
+    game.step(40);
+    EXPECT_EQ(world.m_nCurBigLevel, 0);
+    EXPECT_NEAR(view.children().front()->x(), view.needMoveDisOfItem(0), 0.1);
 }
 
 TEST_F(OlderMenus, ASlideFlickedHoweverFastRestsOnAPageOfItsOwn) {
@@ -121,17 +140,19 @@ TEST_F(OlderMenus, ASlideFlickedHoweverFastRestsOnAPageOfItsOwn) {
     const eng::Node& pages = *(*slide)->children().front();
     constexpr float kPage = 400;
     constexpr float kLastPage = 800 - GameWorld::kBigLevelCount * kPage;
-    // A finger that crosses a million points in a frame is faster than any, and the content, dragged far
-    // away, glides back for a minute.
-    for (const float distance : {-1e6f, 1e6f}) {
+    // A finger that crosses a billion points in a frame is faster than any, and pulls the content only a
+    // little past its end, from where it is back in a few seconds.
+    for (const float distance : {-1e9f, 1e9f}) {
         SCOPED_TRACE(distance);
+        const float end = distance < 0 ? kLastPage : 0;
         game.down(1, kMiddle);
         game.step();
         game.move(1, kMiddle + eng::Vec2(distance, 0));
+        EXPECT_LE(std::abs(pages.x() - end), 30);
         game.step();
         game.up(1);
-        game.step(60 * 60);
-        EXPECT_EQ(pages.x(), distance < 0 ? kLastPage : 0);
+        game.step(3 * 60);
+        EXPECT_EQ(pages.x(), end);
     }
     game.drag(kMiddle, kMiddle - eng::Vec2(300, 0), 60);
     game.step(60);

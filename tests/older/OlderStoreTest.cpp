@@ -73,6 +73,17 @@ protected:
     }
     static eng::Vec2 bagSlot(int index) { return eng::Vec2(119 + 94 * index, 152); }
 
+    /// A drag that the game's going to the background cuts short; the finger comes up after its return.
+    void dragIntoTheBackground(eng::Vec2 from, eng::Vec2 to) {
+        game.down(1, from);
+        game.step();
+        game.move(1, to);
+        game.step();
+        game.background();
+        game.foreground();
+        game.up(1);
+    }
+
     /// The steps whose spotlights are up.
     std::vector<int> spotlights() const {
         std::vector<int> steps;
@@ -234,6 +245,12 @@ TEST_F(OlderStore, TheBagGlidesSidewaysWithinItsEndsAndStillTakesATap) {
     }
     ASSERT_NE(row, nullptr);
 
+    // A drag cut short by the background settles within the ends as one that stopped does.
+    dragIntoTheBackground({400, 152}, {1100, 152});
+    game.step(40);
+    ASSERT_TRUE(game.shows("EquipGunDialog"));
+    EXPECT_NEAR(row->x(), 0, 0.1);
+
     constexpr float kFarEnd = -1136;  // nineteen slots
     const struct {
         float by, rest;
@@ -272,6 +289,12 @@ TEST_F(OlderStore, TheColumnGlidesAfterADragAndStopsAtItsEnds) {
         game.step(120);
         EXPECT_NEAR(column().y(), each.rest, each.frames > 10 ? 60 : 0.1) << each.start;
     }
+
+    // A drag cut short by the background settles within the ends as one that stopped does.
+    column().setY(0);
+    dragIntoTheBackground({70, 200}, {70, 2200});
+    game.step(120);
+    EXPECT_NEAR(column().y(), 1715, 0.1);
 }
 
 TEST_F(OlderStore, UpgradesStopAtTheTopGradeAndTheLastGunTakesNone) {

@@ -29,7 +29,8 @@ TEST_F(OlderWidgets, ASlideRestsOnAPageAndWithinItsContent) {
                           {"past half a page", Horizontal, {-450, 0}, 600, {-800, 480}},
                           {"hard, to the end", Horizontal, {-450, 0}, 3, {-1600, 480}},
                           {"hard, against the start", Horizontal, {200, 0}, 3, {0, 480}},
-                          {"hard, upward", Vertical, {0, 300}, 3, {0, 2400}}}) {
+                          {"hard, upward", Vertical, {0, 300}, 3, {0, 2400}},
+                          {"a billion points downward, at once", Vertical, {0, -1e9f}, 1, {0, 480}}}) {
         auto* slide = scene->add(Slide::create());
         slide->setSlideType(c.type);
         slide->setMaxSlideLength(2400);
@@ -58,6 +59,18 @@ TEST_F(OlderWidgets, TheGiftDriftsOnTheScreenAndFollowsAFinger) {
     game.move(0, {420, 250});
     game.step(30);
     EXPECT_EQ(gift->position(), eng::Vec2(420, 250));
+
+    // Pulled past a wall in one move, it stays where it last was on the screen, and drifts on from there.
+    const eng::Rect screen({}, eng::windowSize());
+    for (const eng::Vec2 beyond : {eng::Vec2(400, 1600), eng::Vec2(-1500, 240), eng::Vec2(3000, -3000)}) {
+        game.move(0, beyond);
+        EXPECT_EQ(gift->position(), eng::Vec2(420, 250)) << beyond.x << ' ' << beyond.y;
+    }
+    game.up(0);
+    for (int frame = 0; frame < 600; ++frame) {
+        game.step();
+        ASSERT_TRUE(screen.contains(gift->position()) && !gift->isCollides()) << "frame " << frame;
+    }
 }
 
 TEST_F(OlderWidgets, ACoolingButtonIgnoresPressesAndDoesNotHoldItsOwner) {

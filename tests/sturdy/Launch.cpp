@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <numeric>
@@ -23,8 +24,13 @@
 namespace {
 
 // Processor time tells a loop from a busy machine; the clock on the wall catches a deadlock.
-constexpr rlimit kProcessorSeconds{120, 125};
+constexpr unsigned kProcessorSeconds = 120;
+// The sanitizers' build plays a frame of the monkey in about 0.6 ms of processor time, on the screens
+// measured; this leaves room for busier ones.
+constexpr double kProcessorSecondsPerFrame = 0.002;
 constexpr unsigned kWallSeconds = 800;
+// For each second of processor time given to frames, as the two limits above stand to each other.
+constexpr unsigned kWallPerProcessorSecond = 6;
 constexpr std::size_t kLongestLog = 1 << 16;
 
 /// Keeps the end of a long text.
@@ -46,6 +52,14 @@ int g_failuresBeforeLaunch = 0;
 
 }  // namespace
 
+bool Outcome::ranOutOfProcessorTime() const {
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGXCPU;
+}
+
+unsigned processorSeconds(int frames) {
+    return kProcessorSeconds + static_cast<unsigned>(std::max(frames, 0) * kProcessorSecondsPerFrame);
+}
+
 testing::AssertionResult Outcome::finished() const {
     if (status == 0) return testing::AssertionSuccess();
     const std::string end =
@@ -57,7 +71,8 @@ testing::AssertionResult Outcome::finishedOrSaidWhy() const {
     return WIFEXITED(status) && logged("fatal: ") ? testing::AssertionSuccess() : finished();
 }
 
-Outcome launch(const drive::Options& options, const Play& play, const std::function<void()>& prepare) {
+Outcome launch(const drive::Options& options, const Play& play, const std::function<void()>& prepare,
+               int frames) {
     int output[2];
     ENG_REQUIRE(pipe(output) == 0, "no pipe for the game's log");
     std::fflush(nullptr);
@@ -67,8 +82,10 @@ Outcome launch(const drive::Options& options, const Play& play, const std::funct
         g_failuresBeforeLaunch = failureCount();
         dup2(output[1], STDOUT_FILENO);
         dup2(output[1], STDERR_FILENO);
-        setrlimit(RLIMIT_CPU, &kProcessorSeconds);
-        alarm(kWallSeconds);
+        const unsigned seconds = processorSeconds(frames);
+        const rlimit processor{seconds, seconds + 5};
+        setrlimit(RLIMIT_CPU, &processor);
+        alarm(kWallSeconds + (seconds - kProcessorSeconds) * kWallPerProcessorSecond);
         if (prepare) prepare();
         {
             drive::Session game(options);

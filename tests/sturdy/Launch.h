@@ -14,6 +14,8 @@ struct Outcome {
     std::string log;
 
     bool logged(std::string_view text) const { return log.find(text) != std::string::npos; }
+    /// It used up the processor time that it was given (SIGXCPU).
+    bool ranOutOfProcessorTime() const;
     /// It ran to the end of its play, and every expectation in that held.
     testing::AssertionResult finished() const;
     /// It finished, or it stopped of its own accord and said why.
@@ -22,9 +24,15 @@ struct Outcome {
 
 using Play = std::function<void(drive::Session&)>;
 
-/// Launches the game in a process of its own, plays and quits. A launch that hangs is ended by a signal.
-/// `prepare` runs in that process before the game starts.
-Outcome launch(const drive::Options& options, const Play& play, const std::function<void()>& prepare = {});
+/// Launches the game in a process of its own, plays and quits. A launch that hangs is ended by a signal, once
+/// it has used the processor time that processorSeconds gives it or spent a good many times that on the
+/// wall clock. A play that makes more than the few thousand frames of the suite's own says how many, so
+/// that its limits follow. `prepare` runs in that process before the game starts.
+Outcome launch(const drive::Options& options, const Play& play, const std::function<void()>& prepare = {},
+               int frames = 0);
+/// The processor time that a launch may use: what any start and quit needs, and the frames asked for at
+/// the pace of the slowest build.
+unsigned processorSeconds(int frames);
 Outcome launchOn(const std::string& saves, const Play& play);
 /// A play: goes by touch from the title, through what is left of the tutorial, to a win in the first level.
 void winFirstLevel(drive::Session& game);

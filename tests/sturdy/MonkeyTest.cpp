@@ -1,10 +1,12 @@
 #include "drive/Monkey.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
+#include <limits>
 
 #include "app/ScreenCatalogue.h"
 #include "core/Log.h"
@@ -20,20 +22,22 @@ namespace {
 /// The monkey at large in this process, for a crash to say how far it got.
 const drive::Monkey* g_loose = nullptr;
 constexpr std::string_view kFellAt = "the monkey fell at frame ";
+/// A start that the processor time given to it cuts short has not fallen.
+constexpr std::string_view kOutOfTimeAt = "the monkey ran out of processor time at frame ";
 
-void sayHowFar() {
-    if (g_loose) dprintf(STDERR_FILENO, "%s%d\n", kFellAt.data(), g_loose->frame());
+void sayHowFar(std::string_view what = kFellAt) {
+    if (g_loose) dprintf(STDERR_FILENO, "%s%d\n", what.data(), g_loose->frame());
 }
 
 /// The sanitizers report their faults themselves; without them the signal does.
 void onFatalSignal(int signal) {
-    sayHowFar();
+    sayHowFar(signal == SIGXCPU ? kOutOfTimeAt : kFellAt);
     std::signal(signal, SIG_DFL);
     std::raise(signal);
 }
 
 void watchForFalls() {
-    if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(sayHowFar);
+    if (__sanitizer_set_death_callback) __sanitizer_set_death_callback([] { sayHowFar(); });
     const bool sanitized = __sanitizer_set_death_callback != nullptr;
     for (const int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGABRT, SIGILL, SIGALRM, SIGXCPU}) {
         if (!sanitized || signal == SIGALRM || signal == SIGXCPU) std::signal(signal, onFatalSignal);
@@ -120,14 +124,27 @@ std::string repeatLine(const Save& save, const ScreenEntry& screen, unsigned see
         resources ? resources : "", seed, screen.name, frames, program.c_str(), save.name);
 }
 
-/// The frame that the monkey had reached when it broke a rule or the game fell, from what the launch logged.
-std::string whereItFell(const Outcome& outcome) {
-    const std::size_t said = outcome.log.rfind(kFellAt);
+/// " at frame N", from the last line of the launch's log that begins with `saying` and names the frame.
+std::string frameSaid(const Outcome& outcome, std::string_view saying) {
+    const std::size_t said = outcome.log.rfind(saying);
     int frame = 0;
     if (said == std::string::npos ||
-        std::sscanf(outcome.log.c_str() + said + kFellAt.size(), "%d", &frame) != 1)
+        std::sscanf(outcome.log.c_str() + said + saying.size(), "%d", &frame) != 1)
         return {};
     return eng::format(" at frame %d", frame);
+}
+
+/// The frame that the monkey had reached when it broke a rule or the game fell, from what the launch logged.
+std::string whereItFell(const Outcome& outcome) {
+    return frameSaid(outcome, kFellAt);
+}
+
+/// How a start that did not finish ended: the game or the monkey broke, or the start was longer than its
+/// processor time.
+std::string whatStopped(const Outcome& outcome, int frames) {
+    if (!outcome.ranOutOfProcessorTime()) return "the monkey failed";
+    return eng::format("a start of %d frames ran out of its %u seconds of processor time%s", frames,
+                       processorSeconds(frames), frameSaid(outcome, kOutOfTimeAt).c_str());
 }
 
 class MonkeyStarts : public testing::TestWithParam<Save> {};
@@ -147,15 +164,17 @@ TEST_P(MonkeyStarts, FromEveryScreen) {
         for (const unsigned seed : seedsGiven ? seeds(1) : std::vector{save.seedBase + index}) {
             const desktop::TemporaryFolder saves;
             std::filesystem::copy(start.path(), saves.path());
-            const Outcome outcome =
-                launch({.saves = saves.path(), .resources = {}, .seed = seed}, [&](auto& game) {
+            const Outcome outcome = launch(
+                {.saves = saves.path(), .resources = {}, .seed = seed},
+                [&](auto& game) {
                     ASSERT_TRUE(game.open(screen.name));
                     // A screen that stands on an empty scene may have nowhere to go.
                     letLoose(game, seed, frames, screen.over != ScreenEntry::Over::Nothing);
-                });
+                },
+                {}, frames);
             EXPECT_TRUE(outcome.finished())
-                << "the monkey failed from " << screen.name << " on the save " << save.name << " with seed "
-                << seed << whereItFell(outcome) << "; to repeat:\n"
+                << whatStopped(outcome, frames) << " from " << screen.name << " on the save " << save.name
+                << " with seed " << seed << whereItFell(outcome) << "; to repeat:\n"
                 << repeatLine(save, screen, seed, frames) << "\n";
         }
     }
@@ -196,6 +215,22 @@ TEST(Monkey, NoticesAScreenWithNoWayOutADebtAndAPressThatPaysTwice) {
         EXPECT_TRUE(drive::Monkey(game, 1).play(1).starts_with("a negative currency"));
     });
     EXPECT_TRUE(outcome.finished());
+}
+
+TEST(Monkey, SaysWhenItRunsOutOfProcessorTimeRatherThanThatItFell) {
+    const Outcome outcome = launchOn("", [](drive::Session& game) {
+        rusage used{};
+        getrusage(RUSAGE_SELF, &used);
+        const auto second = static_cast<rlim_t>(used.ru_utime.tv_sec + used.ru_stime.tv_sec + 2);
+        const rlimit cut{second, second + 5};
+        setrlimit(RLIMIT_CPU, &cut);
+        letLoose(game, 1, std::numeric_limits<int>::max(), false);
+    });
+    EXPECT_TRUE(outcome.ranOutOfProcessorTime()) << outcome.log;
+    EXPECT_EQ(whereItFell(outcome), "") << outcome.log;
+    EXPECT_THAT(whatStopped(outcome, 1000),
+                testing::MatchesRegex("a start of 1000 frames ran out of its [0-9]+ "
+                                      "seconds of processor time at frame [0-9]+"));
 }
 
 TEST(Monkey, SaysHowFarItGotWhenTheGameFalls) {

@@ -63,9 +63,7 @@ void SpriteButton::setNormalFrame(eng::SpriteFrame* frame) {
 
 void SpriteButton::setEnable(bool enabled) {
     if (enabled == m_bEnabled) return;
-    // A press that the button is taken out of ends silent, as when its touch is switched off; the cancel
-    // comes first, since it puts back the normal looks.
-    if (!enabled) letGoOfTouches();
+    // A touch taken before stays the button's own and ends as usual: disabling refuses only new ones.
     m_bEnabled = enabled;
     if (enabled) {
         showFrame(m_pNormalFrame);

@@ -42,7 +42,7 @@ public:
     bool getZoomInOnHighlight() const { return m_bZoomOnHighlight; }
     void setZoomInOnHighlight(bool zoom) { m_bZoomOnHighlight = zoom; }
     bool getEnable() const { return m_bEnabled; }
-    // Disabled, the button shows its disable frame or tint and answers no touch; one held on it is cancelled.
+    // Disabled, the button shows its disable frame or tint and takes no new touch; one held on it still ends.
     void setEnable(bool enabled);
     // The tint of a disabled button without a disable frame. It reaches the sprite with setCascadeColor.
     eng::Color getUnableColor() const { return m_unableColor; }

@@ -7,7 +7,8 @@
 
 // The base of modal dialogs: while enabled and its parent is shown it takes every touch, and lets through
 // only those that its delegates take. The engine offers each touch to the delegates just before the layer
-// (eng::TouchListener::openings), so they claim, swallow and are cancelled by its rules as any button is.
+// (eng::TouchListener::openings), in the order they were added: every delegate that takes a touch hears all
+// of it, also where delegates overlap, and is cancelled by the engine's rules as any button is.
 // Nothing in the game calls removeDelegate and setEnable.
 class TouchDisableLayer : public TouchLayer {
 public:
@@ -15,11 +16,11 @@ public:
     bool init();
 
     // Nodes that are not touch layers, or are delegates already, are skipped.
-    void addDelegate(eng::Node* delegate);
+    virtual void addDelegate(eng::Node* delegate);
     void addDelegate(std::initializer_list<eng::Node*> delegates);
-    void removeDelegate(eng::Node* delegate);
+    virtual void removeDelegate(eng::Node* delegate);
     void removeDelegate(std::initializer_list<eng::Node*> delegates);
-    void removeAllDelegate();
+    virtual void removeAllDelegate();
 
     bool getEnable() const { return m_bEnabled; }
     void setEnable(bool enabled);

@@ -20,10 +20,6 @@ void TouchLayer::setFollowsOneFinger(bool follows) {
     if (m_pListener) m_pListener->oneFinger = follows;
 }
 
-void TouchLayer::letGoOfTouches() {
-    if (m_pListener) eng::Director::get().input().letGo(*m_pListener);
-}
-
 void TouchLayer::setModal(bool modal) {
     if (!ENG_EXPECT(m_pListener, "a layer takes touches before it can be modal") ||
         m_pListener->modal == modal)

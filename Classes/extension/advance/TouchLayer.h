@@ -25,8 +25,6 @@ protected:
     // A modal layer takes every touch while its parent is shown, and a touch held below it is cancelled once
     // it opens. Touches must be enabled first.
     void setModal(bool modal);
-    // The fingers that the layer holds are cancelled for it now, and their ends are not its own.
-    void letGoOfTouches();
     // For its priority, swallowing and openings; null until touches were first enabled.
     eng::TouchListener* touchListener() const { return m_pListener; }
 

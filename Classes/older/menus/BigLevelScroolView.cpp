@@ -79,6 +79,11 @@ void BigLevelScroolView::onTouchEnded(const eng::Touch& touch) {
     }
 }
 
+void BigLevelScroolView::onTouchCancelled(const eng::Touch&) {
+    // A scene change cancels the touches too, and the choice that it went with stands.
+    if (m_flick.cancel(*this)) glide();
+}
+
 void BigLevelScroolView::tap(const eng::Touch& touch) {
     for (int index = 0; index < std::ssize(m_pAllNodes); ++index) {
         if (!isTouchInsideNode(m_pAllNodes[index], touch)) continue;

@@ -41,6 +41,8 @@ public:
     bool onTouchBegan(const eng::Touch& touch) override;
     void onTouchMoved(const eng::Touch& touch) override;
     void onTouchEnded(const eng::Touch& touch) override;
+    /// Settles, and selects, as a drag that stopped does.
+    void onTouchCancelled(const eng::Touch& touch) override;
     void update(float dt) override;
 
 private:

@@ -50,7 +50,8 @@ bool QvGameGiftSprite::isCollides() const {
 bool QvGameGiftSprite::tryMoveTo(eng::Vec2 place) {
     const eng::Vec2 before = position();
     setPosition(place);
-    if (!isCollides()) return true;
+    // A finger can jump further than a wall is thick, and beyond the walls nothing would bring it back.
+    if (!isCollides() && eng::Rect({}, eng::windowSize()).contains(place)) return true;
     setPosition(before);
     return false;
 }

@@ -25,7 +25,7 @@ public:
     void onTouchCancelled(const eng::Touch& touch) override;
 
 private:
-    /// False, and no move, when the button would overlap a wall there.
+    /// False, and no move, when the button would overlap a wall there or lie beyond one.
     bool tryMoveTo(eng::Vec2 place);
 
     float m_fSpeed = 100;

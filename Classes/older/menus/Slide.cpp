@@ -1,10 +1,15 @@
 #include "older/menus/Slide.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 constexpr float kDeceleration = 600;
-}
+/// How far a finger may pull the content past where it can rest.
+constexpr float kDragSlack = 30;
+/// The longest a glide takes: longer than a glide over two window widths needs.
+constexpr float kLongestSettle = 2.5f;
+}  // namespace
 
 bool Slide::init() {
     if (!TouchDisableLayer::init()) return false;
@@ -47,7 +52,18 @@ bool Slide::onTouchBegan(const eng::Touch& touch) {
 }
 
 void Slide::onTouchMoved(const eng::Touch& touch) {
-    m_pContainer->setPosition(m_pContainer->position() + m_flick.drag(alongAxis(touch)));
+    const eng::Vec2 moved = m_pContainer->position() + m_flick.drag(alongAxis(touch));
+    const auto [least, most] = restingRange();
+    const auto pulled = [&](float along) { return std::clamp(along, least - kDragSlack, most + kDragSlack); };
+    m_pContainer->setPosition(isVertical() ? eng::Vec2(moved.x, pulled(moved.y))
+                                           : eng::Vec2(pulled(moved.x), moved.y));
+}
+
+std::pair<float, float> Slide::restingRange() const {
+    if (isVertical())
+        return std::minmax(
+            {size().height + m_border.top, static_cast<float>(m_nSlideLength + m_border.bottom)});
+    return std::minmax({static_cast<float>(m_border.left), size().width + m_border.right - m_nSlideLength});
 }
 
 void Slide::onTouchEnded(const eng::Touch& touch) {
@@ -108,6 +124,7 @@ void Slide::slideVertical() {
 }
 
 void Slide::glideTo(eng::Vec2 goal) {
-    const float seconds = std::sqrt(2 * goal.distanceTo(m_pContainer->position()) / kDeceleration);
+    const float seconds =
+        std::min(std::sqrt(2 * goal.distanceTo(m_pContainer->position()) / kDeceleration), kLongestSettle);
     m_pContainer->runAction(eng::Flick::settle(seconds, goal));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "extension/advance/TouchDisableLayer.h"
 #include "widgets/Flick.h"
 
@@ -17,9 +19,9 @@ struct SlideBorder {
     }
 };
 
-/// A window-sized container that is dragged and flicked along one axis, by one finger at a time. Its
-/// delegates are offered each touch first; only a touch that none of them takes scrolls it, and another
-/// finger in its touch rectangle is taken meanwhile and moves nothing.
+/// A window-sized container that is dragged and flicked along one axis, by one finger at a time, a little
+/// past its ends at most. Its delegates are offered each touch first; only a touch that none of them takes
+/// scrolls it, and another finger in its touch rectangle is taken meanwhile and moves nothing.
 /// Nothing in the game calls setBorder.
 class Slide : public TouchDisableLayer {
 public:
@@ -54,6 +56,8 @@ public:
 private:
     bool coversAll() const override { return false; }
     bool isVertical() const { return m_eType == slideType::Vertical; }
+    /// The least and the most that the container's position along the axis is where it comes to rest.
+    std::pair<float, float> restingRange() const;
     /// The touch in whole points, with nothing across the axis.
     eng::Vec2 alongAxis(const eng::Touch& touch) const;
     float glideDistance() const;

@@ -83,6 +83,10 @@ void EquipGunDialogScrollView::onTouchEnded(const eng::Touch& touch) {
     }
 }
 
+void EquipGunDialogScrollView::onTouchCancelled(const eng::Touch&) {
+    if (m_flick.cancel(*this) && !m_bQuitting) glide();
+}
+
 void EquipGunDialogScrollView::tap(const eng::Touch& touch) {
     const auto slot = std::ranges::find_if(
         m_vSlots, [&](const Slot& each) { return store::isTouchInsideNode(each.frame, touch); });

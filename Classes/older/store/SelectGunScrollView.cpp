@@ -74,6 +74,10 @@ void SelectGunScrollView::onTouchEnded(const eng::Touch& touch) {
     }
 }
 
+void SelectGunScrollView::onTouchCancelled(const eng::Touch&) {
+    if (m_flick.cancel(*this)) glide();
+}
+
 void SelectGunScrollView::tap(const eng::Touch& touch) {
     for (SelectGunItem* card : m_pPageLayer) {
         if (!store::isTouchInsideNode(card, touch)) continue;

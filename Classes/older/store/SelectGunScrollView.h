@@ -30,6 +30,8 @@ public:
     bool onTouchBegan(const eng::Touch& touch) override;
     void onTouchMoved(const eng::Touch& touch) override;
     void onTouchEnded(const eng::Touch& touch) override;
+    /// Settles within the column as a drag that stopped does.
+    void onTouchCancelled(const eng::Touch& touch) override;
 
 private:
     void tap(const eng::Touch& touch);

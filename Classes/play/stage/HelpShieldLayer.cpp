@@ -57,8 +57,8 @@ bool HelpShieldLayer::isTouchInsideNode(const eng::Node& node, const eng::Touch&
 
 void HelpShieldLayer::addDelegate(eng::Node* node) {
     ENG_REQUIRE(node && node != this, "a shield lets touches through to other nodes");
-    removeDelegate(node);
-    m_vOpenNodes.emplace_back(node);
+    if (std::ranges::count(m_vOpenNodes, node, &eng::RefPtr<eng::Node>::get) == 0)
+        m_vOpenNodes.emplace_back(node);
 }
 
 void HelpShieldLayer::removeDelegate(eng::Node* node) {

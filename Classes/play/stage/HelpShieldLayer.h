@@ -19,10 +19,13 @@ public:
     void addDarkness(eng::Size holeSize, eng::Vec2 holePos);
     void removeDarkness();
 
-    /// The nodes that touches get through to. Unlike the base's delegates they can be of any kind.
-    void addDelegate(eng::Node* node);
-    void removeDelegate(eng::Node* node);
-    void removeAllDelegate() { m_vOpenNodes.clear(); }
+    /// The nodes that touches get through to. Unlike the base's delegates they can be of any kind, and the
+    /// shield offers them nothing: it declines the touches on them.
+    using TouchDisableLayer::addDelegate;
+    using TouchDisableLayer::removeDelegate;
+    void addDelegate(eng::Node* node) override;
+    void removeDelegate(eng::Node* node) override;
+    void removeAllDelegate() override { m_vOpenNodes.clear(); }
 
     eng::Vec2 getdelegateMidPos() const { return delegateMidPos; }
     void setdelegateMidPos(eng::Vec2 point) { delegateMidPos = point; }
