@@ -24,11 +24,11 @@ TEST_F(MissingResourcesTest, AScreenWithoutItsPicturesNamesThemInTheMessageWindo
         until grep -q "the desktop's message box failed" log; do ((SECONDS < 120)); kill -0 $game; sleep 0.1; done
         box=$(timeout 120 xdotool search --sync --onlyvisible --name '^Quorvatide$')
         grep -F "$told" log | grep -F 'title/logo.png' | grep -qF "(in $PWD/resources)" || { cat log; exit 1; }
+        # It ends in failure once the player has read it.
         kill -0 $game
         xdotool windowfocus --sync $box key Return
-        status=0
-        wait $game || status=$?
-        ((status == 1)) || { echo "the game ended with $status"; cat log; exit 1; } )sh"),
+        wait $game || ended=$?
+        [ "${ended-0}" = 1 ] )sh"),
               0);
 }
 
