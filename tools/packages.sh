@@ -26,7 +26,16 @@ install_packages() {
         [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] || missing+=("$package")
     done
     ((${#missing[@]})) || return 0
-    ((EUID == 0)) || as_root=(sudo)
+    if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null; then
+            echo "These Debian packages are missing: ${missing[*]}" >&2
+            echo "There is no sudo to install them with. As root, install them with" >&2
+            echo "    apt-get install --no-install-recommends ${missing[*]}" >&2
+            echo "and start again." >&2
+            return 1
+        fi
+        as_root=(sudo)
+    fi
     echo "Installing ${missing[*]}"
     # The installer's progress stays out of the log, unless it fails.
     local log

@@ -28,6 +28,9 @@ void setLogListener(std::function<void(std::string_view line)> listener);
 
 /// Logs, once for each name, that a resource, frame, animation or named node was asked for and not found.
 void reportMissing(std::string_view kind, std::string_view name);
+/// Also hands each thing newly reported missing to `listener`, with its kind ("picture", "sound", "file",
+/// "animation file", "node", ...) and its name; an empty one ends that.
+void setMissingListener(std::function<void(std::string_view kind, std::string_view name)> listener);
 /// How many different things have been reported missing.
 int missingCount();
 /// Forgets what was reported missing; see core/TestReset.h.

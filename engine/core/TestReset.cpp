@@ -25,6 +25,7 @@ void resetForTests() {
     files::resetForTests();
     forgetMissing();
     setLogListener({});
+    setMissingListener({});
     random::setSalt(0);
 }
 

@@ -43,6 +43,25 @@ SDL_Rect centredIn(const Rect& usable, Size size) {
             static_cast<int>(usable.y) + (static_cast<int>(usable.height) - height) / 2, width, height};
 }
 
+/// Without a runtime folder or a socket of its own, Wayland has no display to offer, and its library says so
+/// on the terminal before the game can: SDL then looks among its other drivers only, in its own order.
+void passOverUnreachableWayland() {
+    const auto given = [](const char* name) {
+        const char* value = SDL_getenv(name);
+        return value && *value;
+    };
+    const char* display = SDL_getenv("WAYLAND_DISPLAY");
+    if (given("SDL_VIDEODRIVER") || given("XDG_RUNTIME_DIR") || given("WAYLAND_SOCKET") ||
+        (display && display[0] == '/'))
+        return;
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const std::string_view driver = SDL_GetVideoDriver(i);
+        if (driver != "wayland") drivers.append(drivers.empty() ? "" : ",").append(driver);
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+}
+
 }  // namespace
 
 float windowZoom(const Rect& usable, Size aspect, float largestZoom) {
@@ -57,6 +76,7 @@ float windowZoom(const Rect& usable, Size aspect, float largestZoom) {
 std::unique_ptr<Surface> Surface::openWindow(const char* title, Size aspect,
                                              const SurfaceAttributes& attributes, std::string& error,
                                              float largestZoom) {
+    passOverUnreachableWayland();
     if (!startVideo(error)) return nullptr;
     // With no display SDL falls back on drivers that show nothing.
     const std::string_view driver = SDL_GetCurrentVideoDriver();

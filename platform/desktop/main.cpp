@@ -13,6 +13,7 @@
 #include "desktop/CommandLine.h"
 #include "desktop/Folders.h"
 #include "desktop/MessageWindow.h"
+#include "desktop/MissingResources.h"
 #include "desktop/Window.h"
 #include "render/Surface.h"
 #include "scene/Director.h"
@@ -78,6 +79,7 @@ int play(const ScreenEntry* screen, const std::string& resources) {
         std::fprintf(stderr, "quorvatide: the game cannot go on: %s\n", located.c_str());
         showMessage("The game cannot go on:\n" + located);
     });
+    desktop::stopAtMissingResources();
     if (!eng::audio::open()) std::fputs("no sound device: the game runs silent\n", stderr);
     eng::host::setBridge(answerGame);
 

@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <iterator>
 
 #include "app/ScreenCatalogue.h"
 #include "app/Shortcuts.h"
@@ -9,14 +14,25 @@
 #include "jni/Bridge.h"
 #include "scene/Director.h"
 
+// The runtime leaves nothing behind: without its performance data it writes nothing into /tmp, whatever
+// TMPDIR says, and it is shut down at the end.
 TEST(JavaBridge, CarriesCallsBothWays) {
     std::string classPath = "-Djava.class.path=" BRIDGE_JAR,
-                libraryPath = "-Djava.library.path=" LIBRARY_FOLDER;
-    JavaVMOption options[] = {{classPath.data(), nullptr}, {libraryPath.data(), nullptr}};
-    JavaVMInitArgs arguments{JNI_VERSION_1_6, 2, options, JNI_FALSE};
+                libraryPath = "-Djava.library.path=" LIBRARY_FOLDER, noPerformanceData = "-XX:-UsePerfData";
+    JavaVMOption options[] = {
+        {classPath.data(), nullptr}, {libraryPath.data(), nullptr}, {noPerformanceData.data(), nullptr}};
+    JavaVMInitArgs arguments{JNI_VERSION_1_6, std::size(options), options, JNI_FALSE};
     JavaVM* vm = nullptr;
     JNIEnv* env = nullptr;
     ASSERT_EQ(JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &arguments), JNI_OK);
+    const struct ShutDown {
+        JavaVM* vm;
+        ~ShutDown() { vm->DestroyJavaVM(); }
+    } shutDown{vm};
+    const passwd* account = getpwuid(getuid());
+    ASSERT_TRUE(account);
+    EXPECT_FALSE(std::filesystem::exists(std::string("/tmp/hsperfdata_") + account->pw_name + '/' +
+                                         std::to_string(getpid())));
     jclass bridge = env->FindClass("com/tovasdk/client/Bruma");
     ASSERT_TRUE(bridge);
 
@@ -44,5 +60,7 @@ TEST(JavaBridge, CarriesCallsBothWays) {
 
     const auto heard = static_cast<jstring>(
         env->GetStaticObjectField(bridge, env->GetStaticFieldID(bridge, "heard", "Ljava/lang/String;")));
-    EXPECT_STREQ(env->GetStringUTFChars(heard, nullptr), "onQuit() showFullAd(pause) ");
+    const char* text = env->GetStringUTFChars(heard, nullptr);
+    EXPECT_STREQ(text, "onQuit() showFullAd(pause) ");
+    env->ReleaseStringUTFChars(heard, text);
 }

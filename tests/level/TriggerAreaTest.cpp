@@ -76,6 +76,29 @@ TEST_F(TriggerAreas, TheGateLessonWaitsForItsStepAndEndsWithTheHold) {
     EXPECT_EQ(teachStep(), TeachStep::kSkill);
 }
 
+// The camera keeps the hero near the middle, which puts a gate 300 points to his right at the view's right
+// edge and one that lies 240 points above him at its top. A gate out of sight keeps its sign.
+TEST_F(TriggerAreas, TheGateSignStaysInsideTheViewWhileItsGateIsInSight) {
+    play(tutorial());
+    teachStep() = TeachStep::kGate;
+    standAt(kOtherSpot);
+    const eng::Node* sign = live::map().getm_pDoor().front()->children().back()->childByName("Sign");
+    const Rect view(0, 0, 800, 480);
+    for (const auto& [offset, inSight] : {std::pair{Vec2(300, 0), true},
+                                          {Vec2(340, 40), true},
+                                          {Vec2(0, 190), true},
+                                          {Vec2(0, 400), false}}) {
+        standAt(kGate.center() - offset);
+        run(1);
+        ASSERT_TRUE(sign->isShown());
+        const Rect box = sign->toWorldTransform().apply(Rect({}, sign->size()));
+        const Vec2 gate = live::map().toWorld(kGate.center());
+        EXPECT_EQ(view.contains(gate), inSight) << gate.x << " " << gate.y;
+        const bool inView = box.x > -0.01f && box.y > -0.01f && box.right() < 800.01f && box.top() < 480.01f;
+        EXPECT_EQ(inView, inSight) << offset.x << " " << offset.y;
+    }
+}
+
 TEST_F(TriggerAreas, AnInstantSwitchTogglesItsGateOnce) {
     play(withGate("north", 1).add("gateswitch", around(kSpot), {{"gatename", "colidegate1"}, {"need", 0}}));
     EXPECT_FALSE(blocks(kGate.center()));

@@ -23,6 +23,10 @@ TEST_F(InstallTest, PutsTheGameInTheMenusAndFindsItsResourcesInThePrefix) {
             [ "$(od -An -tx1 -j16 -N8 $icon | tr -d ' \n')" = "$(printf '%08x%08x' $size $size)" ]
         done
         grep -q '<svg' share/icons/hicolor/scalable/apps/$id.svg
+        # The game's library is its own, beside no other, and the game finds it there.
+        [ "$(cd lib && echo *)" = quorvatide ]
+        [ "$(cd lib/quorvatide && echo *)" = libquorvatide.so ]
+        readelf -d bin/quorvatide | grep -qF '[$ORIGIN/../lib/quorvatide]'
 
         unset QUORVATIDE_RESOURCES
         bin/quorvatide --help | sed 's/^ *//' | grep -qxF "$PWD/share/games/quorvatide"

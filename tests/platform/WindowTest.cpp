@@ -11,11 +11,15 @@ namespace fs = std::filesystem;
 
 using WindowTest = ShellTest;
 
+// Nor does a library that looked for a Wayland display speak before it, as without XDG_RUNTIME_DIR.
 TEST_F(WindowTest, WithoutADisplayTheGameSaysSoAndExits) {
-    EXPECT_EQ(shell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=/nonexistent",
-                    "quorvatide --saves saves 2>log"),
-              1);
-    EXPECT_EQ(shell("", "grep -q 'cannot open a window' log"), 0);
+    for (const char* runtime : {"XDG_RUNTIME_DIR=/nonexistent", "-u XDG_RUNTIME_DIR"}) {
+        EXPECT_EQ(shell(std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ") + runtime,
+                        "quorvatide --saves saves 2>log"),
+                  1);
+        EXPECT_EQ(shell("", "[ \"$(cat log)\" = 'error: cannot open a window: no display was found' ]"), 0)
+            << runtime;
+    }
 }
 
 // The level is won by killing one zombie that comes only after a walk to the right. The results

@@ -5,6 +5,7 @@
 #include "core/Random.h"
 #include "extension/advance/NumberLabel.h"
 #include "extension/advance/RemoveSelfAndClean.h"
+#include "scene/KeepInView.h"
 #include "scene/Sprite.h"
 
 namespace {
@@ -22,8 +23,9 @@ eng::Sprite* addIcon(eng::Node& parent, const char* picture, eng::Vec2 position)
     return icon;
 }
 
-// The motion, then the owner's call-back.
+// The motion, then the owner's call-back. An actor at the view's edge shows the whole prompt.
 void runPrompt(ActionSprite* owner, eng::Node* prompt, eng::ActionPtr motion) {
+    eng::keepInView(*prompt);
     prompt->runAction(act::sequence(
         std::move(motion), act::callWithNode([owner](eng::Node* node) { owner->promptDoneCallBack(node); })));
 }

@@ -3,6 +3,7 @@
 #include "level/LiveLevel.h"
 #include "level/QTMXTiledMap.h"
 #include "level/SceneEffect.h"
+#include "scene/KeepInView.h"
 
 namespace {
 constexpr int kHintLastFrame = 80;
@@ -49,6 +50,8 @@ void door::setm_sName(const std::string& name) {
     m_pTeachTimeline->play(0, kHintLastFrame, true);
     m_pTeachNode = add(hint.node);
     m_pTeachNode->setPosition(kHintPosition);
+    // A gate near the view's edge would cut its sign.
+    eng::keepInView(*m_pTeachNode);
     m_pTeachNode->setVisible(false);
     setTag(kTagTeachGate);
 }

@@ -1,0 +1,56 @@
+#include "desktop/MissingResources.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/Log.h"
+#include "scene/Director.h"
+
+namespace desktop {
+namespace {
+
+/// The kinds of report that mean a file of the resources is not there.
+constexpr std::string_view kFileKinds[] = {"picture", "sound", "file", "animation file"};
+/// More names than this are counted, not listed.
+constexpr std::size_t kMostNamed = 12;
+
+struct Missing {
+    std::string kind;
+    std::string name;
+};
+
+std::vector<Missing>& missing() {
+    static std::vector<Missing> files;
+    return files;
+}
+
+/// "title/sky.jpg: the picture is missing", and the others after it. The first name leads, so that the
+/// fatal handler can say in which folder it was looked for.
+std::string reason() {
+    const std::vector<Missing>& files = missing();
+    std::string text = files.front().name + ": the " + files.front().kind + " is missing";
+    if (files.size() == 1) return text;
+    const std::size_t named = std::min(files.size(), kMostNamed);
+    text += ", and so ";
+    text += files.size() == 2 ? "is " : "are ";
+    for (std::size_t i = 1; i < named; ++i)
+        text += (i == 1 ? "" : i + 1 == named && named == files.size() ? " and " : ", ") + files[i].name;
+    if (named < files.size()) text += eng::format(" and %zu more", files.size() - named);
+    return text;
+}
+
+}  // namespace
+
+void stopAtMissingResources() {
+    eng::setMissingListener([](std::string_view kind, std::string_view name) {
+        if (std::ranges::find(kFileKinds, kind) == std::end(kFileKinds)) return;
+        if (missing().empty()) {
+            eng::Director::get().scheduler().schedule(&missing(), "missing resources", 0,
+                                                      [](float) { eng::fatal("%s", reason().c_str()); });
+        }
+        missing().push_back({std::string(kind), std::string(name)});
+    });
+}
+
+}  // namespace desktop
