@@ -32,9 +32,10 @@ protected:
     /// steps over a display that an X server killed earlier left locked. The server never resets: one that
     /// resets as its last client leaves refuses a client that connects meanwhile, as a test's next command
     /// may, and forgets what lay on its root.
-    static std::string xServer(const std::string& screen = "800x480") {
+    /// `options` go to the server as they stand.
+    static std::string xServer(const std::string& screen = "800x480", const std::string& options = "") {
         return "xvfb-run -n " + std::to_string(1000 + ::getpid()) + " -a -s '-screen 0 " + screen +
-               "x24 -fp built-ins -noreset'";
+               "x24 -fp built-ins -noreset " + options + "'";
     }
 
     desktop::TemporaryFolder folder;

@@ -157,6 +157,72 @@ TEST_F(WindowTest, AWindowThatLosesThePlayerWaitsInTheBackground) {
               0);
 }
 
+// Without a compositor nobody keeps the picture of a window that another one covers: the window draws it
+// again when it is uncovered. One that waits in the background shows its last frame as it stands, and the
+// game takes no step for it. The server keeps its screen in a file, in the form of an X window dump, which
+// the script reads the pixels from.
+TEST_F(WindowTest, AWaitingWindowShowsItsLastFrameAgainWhenUncovered) {
+    EXPECT_EQ(shell(xServer("1280x800", "-fbdir " + folder.path()), R"sh(
+        export SDL_AUDIODRIVER=none ASAN_OPTIONS=detect_leaks=0 QUORVATIDE_VERBOSE=1
+        window_manager
+        # Away from every window, where it hands the focus to nobody.
+        xdotool mousemove 1279 799
+        quorvatide --saves saves --open StageScene 2>log &
+        game=$!
+        xev -geometry 200x100+0+0 -name other >/dev/null &
+        other=$!
+        trap 'kill -KILL $game $other ${cover:-} $manager 2>/dev/null || true' EXIT
+        window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Quorvatide$')
+        elsewhere=$(timeout 60 xdotool search --sync --onlyvisible --name '^other$')
+        # `until_true WHAT COMMAND...` runs the command until it succeeds, and fails with WHAT after a while.
+        until_true() {
+            local deadline=$((SECONDS + 60)) what=$1
+            shift
+            until "$@"; do
+                ((SECONDS < deadline)) || { echo "$what"; exit 1; }
+                kill -0 $game; sleep 0.1
+            done
+        }
+        # The manager frames the window where the game puts it: at its design size in the display's middle.
+        lies_there() { [ "$(xdotool getwindowgeometry --shell $window | tr '\n' ' ')" = "WINDOW=$window $1 " ]; }
+        until_true "the window is not framed in the middle" lies_there 'X=240 Y=160 WIDTH=800 HEIGHT=480 SCREEN=0'
+        # `pixels` prints the window's pixels, a line of hexadecimal words for each row.
+        # Its header's words are big-endian: its size, and further on the screen's size, the bytes of a row and
+        # the colours of the colour map, which come before the pixels.
+        field() { echo $(($(od -An -tu4 --endian=big -j$1 -N4 Xvfb_screen0))); }
+        header=$(field 0) width=$(field 16) height=$(field 20) stride=$(field 48) colours=$(field 76)
+        ((width == 1280 && height == 800 && stride == 4 * width)) || { echo "a screen of ${width}x$height"; exit 1; }
+        pixels() {
+            od -An -v -tx4 -w$stride -j$((header + 12 * colours)) Xvfb_screen0 | sed -n '161,640p' |
+                cut -c$((240 * 9 + 1))-$((1040 * 9))
+        }
+        differs_from() { [ "$(pixels)" != "$1" ]; }
+        is() { [ "$(pixels)" = "$1" ]; }
+        xdotool windowfocus --sync $window
+        # A level in play moves: a step would show.
+        first=$(pixels)
+        until_true "the level does not move" differs_from "$first"
+        xdotool windowfocus --sync $elsewhere
+        until_true "the window never goes to the background" grep -q 'the window goes to the background' log
+        last=$(pixels)
+        (($(tr ' ' '\n' <<<"$last" | sort -u | wc -l) > 16)) || { echo "the last frame is blank"; exit 1; }
+        xev -geometry 400x300+400+250 -name cover >/dev/null &
+        cover=$!
+        until_true "the cover does not show over the window" differs_from "$last"
+        kill $cover
+        wait $cover || true
+        until_true "the uncovered window does not show its last frame" is "$last"
+        [ "$(grep -c 'the window' log)" = 1 ] || { echo "the window did not wait throughout"; grep 'the window' log; exit 1; }
+        xdotool windowfocus --sync $window
+        until_true "the window never comes back" grep -q 'the window comes back' log
+        went=$(sed -n 's/.*the window goes to the background at step //p' log)
+        came=$(sed -n 's/.*the window comes back at step //p' log)
+        [ "$went" = "$came" ] || { echo "it took steps while it waited: from $went to $came"; exit 1; }
+        kill -TERM $game
+        wait $game )sh"),
+              0);
+}
+
 // On a small display with a panel, the window fits inside what the panel leaves, with the game's shape.
 TEST_F(WindowTest, TheWindowOpensInsideTheUsableAreaOfTheDisplay) {
     EXPECT_EQ(shell(xServer(), R"sh(
