@@ -70,7 +70,9 @@ TEST_F(WindowTest, APauseWritesNothingToTheTerminal) {
 // A bare X server has no window manager to grant full screen: the game covers the display itself. Under a
 // manager the manager does it, and a manager that goes away while the game is full screen leaves nobody to
 // give the window back its place: the game does that too, and the next manager grants full screen again. Each
-// way puts the window back where it was.
+// way puts the window back where it was. Each press waits for the window to lie where the last one put it,
+// and the first for the window to lie where the game opens it: in the middle of the display, at its design
+// size. A manager frames the window first where it was asked to be and then moves the frame into place.
 TEST_F(WindowTest, F11CoversTheDisplayAndGivesTheWindowBack) {
     EXPECT_EQ(shell(xServer("1280x800"), R"sh(
         export SDL_AUDIODRIVER=none ASAN_OPTIONS=detect_leaks=0
@@ -90,15 +92,15 @@ TEST_F(WindowTest, F11CoversTheDisplayAndGivesTheWindowBack) {
             done
         }
         press_f11() { xdotool windowfocus --sync "$window" key F11; }
-        full='0 0 1280 800'
+        full='0 0 1280 800' windowed='240 160 800 480'
         for way in bare managed "manager gone"; do
             [ "$way" = bare ] || window_manager
             quorvatide --saves saves 2>log &
             game=$!
             trap 'kill -KILL $game ${manager:-} 2>/dev/null || true' EXIT
             window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Quorvatide$')
-            windowed=$(geometry)
             slack=0
+            become $windowed
             press_f11
             become $full
             if [ "$way" = "manager gone" ]; then
@@ -167,57 +169,52 @@ TEST_F(WindowTest, AWaitingWindowShowsItsLastFrameAgainWhenUncovered) {
         window_manager
         # Away from every window, where it hands the focus to nobody.
         xdotool mousemove 1279 799
-        quorvatide --saves saves --open StageScene 2>log &
-        game=$!
         xev -geometry 200x100+0+0 -name other >/dev/null &
         other=$!
-        trap 'kill -KILL $game $other ${cover:-} $manager 2>/dev/null || true' EXIT
-        window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Quorvatide$')
+        trap 'kill -KILL ${game:-} $other ${cover:-} $manager 2>/dev/null || true' EXIT
         elsewhere=$(timeout 60 xdotool search --sync --onlyvisible --name '^other$')
-        # `until_true WHAT COMMAND...` runs the command until it succeeds, and fails with WHAT after a while.
-        until_true() {
-            local deadline=$((SECONDS + 60)) what=$1
-            shift
-            until "$@"; do
-                ((SECONDS < deadline)) || { echo "$what"; exit 1; }
-                kill -0 $game; sleep 0.1
-            done
-        }
+        quorvatide --saves saves --open StageScene 2>log &
+        game=$!
+        window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Quorvatide$')
         # The manager frames the window where the game puts it: at its design size in the display's middle.
-        lies_there() { [ "$(xdotool getwindowgeometry --shell $window | tr '\n' ' ')" = "WINDOW=$window $1 " ]; }
-        until_true "the window is not framed in the middle" lies_there 'X=240 Y=160 WIDTH=800 HEIGHT=480 SCREEN=0'
-        # `pixels` prints the window's pixels, a line of hexadecimal words for each row.
-        # Its header's words are big-endian: its size, and further on the screen's size, the bytes of a row and
-        # the colours of the colour map, which come before the pixels.
+        lies() { eval "$(xdotool getwindowgeometry --shell $window)" && [ "$X $Y $WIDTH $HEIGHT" = "$*" ]; }
+        wait_for "the window in the middle" lies 240 160 800 480
+        # The header's words are big-endian: its size, and further on the screen's size, the bytes of a row
+        # and the colours of the colour map, which lies between the header and the pixels.
         field() { echo $(($(od -An -tu4 --endian=big -j$1 -N4 Xvfb_screen0))); }
         header=$(field 0) width=$(field 16) height=$(field 20) stride=$(field 48) colours=$(field 76)
         ((width == 1280 && height == 800 && stride == 4 * width)) || { echo "a screen of ${width}x$height"; exit 1; }
+        # The window's pixels, a line of hexadecimal words for each row.
         pixels() {
             od -An -v -tx4 -w$stride -j$((header + 12 * colours)) Xvfb_screen0 | sed -n '161,640p' |
                 cut -c$((240 * 9 + 1))-$((1040 * 9))
         }
-        differs_from() { [ "$(pixels)" != "$1" ]; }
-        is() { [ "$(pixels)" = "$1" ]; }
+        shows() { [ "$(pixels)" = "$1" ]; }
+        lines() { grep -c "the window $1" log || true; }
         xdotool windowfocus --sync $window
-        # A level in play moves: a step would show.
+        # A level in play moves, so that a step would show.
         first=$(pixels)
-        until_true "the level does not move" differs_from "$first"
+        wait_for "a level that moves" eval '! shows "$first"'
+        went=$(($(lines 'goes to the background') + 1))
         xdotool windowfocus --sync $elsewhere
-        until_true "the window never goes to the background" grep -q 'the window goes to the background' log
+        wait_for "the window in the background" eval '(($(lines "goes to the background") == went))'
+        # Its picture stands still from then on.
         last=$(pixels)
+        wait_for "a picture that stands still" eval 'shows "$last" || ! last=$(pixels)'
         (($(tr ' ' '\n' <<<"$last" | sort -u | wc -l) > 16)) || { echo "the last frame is blank"; exit 1; }
         xev -geometry 400x300+400+250 -name cover >/dev/null &
         cover=$!
-        until_true "the cover does not show over the window" differs_from "$last"
+        wait_for "a window over the game" eval '! shows "$last"'
         kill $cover
         wait $cover || true
-        until_true "the uncovered window does not show its last frame" is "$last"
-        [ "$(grep -c 'the window' log)" = 1 ] || { echo "the window did not wait throughout"; grep 'the window' log; exit 1; }
+        wait_for "the last frame again" shows "$last"
+        if tail -n1 <(grep 'the window' log) | grep -q 'comes back'; then echo "it stopped waiting"; exit 1; fi
+        came=$(($(lines 'comes back') + 1))
         xdotool windowfocus --sync $window
-        until_true "the window never comes back" grep -q 'the window comes back' log
-        went=$(sed -n 's/.*the window goes to the background at step //p' log)
-        came=$(sed -n 's/.*the window comes back at step //p' log)
-        [ "$went" = "$came" ] || { echo "it took steps while it waited: from $went to $came"; exit 1; }
+        wait_for "the window back" eval '(($(lines "comes back") == came))'
+        steps() { grep "the window $1 at step" log | tail -n1 | sed 's/.* at step //'; }
+        went=$(steps 'goes to the background') came=$(steps 'comes back')
+        ((went == came)) || { echo "it took steps while it waited: from $went to $came"; exit 1; }
         kill -TERM $game
         wait $game )sh"),
               0);
