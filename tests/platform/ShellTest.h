@@ -51,7 +51,7 @@ wait_for() {
     local what=$1 deadline=$((SECONDS + 120))
     shift
     until "$@"; do
-        if [ -n "${game:-}" ] && ! kill -0 $game 2>/dev/null; then echo "the game ended before $what"; exit 1; fi
+        [ -z "${game:-}" ] || kill -0 $game 2>/dev/null || { echo "the game ended before $what"; exit 1; }
         ((SECONDS < deadline)) || { echo "$what never came about"; exit 1; }
         sleep 0.1
     done

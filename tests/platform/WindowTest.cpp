@@ -41,9 +41,8 @@ TEST_F(WindowTest, TheKeysWalkAndFireAndASignalSaves) {
         trap 'kill -KILL $game 2>/dev/null || true' EXIT
         window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Quorvatide$')
         # The icon is given just after the window shows.
-        until xprop -id $window -notype 32c _NET_WM_ICON | grep -q '^_NET_WM_ICON = 64, 64, '; do
-            ((SECONDS < 60)); kill -0 $game; sleep 0.1
-        done
+        has_icon() { xprop -id $window -notype 32c _NET_WM_ICON | grep -q '^_NET_WM_ICON = 64, 64, '; }
+        wait_for "the icon" has_icon
         xdotool windowfocus --sync $window
         xdotool keydown d keydown space
         until grep -q passlevel log; do ((SECONDS < 400)); kill -0 $game; sleep 0.2; done
@@ -183,7 +182,7 @@ TEST_F(WindowTest, AWaitingWindowShowsItsLastFrameAgainWhenUncovered) {
         # and the colours of the colour map, which lies between the header and the pixels.
         field() { echo $(($(od -An -tu4 --endian=big -j$1 -N4 Xvfb_screen0))); }
         header=$(field 0) width=$(field 16) height=$(field 20) stride=$(field 48) colours=$(field 76)
-        ((width == 1280 && height == 800 && stride == 4 * width)) || { echo "a screen of ${width}x$height"; exit 1; }
+        ((width == 1280 && height == 800 && stride == 4 * width)) || { echo "${width}x$height"; exit 1; }
         # The window's pixels, a line of hexadecimal words for each row.
         pixels() {
             od -An -v -tx4 -w$stride -j$((header + 12 * colours)) Xvfb_screen0 | sed -n '161,640p' |
@@ -208,7 +207,7 @@ TEST_F(WindowTest, AWaitingWindowShowsItsLastFrameAgainWhenUncovered) {
         kill $cover
         wait $cover || true
         wait_for "the last frame again" shows "$last"
-        if tail -n1 <(grep 'the window' log) | grep -q 'comes back'; then echo "it stopped waiting"; exit 1; fi
+        if grep 'the window' log | tail -n1 | grep -q 'comes back'; then echo "it came back"; exit 1; fi
         came=$(($(lines 'comes back') + 1))
         xdotool windowfocus --sync $window
         wait_for "the window back" eval '(($(lines "comes back") == came))'
@@ -263,10 +262,17 @@ TEST_F(WindowTest, ABrokenResourceIsToldWithWhereItLies) {
         QUORVATIDE_VERBOSE=1 quorvatide --saves saves --resources "$PWD/resources" 2>log &
         game=$!
         trap 'kill -KILL $game 2>/dev/null || true' EXIT
-        # The game's window gives way to the message's as soon as the desktop's box has failed.
-        until grep -q "the desktop's message box failed" log; do ((SECONDS < 120)); kill -0 $game; sleep 0.1; done
-        sleep 1
-        box=$(timeout 120 xdotool search --sync --onlyvisible --name '^Quorvatide$')
+        # The game's window gives way to the message's as soon as the desktop's box has failed. Both have the
+        # game's name; the message's is the one of a fixed size.
+        wait_for "the desktop's box failing" grep -q "the desktop's message box failed" log
+        box_shows() {
+            local id
+            for id in $(xdotool search --onlyvisible --name '^Quorvatide$'); do
+                xprop -id $id WM_NORMAL_HINTS | grep -q 'program specified maximum size' && box=$id && return
+            done
+            return 1
+        }
+        wait_for "the message window" box_shows
         grep -qF "quorvatide: $told" log
         grep -qF "$cut" log
         kill -0 $game
@@ -290,12 +296,18 @@ TEST_F(WindowTest, TheBackKeyQuitsWhileALevelIsBuilt) {
         # Start lies at (500, 313) of the 800 x 480 design, y down; the window is of the size that the display
         # leaves room for.
         eval "$(xdotool getwindowgeometry --shell $window)"
-        # The build's first steps log the equipment that goes into the level.
-        until grep -q heroUIInfoIndex log; do
-            ((SECONDS < 240)); kill -0 $game
-            xdotool mousemove --window $window $((500 * WIDTH / 800)) $((313 * HEIGHT / 480)) click 1 sleep 0.5
-        done
+        # The build's first steps log the equipment that goes into the level. The build takes 100 steps, and
+        # the level that follows does nothing on the back key: the game is held while the key is pressed, so
+        # that it hears the key within a few steps of that line, however busy the machine.
+        started() { grep -q heroUIInfoIndex log && kill -STOP $game; }
+        press_start() {
+            xdotool mousemove --window $window $((500 * WIDTH / 800)) $((313 * HEIGHT / 480)) click 1
+            for ((i = 0; i < 40; ++i)); do started && return; sleep 0.05; done
+            return 1
+        }
+        wait_for "the build" press_start
         xdotool key Escape
+        kill -CONT $game
         quit=$((SECONDS + 60))
         while kill -0 $game 2>/dev/null; do ((SECONDS < quit)); sleep 0.1; done
         wait $game || { echo "the quit ended the game with $?"; grep -v '^ALSA' log; exit 1; } )sh"),
@@ -313,10 +325,11 @@ TEST_F(WindowTest, EachSignalToQuitSavesFirst) {
             quorvatide --saves saves 2>log &
             game=$!
             trap 'kill -KILL $game 2>/dev/null || true' EXIT
-            until [ -e saves/quorvatide_db ]; do ((SECONDS < 120)); kill -0 $game; sleep 0.1; done
+            wait_for "the record" test -e saves/quorvatide_db
             rm saves/quorvatide_db
             kill -$signal $game
-            while kill -0 $game 2>/dev/null; do ((SECONDS < 240)); sleep 0.1; done
+            quit=$((SECONDS + 120))
+            while kill -0 $game 2>/dev/null; do ((SECONDS < quit)); sleep 0.1; done
             wait $game || { echo "SIG$signal ended the game with $?"; exit 1; }
             [ -e saves/quorvatide_db ] || { echo "SIG$signal lost the save"; exit 1; }
         done )sh"),
