@@ -100,6 +100,7 @@ void Window::step() {
     keySticks::update(direction, held(SDL_SCANCODE_SPACE));
     std::ranges::fill(m_pressed, false);
     eng::Director::get().step();
+    ++m_steps;
 
     const bool typing = input().keyboardFocus() != nullptr;
     if (typing != (SDL_IsTextInputActive() == SDL_TRUE)) typing ? SDL_StartTextInput() : SDL_StopTextInput();
@@ -141,6 +142,15 @@ void Window::handleWindow(const SDL_WindowEvent& event) {
             if (SDL_GetWindowFlags(m_surface.window()) & SDL_WINDOW_INPUT_FOCUS) setInBackground(false);
             return;
         case SDL_WINDOWEVENT_FOCUS_GAINED: return setInBackground(false);
+        // Without a compositor nobody keeps the picture of a window that another one covered. A game that
+        // runs draws again within a frame anyway; one that waits shows its last frame again, as it stands,
+        // without a step.
+        case SDL_WINDOWEVENT_EXPOSED:
+            if (m_inBackground) {
+                m_surface.drawFrame();
+                m_surface.present();
+            }
+            return;
         default: return;
     }
 }
@@ -198,7 +208,8 @@ void Window::handleFinger(const SDL_TouchFingerEvent& event) {
 
 void Window::setInBackground(bool inBackground) {
     if (std::exchange(m_inBackground, inBackground) == inBackground) return;
-    eng::log(inBackground ? "the window goes to the background" : "the window comes back");
+    eng::log("%s at step %llu", inBackground ? "the window goes to the background" : "the window comes back",
+             static_cast<unsigned long long>(m_steps));
     input().cancelAllTouches();
     inBackground ? m_application.onEnterBackground() : m_application.onEnterForeground();
 }

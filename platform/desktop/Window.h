@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+
 #include "core/Geometry.h"
 
 namespace eng {
@@ -46,6 +48,8 @@ private:
     /// Keys that went down since the last step count as held in it, however short the press.
     bool m_pressed[SDL_NUM_SCANCODES] = {};
     bool m_inBackground = false;
+    /// Steps taken since the start, which the log gives where the window goes to the background and back.
+    std::uint64_t m_steps = 0;
     /// How full screen was entered, and so how it is left, whatever window manager came or went meanwhile.
     enum class FullScreen { Off, ByManager, ByHand };
     FullScreen m_fullScreen = FullScreen::Off;

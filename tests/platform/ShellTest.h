@@ -32,45 +32,73 @@ protected:
     /// steps over a display that an X server killed earlier left locked. The server never resets: one that
     /// resets as its last client leaves refuses a client that connects meanwhile, as a test's next command
     /// may, and forgets what lay on its root.
-    static std::string xServer(const std::string& screen = "800x480") {
+    /// `options` go to the server as they stand.
+    static std::string xServer(const std::string& screen = "800x480", const std::string& options = "") {
         return "xvfb-run -n " + std::to_string(1000 + ::getpid()) + " -a -s '-screen 0 " + screen +
-               "x24 -fp built-ins -noreset'";
+               "x24 -fp built-ins -noreset " + options + "'";
     }
 
     desktop::TemporaryFolder folder;
 
 private:
+    /// `wait_for WHAT COMMAND...` runs the command until it succeeds. It fails, saying that WHAT never came
+    /// about, after two minutes, or at once when the game that `$game` names, if any, has ended.
+    ///
     /// `play_until_saved PROGRAM ARGUMENT...` starts the game on the folder "saves", logging to "log", and
     /// ends it with SIGTERM once it has written its record there; it fails if the game does not end well.
     static constexpr const char* kHelpers = R"sh(
+wait_for() {
+    local what=$1 deadline=$((SECONDS + 120))
+    shift
+    until "$@"; do
+        [ -z "${game:-}" ] || kill -0 $game 2>/dev/null || { echo "the game ended before $what"; exit 1; }
+        ((SECONDS < deadline)) || { echo "$what never came about"; exit 1; }
+        sleep 0.1
+    done
+}
+
 play_until_saved() {
     "$@" --saves saves 2>log &
     local game=$!
     trap "kill -KILL $game 2>/dev/null || true" EXIT
-    until [ -e saves/quorvatide_db ]; do ((SECONDS < 120)); kill -0 $game; sleep 0.1; done
+    wait_for "the record" test -e saves/quorvatide_db
     kill -TERM $game
     wait $game
+}
+
+# `manager_runs` succeeds while a window manager names a window of its own on the root. One that has gone
+# leaves its name there, of a window that no longer exists.
+manager_runs() {
+    local check
+    check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) || return 1
+    [[ $check == *'window id # '* ]] || return 1
+    check=${check##* }
+    [[ $(xprop -id "$check" _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *"window id # $check" ]]
 }
 
 # `window_manager` starts one that brings no fonts of its own, and returns once it manages the screen. It
 # draws the frames' labels, if any, in the server's built-in face.
 window_manager() {
+    local deadline=$((SECONDS + 60))
     evilwm -fn fixed 2>wm.log &
     manager=$!
-    until xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; do
-        ((SECONDS < 60)); kill -0 $manager; sleep 0.1
+    until manager_runs; do
+        ((SECONDS < deadline)); kill -0 $manager; sleep 0.1
     done
 }
 
-# `stop_window_manager` asks it to go, as a session that ends does, so that it gives the windows back. A
-# SIGTERM that comes just before it waits for the X server can go unnoticed until the server has news for it,
-# and with nothing on the screen moving that is never: after a while it is killed.
+# `stop_window_manager` asks it to go, as a session that ends does, so that it gives the windows back, and
+# returns once the X server has seen it go: until then the server keeps its windows, and the game would find
+# it still running. A SIGTERM that comes just before it waits for the X server can go unnoticed until the
+# server has news for it, and with nothing on the screen moving that is never: after a while it is killed.
 stop_window_manager() {
-    local i
+    local i deadline
     kill -TERM $manager
     for ((i = 0; i < 50; ++i)); do kill -0 $manager 2>/dev/null || break; sleep 0.1; done
     kill -KILL $manager 2>/dev/null || true
     wait $manager || true
+    deadline=$((SECONDS + 60))
+    while manager_runs; do ((SECONDS < deadline)); sleep 0.1; done
 }
 )sh";
 };

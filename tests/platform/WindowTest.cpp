@@ -45,9 +45,8 @@ TEST_F(WindowTest, TheKeysWalkAndFireAndASignalSaves) {
         trap 'kill -KILL $game 2>/dev/null || true' EXIT
         window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Quorvatide$')
         # The icon is given just after the window shows.
-        until xprop -id $window -notype 32c _NET_WM_ICON | grep -q '^_NET_WM_ICON = 64, 64, '; do
-            ((SECONDS < 60)); kill -0 $game; sleep 0.1
-        done
+        has_icon() { xprop -id $window -notype 32c _NET_WM_ICON | grep -q '^_NET_WM_ICON = 64, 64, '; }
+        wait_for "the icon" has_icon
         xdotool windowfocus --sync $window
         xdotool keydown d keydown space
         until grep -q passlevel log; do ((SECONDS < 400)); kill -0 $game; sleep 0.2; done
@@ -74,7 +73,9 @@ TEST_F(WindowTest, APauseWritesNothingToTheTerminal) {
 // A bare X server has no window manager to grant full screen: the game covers the display itself. Under a
 // manager the manager does it, and a manager that goes away while the game is full screen leaves nobody to
 // give the window back its place: the game does that too, and the next manager grants full screen again. Each
-// way puts the window back where it was.
+// way puts the window back where it was. Each press waits for the window to lie where the last one put it,
+// and the first for the window to lie where the game opens it: in the middle of the display, at its design
+// size. A manager frames the window first where it was asked to be and then moves the frame into place.
 TEST_F(WindowTest, F11CoversTheDisplayAndGivesTheWindowBack) {
     EXPECT_EQ(shell(xServer("1280x800"), R"sh(
         export SDL_AUDIODRIVER=none ASAN_OPTIONS=detect_leaks=0
@@ -94,15 +95,15 @@ TEST_F(WindowTest, F11CoversTheDisplayAndGivesTheWindowBack) {
             done
         }
         press_f11() { xdotool windowfocus --sync "$window" key F11; }
-        full='0 0 1280 800'
+        full='0 0 1280 800' windowed='240 160 800 480'
         for way in bare managed "manager gone"; do
             [ "$way" = bare ] || window_manager
             quorvatide --saves saves 2>log &
             game=$!
             trap 'kill -KILL $game ${manager:-} 2>/dev/null || true' EXIT
             window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Quorvatide$')
-            windowed=$(geometry)
             slack=0
+            become $windowed
             press_f11
             become $full
             if [ "$way" = "manager gone" ]; then
@@ -161,6 +162,67 @@ TEST_F(WindowTest, AWindowThatLosesThePlayerWaitsInTheBackground) {
               0);
 }
 
+// Without a compositor nobody keeps the picture of a window that another one covers: the window draws it
+// again when it is uncovered. One that waits in the background shows its last frame as it stands, and the
+// game takes no step for it. The server keeps its screen in a file, in the form of an X window dump, which
+// the script reads the pixels from.
+TEST_F(WindowTest, AWaitingWindowShowsItsLastFrameAgainWhenUncovered) {
+    EXPECT_EQ(shell(xServer("1280x800", "-fbdir " + folder.path()), R"sh(
+        export SDL_AUDIODRIVER=none ASAN_OPTIONS=detect_leaks=0 QUORVATIDE_VERBOSE=1
+        window_manager
+        # Away from every window, where it hands the focus to nobody.
+        xdotool mousemove 1279 799
+        xev -geometry 200x100+0+0 -name other >/dev/null &
+        other=$!
+        trap 'kill -KILL ${game:-} $other ${cover:-} $manager 2>/dev/null || true' EXIT
+        elsewhere=$(timeout 60 xdotool search --sync --onlyvisible --name '^other$')
+        quorvatide --saves saves --open StageScene 2>log &
+        game=$!
+        window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Quorvatide$')
+        # The manager frames the window where the game puts it: at its design size in the display's middle.
+        lies() { eval "$(xdotool getwindowgeometry --shell $window)" && [ "$X $Y $WIDTH $HEIGHT" = "$*" ]; }
+        wait_for "the window in the middle" lies 240 160 800 480
+        # The header's words are big-endian: its size, and further on the screen's size, the bytes of a row
+        # and the colours of the colour map, which lies between the header and the pixels.
+        field() { echo $(($(od -An -tu4 --endian=big -j$1 -N4 Xvfb_screen0))); }
+        header=$(field 0) width=$(field 16) height=$(field 20) stride=$(field 48) colours=$(field 76)
+        ((width == 1280 && height == 800 && stride == 4 * width)) || { echo "${width}x$height"; exit 1; }
+        # The window's pixels, a line of hexadecimal words for each row.
+        pixels() {
+            od -An -v -tx4 -w$stride -j$((header + 12 * colours)) Xvfb_screen0 | sed -n '161,640p' |
+                cut -c$((240 * 9 + 1))-$((1040 * 9))
+        }
+        shows() { [ "$(pixels)" = "$1" ]; }
+        lines() { grep -c "the window $1" log || true; }
+        xdotool windowfocus --sync $window
+        # A level in play moves, so that a step would show.
+        first=$(pixels)
+        wait_for "a level that moves" eval '! shows "$first"'
+        went=$(($(lines 'goes to the background') + 1))
+        xdotool windowfocus --sync $elsewhere
+        wait_for "the window in the background" eval '(($(lines "goes to the background") == went))'
+        # Its picture stands still from then on.
+        last=$(pixels)
+        wait_for "a picture that stands still" eval 'shows "$last" || ! last=$(pixels)'
+        (($(tr ' ' '\n' <<<"$last" | sort -u | wc -l) > 16)) || { echo "the last frame is blank"; exit 1; }
+        xev -geometry 400x300+400+250 -name cover >/dev/null &
+        cover=$!
+        wait_for "a window over the game" eval '! shows "$last"'
+        kill $cover
+        wait $cover || true
+        wait_for "the last frame again" shows "$last"
+        if grep 'the window' log | tail -n1 | grep -q 'comes back'; then echo "it came back"; exit 1; fi
+        came=$(($(lines 'comes back') + 1))
+        xdotool windowfocus --sync $window
+        wait_for "the window back" eval '(($(lines "comes back") == came))'
+        steps() { grep "the window $1 at step" log | tail -n1 | sed 's/.* at step //'; }
+        went=$(steps 'goes to the background') came=$(steps 'comes back')
+        ((went == came)) || { echo "it took steps while it waited: from $went to $came"; exit 1; }
+        kill -TERM $game
+        wait $game )sh"),
+              0);
+}
+
 // On a small display with a panel, the window fits inside what the panel leaves, with the game's shape.
 TEST_F(WindowTest, TheWindowOpensInsideTheUsableAreaOfTheDisplay) {
     EXPECT_EQ(shell(xServer(), R"sh(
@@ -204,10 +266,17 @@ TEST_F(WindowTest, ABrokenResourceIsToldWithWhereItLies) {
         QUORVATIDE_VERBOSE=1 quorvatide --saves saves --resources "$PWD/resources" 2>log &
         game=$!
         trap 'kill -KILL $game 2>/dev/null || true' EXIT
-        # The game's window gives way to the message's as soon as the desktop's box has failed.
-        until grep -q "the desktop's message box failed" log; do ((SECONDS < 120)); kill -0 $game; sleep 0.1; done
-        sleep 1
-        box=$(timeout 120 xdotool search --sync --onlyvisible --name '^Quorvatide$')
+        # The game's window gives way to the message's as soon as the desktop's box has failed. Both have the
+        # game's name; the message's is the one of a fixed size.
+        wait_for "the desktop's box failing" grep -q "the desktop's message box failed" log
+        box_shows() {
+            local id
+            for id in $(xdotool search --onlyvisible --name '^Quorvatide$'); do
+                xprop -id $id WM_NORMAL_HINTS | grep -q 'program specified maximum size' && box=$id && return
+            done
+            return 1
+        }
+        wait_for "the message window" box_shows
         grep -qF "quorvatide: $told" log
         grep -qF "$cut" log
         kill -0 $game
@@ -231,12 +300,18 @@ TEST_F(WindowTest, TheBackKeyQuitsWhileALevelIsBuilt) {
         # Start lies at (500, 313) of the 800 x 480 design, y down; the window is of the size that the display
         # leaves room for.
         eval "$(xdotool getwindowgeometry --shell $window)"
-        # The build's first steps log the equipment that goes into the level.
-        until grep -q heroUIInfoIndex log; do
-            ((SECONDS < 240)); kill -0 $game
-            xdotool mousemove --window $window $((500 * WIDTH / 800)) $((313 * HEIGHT / 480)) click 1 sleep 0.5
-        done
+        # The build's first steps log the equipment that goes into the level. The build takes 100 steps, and
+        # the level that follows does nothing on the back key: the game is held while the key is pressed, so
+        # that it hears the key within a few steps of that line, however busy the machine.
+        started() { grep -q heroUIInfoIndex log && kill -STOP $game; }
+        press_start() {
+            xdotool mousemove --window $window $((500 * WIDTH / 800)) $((313 * HEIGHT / 480)) click 1
+            for ((i = 0; i < 40; ++i)); do started && return; sleep 0.05; done
+            return 1
+        }
+        wait_for "the build" press_start
         xdotool key Escape
+        kill -CONT $game
         quit=$((SECONDS + 60))
         while kill -0 $game 2>/dev/null; do ((SECONDS < quit)); sleep 0.1; done
         wait $game || { echo "the quit ended the game with $?"; grep -v '^ALSA' log; exit 1; } )sh"),
@@ -254,10 +329,11 @@ TEST_F(WindowTest, EachSignalToQuitSavesFirst) {
             quorvatide --saves saves 2>log &
             game=$!
             trap 'kill -KILL $game 2>/dev/null || true' EXIT
-            until [ -e saves/quorvatide_db ]; do ((SECONDS < 120)); kill -0 $game; sleep 0.1; done
+            wait_for "the record" test -e saves/quorvatide_db
             rm saves/quorvatide_db
             kill -$signal $game
-            while kill -0 $game 2>/dev/null; do ((SECONDS < 240)); sleep 0.1; done
+            quit=$((SECONDS + 120))
+            while kill -0 $game 2>/dev/null; do ((SECONDS < quit)); sleep 0.1; done
             wait $game || { echo "SIG$signal ended the game with $?"; exit 1; }
             [ -e saves/quorvatide_db ] || { echo "SIG$signal lost the save"; exit 1; }
         done )sh"),
