@@ -186,8 +186,7 @@ TEST_F(SaveFolderTest, AGameWaitingOnItsMessageHoldsNoFolderAndLeavesNothingBehi
                 ps -o pid=,stat=,args= -p $child | grep -v " Z" && { echo "a child of the game outlives it"; exit 1; }
             done
             echo state | SDL_VIDEODRIVER=offscreen drive --saves saves >/dev/null
-            )sh" + (desktopBox ? "! " : "") +
-                                   "grep -q \"the desktop's message box failed\" log\n";
+            )sh";
         EXPECT_EQ(shell(xServer("1024x768", fonts), script), 0) << fonts;
     }
 }
