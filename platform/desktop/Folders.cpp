@@ -1,6 +1,7 @@
 #include "desktop/Folders.h"
 
 #include <SDL.h>
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
@@ -133,6 +134,19 @@ std::string whyNotMade(const std::string& folder, const std::error_code& error) 
     return "the save folder cannot be made: " + error.message();
 }
 
+/// Whether the open `folder` lists any file.
+bool holdsAnything(int folder) {
+    eng::Descriptor copy(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    DIR* listing = copy ? ::fdopendir(copy.get()) : nullptr;
+    if (!listing) return false;
+    copy.release();  // the listing closes it
+    bool found = false;
+    for (const dirent* entry; !found && (entry = ::readdir(listing));)
+        found = std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0;
+    ::closedir(listing);
+    return found;
+}
+
 }  // namespace
 
 void SaveFolderLock::release() {
@@ -167,11 +181,16 @@ std::optional<SaveFolderLock> useSaveFolder(const std::string& folder, std::stri
                                                      : "the save folder cannot be opened",
                                     reason));
     }
-    // A folder that no save can be written into is refused now, not after the first level is won.
+    // A folder that no save can be written into is refused now, not after the first level is won. One that
+    // has turned read-only still holds the saves from before: the game plays them, and tells at each save
+    // that it cannot keep the progress.
     if (::faccessat(opened.get(), ".", X_OK, 0) != 0)
         return refuse(path, because("the save folder cannot be searched", errno));
-    if (::faccessat(opened.get(), ".", W_OK, 0) != 0)
-        return refuse(path, because("the save folder cannot be written", errno));
+    if (::faccessat(opened.get(), ".", W_OK, 0) != 0) {
+        const int reason = errno;
+        if (!holdsAnything(opened.get()))
+            return refuse(path, because("the save folder cannot be written", reason));
+    }
     // A lock of its own on the folder, apart from the engine's descriptor, so that it can be let go of alone.
     eng::Descriptor lock(::openat(opened.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!lock || ::flock(lock.get(), LOCK_EX | LOCK_NB) != 0) {
