@@ -74,9 +74,10 @@ TEST_F(SaveFolderTest, TheLockCannotBePulledAwayAndGoesWithTheFolder) {
               0);
 }
 
-// A folder that no save could be written into is refused at the start, with its reason, and a lock that
-// cannot be had for any other reason than another game refuses the game too: without it nothing keeps a
-// second game off the folder. Either way nothing is made in the folder.
+// A folder that no save could be written into is refused at the start, with its reason (a read-only one that
+// still holds the saves from before plays them), and a lock that cannot be had for any other reason than
+// another game refuses the game too: without it nothing keeps a second game off the folder. Either way
+// nothing is made in the folder.
 TEST_F(SaveFolderTest, AFolderThatNoSaveCouldUseIsRefused) {
     ASSERT_EQ(std::system("command -v strace >/dev/null"), 0)
         << "strace is not installed: ./check installs it";
