@@ -82,7 +82,7 @@ TEST_F(SaveFolderTest, AFolderThatNoSaveCouldUseIsRefused) {
     ASSERT_EQ(std::system("command -v strace >/dev/null"), 0)
         << "strace is not installed: ./check installs it";
     EXPECT_EQ(shell("", R"sh(
-        export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=none
+        export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=none ASAN_OPTIONS=detect_leaks=0
         while IFS='|' read -r mode trace reason; do
             for program in quorvatide drive; do
                 rm -rf saves && mkdir -m "$mode" saves
@@ -258,6 +258,8 @@ TEST_F(SaveFolderTest, AQuitSaveThatFailedIsToldAndFailsTheRun) {
         ((status == 1)) || { echo "a lost save ended drive with $status"; exit 1; }
         grep -q '^drive: progress not saved: .*saves/quorvatide_db: cannot write: File too large' log
 
+        # The leak checker of a sanitizer build fails under a tracer.
+        export ASAN_OPTIONS=detect_leaks=0
         renames() { strace -f -qq -P "$PWD/due" -e trace=renameat "$@"; }
         echo 'campaign 1' | renames -o trace drive --saves "$PWD/due" --seed 7 >/dev/null 2>&1
         last=$(grep -c 'renameat(' trace)
