@@ -1,6 +1,7 @@
 #include "desktop/Folders.h"
 
 #include <SDL.h>
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
@@ -30,8 +31,6 @@ constexpr const char* kResourcesVariable = "QUORVATIDE_RESOURCES";
 constexpr const char* kBuildResources = BUILD_RESOURCES;
 /// Every bake writes its tables there; a folder without it is the wrong one, not one with a file missing.
 constexpr const char* kTablesFolder = "plist";
-/// Empty; a game holds it locked while it plays on the folder.
-constexpr const char* kLockName = "lock";
 
 std::string environment(const char* name) {
     const char* value = std::getenv(name);
@@ -135,46 +134,66 @@ std::string whyNotMade(const std::string& folder, const std::error_code& error) 
     return "the save folder cannot be made: " + error.message();
 }
 
+/// Whether the open `folder` lists any file.
+bool holdsAnything(int folder) {
+    eng::Descriptor copy(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    DIR* listing = copy ? ::fdopendir(copy.get()) : nullptr;
+    if (!listing) return false;
+    copy.release();  // the listing closes it
+    bool found = false;
+    for (const dirent* entry; !found && (entry = ::readdir(listing));)
+        found = std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0;
+    ::closedir(listing);
+    return found;
+}
+
 }  // namespace
 
+void SaveFolderLock::release() {
+    if (!m_folder) return;
+    // A copy of the descriptor that a child was given before now would keep the lock after the close.
+    ::flock(m_folder.get(), LOCK_UN);
+    m_folder.close();
+    const std::string saves = eng::files::writableFolder();
+    eng::files::setWritableFolder(saves, eng::Descriptor());
+}
+
 std::optional<SaveFolderLock> useSaveFolder(const std::string& folder, std::string& refusal) {
-    // Without the lock two games could play on the folder at once, and the one to save last would undo the
-    // other; so a lock that cannot be had refuses the game, whatever the reason.
     const auto refuse = [&](const std::string& path, const std::string& reason) {
-        refusal = eng::format(
-            "%s: %s, so another game could play on this save folder at the same time. Mend it, or give this "
-            "game another folder with --saves DIR.",
-            path.c_str(), reason.c_str());
+        refusal = eng::format("%s: %s. Give this game another folder with --saves DIR.", path.c_str(),
+                              reason.c_str());
         return std::nullopt;
+    };
+    const auto because = [](const char* what, int error) {
+        return what + std::string(": ") + std::strerror(error);
     };
     std::error_code error;
     fs::create_directories(folder, error);
-    if (error) {
-        refusal = eng::format("%s: %s. Give this game another folder with --saves DIR.", folder.c_str(),
-                              whyNotMade(folder, error).c_str());
-        return std::nullopt;
-    }
+    if (error) return refuse(folder, whyNotMade(folder, error));
     std::string path = fs::absolute(folder, error).string();
     if (path.empty()) path = folder;
-    // The folder that is locked is the one that is written: every file of it is reached through this.
-    eng::Descriptor opened = eng::files::openFolder(path);
-    if (!opened)
-        return refuse(path, "the save folder cannot be opened: " + std::string(std::strerror(errno)));
-    const std::string lockPath = path + '/' + kLockName;
-    constexpr int kOpen = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-    eng::Descriptor file(::openat(opened.get(), kLockName, O_RDWR | O_CREAT | kOpen, 0644));
-    // A folder that has become read-only still holds the lock file from before.
-    if (!file && (errno == EACCES || errno == EROFS))
-        file = eng::Descriptor(::openat(opened.get(), kLockName, O_RDONLY | kOpen));
-    if (!file) {
-        return refuse(lockPath, errno == ELOOP
-                                    ? "the lock file is a link"
-                                    : "the lock file cannot be opened: " + std::string(std::strerror(errno)));
+    // The folder that is locked is the one that is written: every file of it is reached through this. It is
+    // opened for reading, as every save syncs it and that needs a folder that can be listed.
+    eng::Descriptor opened(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOCTTY | O_CLOEXEC));
+    if (!opened) {
+        const int reason = errno;
+        return refuse(path, because(reason == EACCES ? "the save folder cannot be listed"
+                                                     : "the save folder cannot be opened",
+                                    reason));
     }
-    struct stat status {};
-    if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
-        return refuse(lockPath, "the lock is not a file");
-    if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0) {
+    // A folder that no save can be written into is refused now, not after the first level is won. One that
+    // has turned read-only still holds the saves from before: the game plays them, and tells at each save
+    // that it cannot keep the progress.
+    if (::faccessat(opened.get(), ".", X_OK, 0) != 0)
+        return refuse(path, because("the save folder cannot be searched", errno));
+    if (::faccessat(opened.get(), ".", W_OK, 0) != 0) {
+        const int reason = errno;
+        if (!holdsAnything(opened.get()))
+            return refuse(path, because("the save folder cannot be written", reason));
+    }
+    // A lock of its own on the folder, apart from the engine's descriptor, so that it can be let go of alone.
+    eng::Descriptor lock(::openat(opened.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!lock || ::flock(lock.get(), LOCK_EX | LOCK_NB) != 0) {
         const int reason = errno;
         if (reason == EWOULDBLOCK) {
             refusal = eng::format(
@@ -183,13 +202,16 @@ std::optional<SaveFolderLock> useSaveFolder(const std::string& folder, std::stri
                 path.c_str());
             return std::nullopt;
         }
-        return refuse(lockPath, "the lock cannot be taken: " + std::string(std::strerror(reason)));
+        // Without the lock two games could play on the folder at once, and the one to save last would undo
+        // the other.
+        return refuse(path, because("the save folder cannot be locked", reason) +
+                                ", so another game could play on it at the same time");
     }
     eng::files::setWritableFolder(path, std::move(opened));
     // As with SIGPIPE: a file-size limit then fails the write, and the failed save is told as any other,
     // where the signal would end the game without a word.
     std::signal(SIGXFSZ, SIG_IGN);
-    return SaveFolderLock(std::move(file));
+    return SaveFolderLock(std::move(lock));
 }
 
 namespace {

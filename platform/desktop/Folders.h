@@ -27,21 +27,28 @@ std::string withResourceFolder(const std::string& reason, const std::string& cho
 /// account's home tell where that is; empty when nothing does.
 std::string defaultSaveFolder();
 
-/// Keeps every other game off a save folder while it lives. The system lets go of it when the process ends,
-/// however it ends.
+/// Keeps every other game off a save folder while it lives: a lock on the open folder itself, which no one
+/// can remove from under the game and which goes with the folder wherever it is moved. The system lets go of
+/// it when the process ends, however it ends.
 class SaveFolderLock {
 public:
-    /// Takes over a locked file.
-    explicit SaveFolderLock(eng::Descriptor file) : m_file(std::move(file)) {}
+    /// Takes over a locked folder.
+    explicit SaveFolderLock(eng::Descriptor folder) : m_folder(std::move(folder)) {}
+
+    /// Lets go of the save folder now, for a game that has nothing more to save and is about to wait on the
+    /// player: the lock, so that the next game may start at once, and the engine's open folder, so that
+    /// nothing more is written there. A process that the game starts from then on (the desktop's message
+    /// box) holds neither.
+    void release();
 
 private:
-    eng::Descriptor m_file;
+    eng::Descriptor m_folder;
 };
 
 /// Creates the folder if need be, opens it, takes its lock and makes it the engine's writable one: the game
 /// then saves into the folder that it locked, wherever that is moved, and a file-size limit fails a save
-/// instead of ending the game. When another game uses it, or its
-/// lock cannot be had for any other reason, nothing changes and `refusal` tells the player why.
+/// instead of ending the game. Nothing is written into the folder. When another game uses it, or it cannot
+/// be listed, searched, written or locked, nothing changes and `refusal` tells the player why.
 std::optional<SaveFolderLock> useSaveFolder(const std::string& folder, std::string& refusal);
 
 /// A fresh folder that is deleted with this object.

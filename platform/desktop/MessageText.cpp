@@ -9,6 +9,10 @@ namespace desktop {
 namespace {
 
 constexpr std::string_view kLeftOut = "...";
+/// The desktop's box sets its text in the X server's 12-point face, up to 7 pixels a letter at the usual
+/// 75 dots an inch, and 15 a line; 64 letters and 24 lines fit beside its margins and button on 640 x 480.
+constexpr std::size_t kBoxColumns = 64;
+constexpr int kBoxLines = 24;
 
 /// The pieces of a word that a line may end after: each folder of a path, each letter of anything else.
 std::vector<std::string> breakPoints(std::string_view word) {
@@ -34,13 +38,9 @@ std::vector<std::string> letters(std::string_view piece) {
     return result;
 }
 
-}  // namespace
-
-std::vector<std::string> messageLines(const std::string& text, const eng::TextStyle& style, float width,
-                                      int mostLines) {
-    const auto fits = [&](const std::string& line) {
-        return eng::typesetter::measure({line}, style).width <= width;
-    };
+/// `text` set in lines that each `fits`, as messageLines says.
+std::vector<std::string> linesThatFit(const std::string& text,
+                                      const std::function<bool(const std::string&)>& fits, int mostLines) {
     std::vector<std::string> lines(1);
     // Adds `piece` to the last line, or starts a new one with it where it does not fit.
     const auto place = [&](const std::string& piece, const std::string& gap) {
@@ -80,6 +80,37 @@ std::vector<std::string> messageLines(const std::string& text, const eng::TextSt
         lines.insert(lines.begin() + head, std::string(kLeftOut));
     }
     return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> messageLines(const std::string& text, const eng::TextStyle& style, float width,
+                                      int mostLines) {
+    return linesThatFit(
+        text, [&](const std::string& line) { return eng::typesetter::measure({line}, style).width <= width; },
+        mostLines);
+}
+
+std::vector<std::string> messageLines(const std::string& text, std::size_t columns, int mostLines) {
+    return linesThatFit(
+        text, [columns](const std::string& line) { return letters(line).size() <= columns; }, mostLines);
+}
+
+std::string joinedLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) text += (i ? "\n" : "") + lines[i];
+    return text;
+}
+
+std::string desktopBoxText(const std::string& text) {
+    return joinedLines(messageLines(text, kBoxColumns, kBoxLines));
+}
+
+std::string unsavedProgressLine(const std::string& failure, bool due) {
+    return (due ? "progress not yet in place, the next start finishes it once the save folder can be "
+                  "written: "
+                : "progress not saved: ") +
+           failure;
 }
 
 }  // namespace desktop

@@ -1,5 +1,9 @@
 #include <SDL.h>
+#include <pthread.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -12,6 +16,7 @@
 #include "core/Log.h"
 #include "desktop/CommandLine.h"
 #include "desktop/Folders.h"
+#include "desktop/MessageText.h"
 #include "desktop/MessageWindow.h"
 #include "desktop/MissingResources.h"
 #include "desktop/Window.h"
@@ -33,15 +38,37 @@ std::string screenList() {
 
 /// The game's window while it is open, which gives way to a message window of the game's own.
 std::unique_ptr<eng::Surface>* g_gameSurface = nullptr;
+/// The save folder's lock while the game holds it.
+desktop::SaveFolderLock* g_saveFolder = nullptr;
+
+/// The process that forks, as the child cannot ask it after it has gone.
+pid_t g_forking = 0;
+
+/// A child of the game ends with it: the desktop's box, which the toolkit shows from a child of its own,
+/// would otherwise stay on the screen after the game was ended.
+void diesWithTheGame() {
+    static const bool once = [] {
+        pthread_atfork([] { g_forking = ::getpid(); }, nullptr,
+                       [] {
+                           ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+                           if (::getppid() != g_forking) ::raise(SIGKILL);
+                       });
+        return true;
+    }();
+    static_cast<void>(once);
+}
 
 /// A box for a player who started the game from a menu and sees no terminal: the desktop's own, or where
 /// that cannot open (no helper program, no fonts on the X server) one that the game draws. The game has
-/// nothing left to save while it waits, so a signal to quit ends it there. Every refusal and every failure
-/// that ends the game comes here.
+/// nothing left to save while it waits, so it lets go of its save folder first, for the next game to start,
+/// and a signal to quit ends it there. Every refusal and every failure that ends the game comes here.
 void showMessage(const std::string& text) {
+    if (g_saveFolder) g_saveFolder->release();
     desktop::Window::endOnSignals();
+    diesWithTheGame();
     SDL_Window* parent = g_gameSurface && *g_gameSurface ? (*g_gameSurface)->window() : nullptr;
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitle, text.c_str(), parent) == 0) return;
+    const std::string boxText = desktop::desktopBoxText(text);
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitle, boxText.c_str(), parent) == 0) return;
     eng::log("the desktop's message box failed: %s", SDL_GetError());
     // The engine draws into one window at a time.
     if (g_gameSurface) g_gameSurface->reset();
@@ -92,7 +119,8 @@ int play(const ScreenEntry* screen, const std::string& resources) {
     application.reset();
     if (!launched) return launchRefusal().empty() ? EXIT_FAILURE : refuse(launchRefusal());
     if (const std::string& failure = unsavedProgress(); !failure.empty()) {
-        std::fprintf(stderr, "quorvatide: progress not saved: %s\n", failure.c_str());
+        std::fprintf(stderr, "quorvatide: %s\n",
+                     desktop::unsavedProgressLine(failure, unsavedProgressIsDue()).c_str());
         showMessage(std::string(unsavedProgressIsDue()
                                     ? "Progress not yet in place.\nThe game could not finish its save as it "
                                       "closed. The next start finishes it, once the save folder can be "
@@ -105,8 +133,8 @@ int play(const ScreenEntry* screen, const std::string& resources) {
     return EXIT_SUCCESS;
 }
 
-/// On the terminal, and in a box for a player who started the game from a menu. The box does not wrap its
-/// text, so the folder and each sentence go on lines of their own there.
+/// On the terminal, and in a box for a player who started the game from a menu, where the folder and each
+/// sentence go on lines of their own.
 int refuse(const std::string& message) {
     std::fprintf(stderr, "quorvatide: %s\n", message.c_str());
     std::string lines = message;
@@ -145,7 +173,10 @@ int main(int argc, char** argv) {
     if (!desktop::useResources(resources, refusal)) return refuse(refusal);
     if (saves.empty()) saves = screen ? throwaway.emplace().path() : desktop::defaultSaveFolder();
     if (saves.empty()) return refuse("no save folder was found: set HOME, or give one with --saves DIR.");
-    const auto lock = desktop::useSaveFolder(saves, refusal);
+    auto lock = desktop::useSaveFolder(saves, refusal);
     if (!lock) return refuse(refusal);
-    return play(screen, resources);
+    g_saveFolder = &*lock;
+    const int status = play(screen, resources);
+    g_saveFolder = nullptr;
+    return status;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "desktop/Folders.h"
 #include "desktop/MessageText.h"
 #include "render/Typesetter.h"
@@ -80,6 +82,39 @@ TEST_F(MessageTextTest, AMessageTooLongForTheDisplayLosesItsMiddle) {
     EXPECT_EQ(lines.back(), whole.back());
     EXPECT_EQ(lines[3], whole[3]);
     EXPECT_EQ(lines[5], whole[whole.size() - 4]);
+}
+
+// The desktop's box breaks a line only at a line feed and cuts what goes beyond the display, in a face that
+// the game cannot measure: it is handed lines of letters that fit across a small display, and no more of them
+// than fit down it. A refusal whose last sentence alone would be some 900 pixels wide is the case in point.
+TEST(DesktopBoxText, HandsTheBoxLinesThatFitTheDisplay) {
+    constexpr std::size_t kMostLetters = 64;
+    constexpr std::size_t kMostLines = 24;
+    const std::string refusal =
+        "/home/ada/.local/share/quorvatide/quorvatide_db:\nit cannot be read: Input/output error.\nThe game "
+        "does not "
+        "start, and nothing in its save folder is changed: start it again once the file can be read.";
+    for (const std::string& text : {refusal, deepFolder(4000) + ":\n" + refusal}) {
+        const std::string box = desktop::desktopBoxText(text);
+        std::vector<std::string> lines(1);
+        for (const char letter : box) {
+            if (letter == '\n') {
+                lines.emplace_back();
+            } else {
+                lines.back().push_back(letter);
+            }
+        }
+        EXPECT_LE(lines.size(), kMostLines);
+        for (const std::string& line : lines) EXPECT_LE(line.size(), kMostLetters) << line;
+        EXPECT_TRUE(box.ends_with("\nfile can be read.") || box.ends_with(" file can be read.")) << box;
+        if (text == refusal) {
+            std::string words = box;
+            std::ranges::replace(words, '\n', ' ');
+            std::string expected = text;
+            std::ranges::replace(expected, '\n', ' ');
+            EXPECT_EQ(words, expected);
+        }
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // How the desktop programs choose a save folder and keep it to one game at a time.
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/ShellTest.h"
 
@@ -45,29 +46,62 @@ TEST_F(SaveFolderTest, AKilledGameLeavesTheFolderFree) {
               0);
 }
 
-// Without the lock nothing keeps a second game off the folder, so a lock that cannot be had for any reason
-// refuses the game, with the reason. Root reads and writes whatever it likes, so the script drops that.
-TEST_F(SaveFolderTest, ALockThatCannotBeTakenRefusesTheGame) {
-    EXPECT_EQ(shell("", R"sh(
-        plain=(); if ((EUID == 0)); then plain=(setpriv --bounding-set=-all --inh-caps=-all); fi
+// The lock is the open folder's own: no name in the folder can be taken away to pull it from under the game,
+// and it goes with the folder wherever that is moved, while a new folder at the old place is free.
+TEST_F(SaveFolderTest, TheLockCannotBePulledAwayAndGoesWithTheFolder) {
+    EXPECT_EQ(shell("", std::string(kFirstGame) + R"sh(
         export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=none
-        while IFS='|' read -r make reason; do
-            for program in quorvatide drive; do
-                rm -rf saves && mkdir saves && (cd saves && eval "$make")
-                status=0
-                echo state | timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY "${plain[@]}" $program --saves saves \
-                    >/dev/null 2>log || status=$?
-                if ((status != 1)) || ! grep -q "saves/lock: $reason, so another game could play" log; then
-                    echo "$program, after $make:"; cat log; exit 1
+        refused() {
+            local program status=0
+            for program in drive quorvatide; do
+                echo state | env -u DISPLAY -u WAYLAND_DISPLAY $program --saves "$1" >/dev/null 2>log || status=$?
+                if ((status != 1)) || ! grep -q "$1: another game is playing on this save folder" log; then
+                    echo "$program played on $1 beside the first game:"; cat log; exit 1
                 fi
-                [ ! -e saves/quorvatide_db ]
+            done
+        }
+        rm -f saves/lock
+        refused saves
+        mv saves moved
+        refused moved
+        echo state | drive --saves saves >/dev/null
+        rm -r saves
+        mv moved saves
+        echo 'step 30' >&3
+        exec 3>&-
+        wait $first
+        ! grep -q 'cannot' first.log )sh"),
+              0);
+}
+
+// A folder that no save could be written into is refused at the start, with its reason (a read-only one that
+// still holds the saves from before plays them), and a lock that cannot be had for any other reason than
+// another game refuses the game too: without it nothing keeps a second game off the folder. Either way
+// nothing is made in the folder.
+TEST_F(SaveFolderTest, AFolderThatNoSaveCouldUseIsRefused) {
+    ASSERT_EQ(std::system("command -v strace >/dev/null"), 0)
+        << "strace is not installed: ./check installs it";
+    EXPECT_EQ(shell("", R"sh(
+        export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=none ASAN_OPTIONS=detect_leaks=0
+        while IFS='|' read -r mode trace reason; do
+            for program in quorvatide drive; do
+                rm -rf saves && mkdir -m "$mode" saves
+                tracing=(); if [ -n "$trace" ]; then tracing=(strace -f -qq -o /dev/null -e "$trace"); fi
+                status=0
+                echo state | as_player timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY "${tracing[@]}" $program \
+                    --saves saves >/dev/null 2>log || status=$?
+                chmod 700 saves
+                if ((status != 1)) || ! grep -q "^$program: $PWD/saves: $reason. Give this game another folder" log
+                then
+                    echo "$program, on a folder of mode $mode:"; cat log; exit 1
+                fi
+                [ -z "$(ls -A saves)" ]
             done
         done <<'CASES'
-ln -s nowhere lock|the lock file is a link
-touch lock && chmod 000 lock|the lock file cannot be opened: Permission denied
-touch lock && chmod 200 lock|the lock file cannot be opened: Permission denied
-mkdir lock|the lock file cannot be opened: Is a directory
-mkfifo lock|the lock is not a file
+300||the save folder cannot be listed: Permission denied
+555||the save folder cannot be written: Permission denied
+600||the save folder cannot be searched: Permission denied
+700|inject=flock:error=ENOLCK|the save folder cannot be locked: No locks available, so another game could play on it at the same time
 CASES
         )sh"),
               0);
@@ -115,6 +149,49 @@ WAYS
               0);
 }
 
+// A game whose quit save failed tells it in a box and waits; it has nothing more to save, so the next game
+// may start meanwhile, and when a signal ends the game nothing of it stays on the screen or holds the folder.
+// The desktop's own box opens where the X server has fonts, in a process of the toolkit's own.
+TEST_F(SaveFolderTest, AGameWaitingOnItsMessageHoldsNoFolderAndLeavesNothingBehind) {
+    ASSERT_TRUE(std::filesystem::is_directory(kCoreFonts))
+        << kCoreFonts << " is missing: ./check installs it";
+    for (const char* fonts : {kCoreFonts, "built-ins"}) {
+        const bool desktopBox = fonts != std::string("built-ins");
+        const std::string script = std::string(desktopBox ? "box=desktop\n" : "box=own\n") + R"sh(
+            export SDL_AUDIODRIVER=none ASAN_OPTIONS=detect_leaks=0
+            trap 'kill -KILL ${game:-} ${manager:-} 2>/dev/null || true' EXIT
+            window_manager
+            shown() { xdotool search --onlyvisible --name '^Quorvatide$' 2>/dev/null || true; }
+            (ulimit -f 3 && exec quorvatide --saves saves 2>log) &
+            game=$!
+            until [ -e saves ] && [ -n "$(shown)" ]; do ((SECONDS < 120)); kill -0 $game; sleep 0.1; done
+            kill -TERM $game
+            until grep -q '^quorvatide: progress not saved' log; do ((SECONDS < 120)); kill -0 $game; sleep 0.1; done
+            # The desktop's box lives in a child of the game, the game's own window in the game.
+            until [ -n "$(shown)" ] && { [ $box = own ] || [ -n "$(ps -o pid= --ppid $game)" ]; }; do
+                ((SECONDS < 120)) || { echo "no box"; cat log; exit 1; }
+                kill -0 $game; sleep 0.1
+            done
+            sleep 1
+            echo state | SDL_VIDEODRIVER=offscreen drive --saves saves >/dev/null 2>drive.log ||
+                { echo "the waiting game holds the folder:"; cat drive.log; exit 1; }
+            children=$(ps -o pid= --ppid $game || true)
+            if [ $box = own ]; then [ -z "$children" ]; else [ -n "$children" ]; fi
+            kill -TERM $game
+            status=0
+            wait $game || status=$?
+            ((status == 143)) || { echo "the game ended with $status"; exit 1; }
+            for ((i = 0; i < 50; ++i)); do [ -z "$(shown)" ] && break; sleep 0.1; done
+            [ -z "$(shown)" ] || { echo "a box outlives the game"; exit 1; }
+            for child in $children; do
+                ps -o pid=,stat=,args= -p $child | grep -v " Z" && { echo "a child of the game outlives it"; exit 1; }
+            done
+            echo state | SDL_VIDEODRIVER=offscreen drive --saves saves >/dev/null
+            )sh";
+        EXPECT_EQ(shell(xServer("1024x768", fonts), script), 0) << fonts;
+    }
+}
+
 // A script that forgets to set its folder's variable must not play on the player's own saves.
 TEST_F(SaveFolderTest, AnEmptyFolderIsRefused) {
     EXPECT_EQ(shell("", R"sh(
@@ -140,6 +217,8 @@ TEST_F(SaveFolderTest, AReadErrorAtTheStartRefusesItAndChangesNothing) {
         echo 'campaign 2' | drive --saves saves --seed 7 >/dev/null 2>&1
         echo state | drive --saves saves 2>/dev/null >before
         grep -q '"coins":[1-9]' before
+        # The refusal says that nothing in the folder is changed: not even a file to lock it by is made.
+        rm -f saves/lock
         sums() { (cd saves && find . -type f ! -name 'anim_*' -exec sha256sum {} + | sort); }
         sums >sums
         for program in drive quorvatide; do
@@ -180,14 +259,40 @@ TEST_F(SaveFolderTest, AFileSizeLimitFailsTheSave) {
               0);
 }
 
+// A save that fails as the game quits ends it with a failure, and the terminal says what became of the
+// progress: lost, or due, when the save's renames are listed for the next start to finish. The due save fails
+// the last rename of the script's run, which a traced run counts first.
+TEST_F(SaveFolderTest, AQuitSaveThatFailedIsToldAndFailsTheRun) {
+    ASSERT_EQ(std::system("command -v strace >/dev/null"), 0)
+        << "strace is not installed: ./check installs it";
+    EXPECT_EQ(shell("", R"sh(
+        status=0
+        (ulimit -f 3 && echo 'step 5' | drive --saves saves >/dev/null 2>log) || status=$?
+        ((status == 1)) || { echo "a lost save ended drive with $status"; exit 1; }
+        grep -q '^drive: progress not saved: .*saves/quorvatide_db: cannot write: File too large' log
+
+        # The leak checker of a sanitizer build fails under a tracer.
+        export ASAN_OPTIONS=detect_leaks=0
+        renames() { strace -f -qq -P "$PWD/due" -e trace=renameat "$@"; }
+        echo 'campaign 1' | renames -o trace drive --saves "$PWD/due" --seed 7 >/dev/null 2>&1
+        last=$(grep -c 'renameat(' trace)
+        rm -r due
+        status=0
+        echo 'campaign 1' | renames -o /dev/null -e inject=renameat:error=EIO:when=$last drive --saves "$PWD/due" \
+            --seed 7 >/dev/null 2>log || status=$?
+        ((status == 1)) || { echo "a due save ended drive with $status"; exit 1; }
+        grep -q '^drive: progress not yet in place, the next start finishes it .*: .*due/derur_db: cannot be replaced' log
+        ! grep -q 'progress not saved' log )sh"),
+              0);
+}
+
 // A folder above the save folder that cannot be searched hides it: that is the reason, not that it cannot be
 // made.
 TEST_F(SaveFolderTest, AParentThatCannotBeSearchedIsNamed) {
     EXPECT_EQ(shell("", R"sh(
-        plain=(); if ((EUID == 0)); then plain=(setpriv --bounding-set=-all --inh-caps=-all); fi
         mkdir -p above/saves && chmod 600 above
         status=0
-        echo state | "${plain[@]}" drive --saves above/saves >/dev/null 2>log || status=$?
+        echo state | as_player drive --saves above/saves >/dev/null 2>log || status=$?
         chmod 700 above
         ((status == 1))
         grep -q "above/saves: the save folder cannot be reached, as $PWD/above cannot be searched: Permission denied" log

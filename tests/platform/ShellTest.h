@@ -27,16 +27,20 @@ protected:
 
     /// An X server of the test's own, of `screen` pixels, that has no fonts but those built into it, as on a
     /// fresh machine: the fonts that a machine may have installed must not hide what happens without them.
+    /// `fonts` gives it others, for a test of what the desktop's own box does where it can open.
     /// CTest runs tests side by side, and xvfb-run's "-a" alone can give two of them the same free display as
     /// they start; one that looks for a free display from a number after the test's process does not, and
     /// steps over a display that an X server killed earlier left locked. The server never resets: one that
     /// resets as its last client leaves refuses a client that connects meanwhile, as a test's next command
     /// may, and forgets what lay on its root.
     /// `options` go to the server as they stand.
-    static std::string xServer(const std::string& screen = "800x480", const std::string& options = "") {
+    static std::string xServer(const std::string& screen = "800x480", const std::string& fonts = "built-ins",
+                               const std::string& options = "") {
         return "xvfb-run -n " + std::to_string(1000 + ::getpid()) + " -a -s '-screen 0 " + screen +
-               "x24 -fp built-ins -noreset " + options + "'";
+               "x24 -fp " + fonts + " -noreset " + options + "'";
     }
+    /// The X core fonts of the test packages (xfonts-base), with which the desktop's own box opens.
+    static constexpr const char* kCoreFonts = "/usr/share/fonts/X11/misc";
 
     desktop::TemporaryFolder folder;
 
@@ -46,6 +50,10 @@ private:
     ///
     /// `play_until_saved PROGRAM ARGUMENT...` starts the game on the folder "saves", logging to "log", and
     /// ends it with SIGTERM once it has written its record there; it fails if the game does not end well.
+    ///
+    /// `as_player PROGRAM ARGUMENT...` runs it as a player would, who can read and write only what the modes
+    /// of the files let them: the tests run as root too, which reads and writes whatever it likes, and drops
+    /// that here.
     static constexpr const char* kHelpers = R"sh(
 wait_for() {
     local what=$1 deadline=$((SECONDS + 120))
@@ -55,6 +63,10 @@ wait_for() {
         ((SECONDS < deadline)) || { echo "$what never came about"; exit 1; }
         sleep 0.1
     done
+}
+
+as_player() {
+    if ((EUID == 0)); then setpriv --bounding-set=-all --inh-caps=-all "$@"; else "$@"; fi
 }
 
 play_until_saved() {

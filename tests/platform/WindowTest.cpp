@@ -167,7 +167,7 @@ TEST_F(WindowTest, AWindowThatLosesThePlayerWaitsInTheBackground) {
 // game takes no step for it. The server keeps its screen in a file, in the form of an X window dump, which
 // the script reads the pixels from.
 TEST_F(WindowTest, AWaitingWindowShowsItsLastFrameAgainWhenUncovered) {
-    EXPECT_EQ(shell(xServer("1280x800", "-fbdir " + folder.path()), R"sh(
+    EXPECT_EQ(shell(xServer("1280x800", "built-ins", "-fbdir " + folder.path()), R"sh(
         export SDL_AUDIODRIVER=none ASAN_OPTIONS=detect_leaks=0 QUORVATIDE_VERBOSE=1
         window_manager
         # Away from every window, where it hands the focus to nobody.

@@ -274,11 +274,12 @@ TEST(UnfinishedSave, IsFinishedBeforeTheNextSaveBegins) {
 TEST(FolderSync, ThatFailsIsAFailedSave) {
     const PlayedSave saves;
     const std::string main = bytesOfFile(recordPath(saves.path(), GameRecord::kName));
-    // Files can be made and renamed in it, but it cannot be opened to be synced.
-    setFolderMode(saves.path(), fs::perms::owner_write | fs::perms::owner_exec);
     const Outcome outcome = launch(
         {.saves = saves.path(), .resources = {}},
-        [](drive::Session& game) {
+        [&](drive::Session& game) {
+            // Files can be made and renamed in it, but it cannot be opened to be synced. A folder that is so
+            // at the start is refused.
+            setFolderMode(saves.path(), fs::perms::owner_write | fs::perms::owner_exec);
             GameWorld::shared()->alterCoinsNum(1);
             EXPECT_FALSE(records::saveTrade());
             game.step(10);

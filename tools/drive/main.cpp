@@ -1,9 +1,13 @@
 #include <charconv>
+#include <cstdlib>
 #include <iostream>
+#include <optional>
 
+#include "app/GameApp.h"
 #include "core/Log.h"
 #include "desktop/CommandLine.h"
 #include "desktop/Folders.h"
+#include "desktop/MessageText.h"
 #include "drive/Script.h"
 #include "drive/Session.h"
 
@@ -43,9 +47,14 @@ int main(int argc, char** argv) {
         std::cerr << "drive: the game cannot go on: "
                   << desktop::withResourceFolder(reason, options.resources) << '\n';
     });
-    drive::Session session(options);
-    const std::string failure = drive::runScript(session, std::cin, std::cout);
-    if (failure.empty()) return 0;
-    std::cerr << "drive: " << failure << '\n';
-    return desktop::kBadUsage;
+    std::optional<drive::Session> session(std::in_place, options);
+    const std::string failure = drive::runScript(*session, std::cin, std::cout);
+    // The game saves as it quits, as the window's does.
+    session.reset();
+    if (!failure.empty()) std::cerr << "drive: " << failure << '\n';
+    const std::string& unsaved = unsavedProgress();
+    if (!unsaved.empty())
+        std::cerr << "drive: " << desktop::unsavedProgressLine(unsaved, unsavedProgressIsDue()) << '\n';
+    if (!failure.empty()) return desktop::kBadUsage;
+    return unsaved.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
