@@ -9,10 +9,11 @@ game_packages=(
 # Besides the libraries, every program that a test runs and a base system lacks: Xvfb and xvfb-run, xauth,
 # xdotool, xprop and xev (x11-utils), evilwm (a window manager that brings no fonts of its own, so that the
 # tests see a machine without X core fonts as it is), strace (to make a real system call fail),
-# desktop-file-validate, appstreamcli, java and clang-format.
+# desktop-file-validate, appstreamcli, java, clang-format and clang-query (clang-tools: to check the notes on
+# what the game calls).
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev default-jdk-headless xvfb xauth xdotool x11-utils evilwm
-    desktop-file-utils appstream strace clang-format
+    desktop-file-utils appstream strace clang-format clang-tools
 )
 
 # Installs those of its arguments that are missing.
