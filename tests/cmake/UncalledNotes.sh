@@ -90,7 +90,7 @@ fi
                 printf "%s\"%s::%s\"", (n++ ? "," : ""), class, $5 }' "$work/names")
         fi
         uses+="${uses:+, }expr(anyOf(declRefExpr(to(cxxMethodDecl($target))), memberExpr(member(cxxMethodDecl($target)))),"
-        uses+=" unless(forFunction(functionDecl(hasAnyName($callers))))).bind(\"u$n\")"
+        uses+=" unless(hasAncestor(functionDecl(hasAnyName($callers))))).bind(\"u$n\")"
         declarations+="${declarations:+, }cxxMethodDecl($target).bind(\"d$n\")"
         [[ ,$bare, == *",\"$name\","* ]] || bare+="${bare:+,}\"$name\""
     done <"$work/names"
@@ -115,11 +115,20 @@ fi
 # A source that does not parse would hide its calls. clang cannot type some views of the standard library that
 # the compiler of the build can (std::views::reverse, std::views::values); the lines of the game where it fails
 # are read as text instead, and fail the check when they name a function of a note.
-xargs -P "${QUERY_JOBS:-4}" -n 8 "$query" -p "$build" --extra-arg=-w -f "$work/query" <"$work/sources" \
-    >"$work/found" 2>"$work/errors" || true
+# Each batch writes files of its own, as parallel writers mix their lines.
+mkdir "$work/parts"
+xargs -P "${QUERY_JOBS:-4}" -n 8 bash -c 'part=$1/$$; shift; "$@" >"$part.out" 2>"$part.err" || true' query \
+    "$work/parts" "$query" -p "$build" --extra-arg=-w -f "$work/query" <"$work/sources"
+cat "$work"/parts/*.out >"$work/found"
+cat "$work"/parts/*.err >"$work/errors"
 grep -E '^/[^ ]*:[0-9]+:[0-9]+: error:' "$work/errors" | sort -u >"$work/failed" || true
 awk -v source="$source/" -v names="$work/names" '
-    BEGIN { while ((getline entry <names) > 0) { split(entry, field, " "); name[field[5]] = field[1] ":" field[2] } }
+    BEGIN {
+        while ((getline entry <names) > 0) {
+            split(entry, field, " ")
+            name[++count] = field[5]; class[count] = field[3]; note[count] = field[1] ":" field[2]
+        }
+    }
     {
         split($0, place, ":")
         if (index(place[1], source) != 1) { outside = 1; next }
@@ -127,10 +136,12 @@ awk -v source="$source/" -v names="$work/names" '
         file = substr(place[1], length(source) + 1)
         while ((getline text <place[1]) > 0 && ++row[file] < place[2]) {}
         close(place[1]); row[file] = 0
-        for (n in name)
-            if (match(text, "(^|[^A-Za-z0-9_])" n "([^A-Za-z0-9_]|$)")) {
-                print file ":" place[2] ": clang cannot read this line, which names " n \
-                    ", of which the note at " name[n] " speaks"
+        # The function named with its class, or called without another class before it.
+        for (i = 1; i <= count; ++i)
+            if (match(text, "(^|[^A-Za-z0-9_])" class[i] "::" name[i] "([^A-Za-z0-9_]|$)") ||
+                match(text, "(^|[^A-Za-z0-9_:])" name[i] "[[:space:]]*\\(")) {
+                print file ":" place[2] ": clang cannot read this line, which may call " class[i] "::" name[i] \
+                    ", of which the note at " note[i] " speaks"
                 bad = 1
             }
     }
@@ -148,10 +159,10 @@ if ! grep -q 'match' "$work/found"; then
 fi
 
 # "<u|d> <N> <file> <line>", the file named from SOURCE through the links of the layers' include roots.
-grep -E '^/.*:[0-9]+:[0-9]+: note: "[ud][0-9]+" binds here' "$work/found" |
+{ grep -E '^/.*:[0-9]+:[0-9]+: note: "[ud][0-9]+" binds here' "$work/found" || true; } |
     sed -E 's/^(.*):([0-9]+):[0-9]+: note: "([ud])([0-9]+)" binds here$/\3 \4 \1 \2/' | sort -u |
     while read -r kind n file line; do
-        real=$(readlink -f "$file")
+        real=$(readlink -f "$file") || { echo "UncalledNotes.sh: clang-query named $file, which is not there" >&2; exit 1; }
         echo "$kind $n ${real#"$source/"} $line"
     done | sort -u >"$work/bound"
 
