@@ -9,11 +9,12 @@ game_packages=(
 # Besides the libraries, every program that a test runs and a base system lacks: Xvfb and xvfb-run, xauth,
 # xdotool, xprop and xev (x11-utils), evilwm (a window manager that brings no fonts of its own, so that the
 # tests see a machine without X core fonts as it is), strace (to make a real system call fail),
-# desktop-file-validate, appstreamcli, java and clang-format; and the X core fonts (xfonts-base), which only a
-# test of the desktop's own message box gives its X server.
+# desktop-file-validate, appstreamcli, java, clang-format and clang-query (clang-tools: to check the notes on
+# what the game calls); and the X core fonts (xfonts-base), which only a test of the desktop's own message box
+# gives its X server.
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev default-jdk-headless xvfb xauth xdotool x11-utils evilwm
-    desktop-file-utils appstream strace clang-format xfonts-base
+    desktop-file-utils appstream strace clang-format clang-tools xfonts-base
 )
 
 # Installs those of its arguments that are missing.

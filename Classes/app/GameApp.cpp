@@ -25,6 +25,8 @@
 
 namespace {
 
+// The launch names the director's view where no host named it before. No host does, and nothing reads the
+// name: there is no GL view to carry it, and the desktop window opens with a title of its own.
 constexpr const char* kViewName = "My Game";
 constexpr eng::Size kDesignSize{800, 480};
 constexpr float kFrameInterval = 1.0f / 60;

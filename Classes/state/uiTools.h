@@ -29,8 +29,8 @@ enum : int {
 // The menus' state (saved, see MenuProgress), the flags by which the screens signal each other, and the
 // helpers for nodes built from scene files. Never destroyed: the timer thread keeps using its clocks.
 // Nothing in the game calls getChengjiuTaskNum, getcurrTimeH, getcurrTimeSen, getTimeLineAni,
-// isBigLevelUnLock, movePositionTo, playAction, playTimeLineAni, seekNodeByTag, stopAction, uiExitEffect,
-// uiOpenEffect and unlockBigLevel.
+// isBigLevelUnLock, movePositionTo, playAction, seekNodeByTag, stopAction, uiExitEffect, uiOpenEffect and
+// unlockBigLevel; only they call playTimeLineAni.
 class uiTools : public MenuProgress {
 public:
     using NodeCallback = std::function<void(eng::Node*)>;

@@ -27,7 +27,7 @@ private:
 };
 
 // Dims the whole screen except where its lights are.
-// Nothing in the game calls addLightWithNode, removeLight and removeLightFollowWith.
+// Nothing in the game calls addLightWithNode and removeLightFollowWith; only they call removeLight.
 class DarknessLayer : public eng::Layer {
 public:
     static eng::RefPtr<DarknessLayer> create(eng::Color color = eng::kTransparent) {

@@ -9,9 +9,9 @@
 // Saves and loads values under keys in the user defaults, and keeps a running text of them. Saving in a fixed
 // order and storing that text's digest lets the next start, loading in the same order, notice a changed
 // value.
-// Nothing in the game calls checkCRC, digestOfCache, generateCRC, getDigestString, init, loadBool, loadInt,
-// loadIntegerArray, loadStringArray, over, saveBool, saveFloat, saveInt, saveIntegerArray, saveStringArray
-// and shared.
+// Nothing in the game calls checkCRC, generateCRC, loadBool, loadInt, loadIntegerArray, saveBool, saveFloat,
+// saveInt, saveIntegerArray and shared; only they call digestOfCache, getDigestString, init, loadStringArray,
+// over and saveStringArray.
 class UserRecord {
 public:
     static UserRecord* shared();

@@ -70,7 +70,7 @@ using QelSpriteList = std::vector<eng::RefPtr<QelSprite>>;
 
 // Plays the animations of one animation file. A player is only a clock and a few pointers: it draws the
 // shared frames itself, so that a level can pool hundreds of actors.
-// Nothing in the game calls addSprite, indexOfSprite, setDefaultSprite, setFlipY and runAnimation by index.
+// Nothing in the game calls addSprite, setDefaultSprite, setFlipY and runAnimation by index.
 class QelSpriteNode : public eng::Node {
 public:
     static constexpr unsigned kForever = 0;

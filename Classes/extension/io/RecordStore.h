@@ -32,7 +32,8 @@ struct RecordCheck {
 };
 
 // Save records on disk: the file "<name>_db" in the writable folder.
-// Nothing in the game calls load and save.
+// Only GameRecord and uiRecord call load and save, in their readRMS and writeRMS, which nothing in the game
+// calls: SaveRecords.h reads and writes the records.
 class RecordStore {
 public:
     using Fields = std::function<void(FILE*)>;

@@ -18,8 +18,9 @@ class TileMap;
 
 // Static helpers shared by all gameplay code. Angles are in radians unless a name says degrees.
 // Nothing in the game calls createRandomPointFromEndPos, createRandomPointFromRadians, declareAThirdArray,
-// declareATwoArray, declareATwoArray_Float, getExponent, getLeastNumOfFloutDecimalCount,
-// horizontalSpacingANDverticalSpacing, isSanDanQiang, millisecondNow, my_Log, runBezier and
+// declareATwoArray, declareATwoArray_Float, getLeastNumOfFloutDecimalCount,
+// horizontalSpacingANDverticalSpacing, millisecondNow, my_Log and runBezier; only they call getExponent. Only
+// WeaponManager::getGunCLass calls isSanDanQiang, and only QTMXTiledMap::isTileInCollides_People
 // TiledMapPos_to_FixPos.
 class Tools {
 public:

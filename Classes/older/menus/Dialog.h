@@ -7,7 +7,8 @@
 #include "scene/Label.h"
 
 /// A yes/no box with a title and room for one node. Either button calls its handler and closes the box.
-/// Nothing in the game calls create, init, setNegativeString and setPositiveString.
+/// Only the older menus' table of screens makes one, for `--open Dialog`.
+/// Nothing in the game calls setNegativeString and setPositiveString.
 class Dialog : public TouchDisableLayer {
 public:
     using Handler = std::function<void(eng::Node* dialog)>;

@@ -12,7 +12,7 @@ enum class NotEnoughKind { Coins = 10, Diamonds = 11 };
 
 /// The older screens' message box. It is made empty and filled by exactly one of its variants. A button
 /// clicks and hands the dialog to its handler; closing it (older::dismiss) is the handler's business.
-/// Nothing in the game calls action_fadeOut, isAllGunUnClock and onDialogFadeOutFinished.
+/// Nothing in the game calls action_fadeOut and isAllGunUnClock; only they call onDialogFadeOutFinished.
 class GeneralDialog : public TouchDisableLayer {
 public:
     using Handler = std::function<void(eng::Node* dialog)>;

@@ -26,7 +26,8 @@
 
 /// Every zombie, boss and breakable object. Built ahead of play into a pool, readied by rebirth() and
 /// ticked by the enemy manager until it sets its remove flag.
-/// Nothing in the game calls hurtActionCallBack, randomMove and updateTest.
+/// Nothing in the game calls hurtActionCallBack and updateTest. Only EnemyManager::checkEnemyToEnemy calls
+/// randomMove.
 class Enemy : public ActionSprite, public KeyFrameEventProtocol, public EnemyStats {
 public:
     using State = ActionState_Enemy;

@@ -17,8 +17,8 @@ class RayAlgorithm;
 class TempWaveManager;
 
 /// Owns a level's enemies, turrets and enemy pools: spawns by name, ticks them and deals area damage.
-/// Nothing in the game calls checkEnemyToEnemy, checkEnemyToEnemy2, checkIfAPointInEnemys, createHuoJianTong,
-/// createJiaTeLin and rebirth.
+/// Nothing in the game calls checkEnemyToEnemy, checkEnemyToEnemy2, checkIfAPointInEnemys, createHuoJianTong
+/// and createJiaTeLin. Only StageScene::rebirth calls rebirth.
 class EnemyManager : public EnemyFamilies {
 public:
     using TurretMap = std::map<std::string, eng::RefPtr<Turret>>;

@@ -5,7 +5,8 @@
 #include "core/Value.h"
 
 /// Plays a map's main waves ("entry_enemy1", "entry_enemy2", ...) one after another on a clock.
-/// Nothing in the game calls createEnemy, initEnemysPool, rebirth and update.
+/// Nothing in the game calls initEnemysPool and update; only they call createEnemy. Only
+/// EnemyManager::rebirth calls rebirth.
 class EnemyWaveManager : public eng::Ref {
 public:
     /// The caller runs init() once the stage holds its map.

@@ -29,8 +29,8 @@ enum class GunClass : int {
 };
 
 /// Fires the hero's guns, makes the enemies' shots and steps every live bullet of a level.
-/// Nothing in the game calls getAttributeOfCurGunByID, getCurGunBulletNum, getGunCLass, rebirth,
-/// setm_pBulletPool and setm_pBullets.
+/// Nothing in the game calls getAttributeOfCurGunByID, getCurGunBulletNum, getGunCLass, setm_pBulletPool and
+/// setm_pBullets. Only StageScene::rebirth calls rebirth.
 class WeaponManager {
 public:
     using BulletList = std::vector<eng::RefPtr<Bullet>>;

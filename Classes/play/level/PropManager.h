@@ -11,7 +11,7 @@ class DropGood;
 class Prop;
 
 // Owns a level's pick-ups: makes them on the live stage's map, updates them and removes the finished ones.
-// Nothing in the game calls rebirth.
+// Only StageScene::rebirth, which nothing in the game calls, calls rebirth.
 class PropManager {
 public:
     using Props = std::vector<eng::RefPtr<Prop>>;

@@ -33,8 +33,10 @@ using LevelAwardMap = eng::ValueMap;
 
 // The level map: the floor, the walls and the objects of one level file (docs/level-maps.md). Every actor
 // of the level is a child of this node, so the camera is this node's position.
-// Nothing in the game calls getFromPointToPointCollides_Bullet, getm_pHero, isRectInCollides_Bullet,
-// isRectInCollides_People, isTileInCollides_Bullet, isTileInCollides_People and tileCoordForPosition.
+// Nothing in the game calls getm_pHero, isRectInCollides_Bullet, isRectInCollides_People and
+// isTileInCollides_Bullet. Only RayAlgorithm::getNextPoint calls getFromPointToPointCollides_Bullet, only the
+// older path finder (Astar) isTileInCollides_People, and only StageScene::tileCoordForPosition
+// tileCoordForPosition.
 class QTMXTiledMap : public eng::Node {
 public:
     template <class T>

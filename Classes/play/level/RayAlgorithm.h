@@ -7,7 +7,7 @@ class QTMXTiledMap;
 
 // A level's steering: tells a mover where to head next. The answer is always the target itself; a mover that
 // wants to pass a wall asks getNextPoint for a corner to go round.
-// Nothing in the game calls getm_pMap, getNextPoint, getNextPointByRect and setm_pMap.
+// Nothing in the game calls getm_pMap, getNextPoint and setm_pMap; only they call getNextPointByRect.
 class RayAlgorithm {
 public:
     // Which walls stand in the mover's way.

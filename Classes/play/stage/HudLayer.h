@@ -49,8 +49,9 @@ enum class SkillPayment { Free = -1, Paid = 0, ShortOfCoins = 1, ShortOfDiamonds
 /// The head-up display of a level: the two sticks, every read-out and button, the announcements and
 /// lessons, and the openers of the popups. The stage ticks it; it has no update of its own.
 /// Nothing in the game calls getBtnAsGunType, getCurSkillNum, onAddHPPressed, onm_pFirstGunPressed,
-/// onm_pFourGunPressed, onm_pSecondGunPressed, onm_pThirdGunPressed, onPause, onTeachingExitBtn,
-/// pressGunButton, replaceAGun, setGunZheDangPos, showGameWinDialog, taskHide and teachingLayerColorCallBack.
+/// onm_pFourGunPressed, onm_pSecondGunPressed, onm_pThirdGunPressed, showGameWinDialog, taskHide and
+/// teachingLayerColorCallBack; only they call onTeachingExitBtn, pressGunButton, replaceAGun and
+/// setGunZheDangPos. Only StageScene::onPause calls onPause.
 class HudLayer : public TouchLayer, public HudWidgets {
 public:
     static constexpr eng::Vec2 kMoveStickCentre{78, 95};

@@ -13,8 +13,8 @@ class ScrollView;
 
 /// The weapon screen: the nine weapons as cards, and the selected one's figures, next step and actions. It
 /// lives as long as the home scene and redraws from the state every frame.
-/// Nothing in the game calls MyPathFun, teachLayerCallBack1, teachLayerCallBack2, teachLayerCallBack3,
-/// teachLayerCallBack4 and teachLayerCallBack5.
+/// Nothing in the game calls MyPathFun, teachLayerCallBack1, teachLayerCallBack4 and teachLayerCallBack5;
+/// only they call teachLayerCallBack2 and teachLayerCallBack3.
 class uiWeapon : public ArmouryScreen {
 public:
     static eng::RefPtr<uiWeapon> create() { return eng::make<uiWeapon>(); }
