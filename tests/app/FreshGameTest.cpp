@@ -1,4 +1,4 @@
-#include "support/FreshGame.h"
+#include "tests/support/FreshGame.h"
 
 #include "app/SdkResults.h"
 #include "core/Files.h"
@@ -6,7 +6,7 @@
 #include "state/GameRecord.h"
 #include "state/RecordPair.h"
 #include "state/uiTools.h"
-#include "support/ScratchTest.h"
+#include "tests/support/ScratchTest.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "state/GameWorld.h"
 #include "state/uiTools.h"
-#include "support/FreshGame.h"
-#include "support/ScratchTest.h"
+#include "tests/support/FreshGame.h"
+#include "tests/support/ScratchTest.h"
 
 namespace {
 

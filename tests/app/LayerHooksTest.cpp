@@ -7,7 +7,7 @@
 #include "drive/Session.h"
 #include "scene/Node.h"
 #include "state/SceneTable.h"
-#include "support/FreshGame.h"
+#include "tests/support/FreshGame.h"
 #include "ui/common/LoadingScreens.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "bake/BakeFixture.h"
+#include "tests/bake/BakeFixture.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "bake/BakeFixture.h"
 #include "core/Sheet.h"
+#include "tests/bake/BakeFixture.h"
 
 namespace {
 

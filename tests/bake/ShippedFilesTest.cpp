@@ -1,8 +1,8 @@
-#include "bake/BakeFixture.h"
 #include "core/Animation.h"
 #include "core/Text.h"
 #include "fonts/Fonts.h"
 #include "levels/MapFile.h"
+#include "tests/bake/BakeFixture.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "core/Log.h"
 #include "extension/animation/QelAnimationLoader.h"
 #include "extension/utils/Tools.h"
-#include "support/GameTest.h"
+#include "tests/support/GameTest.h"
 
 namespace {
 

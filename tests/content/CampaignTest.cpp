@@ -10,7 +10,7 @@
 #include "scene/TileMap.h"
 #include "stage/StoryDialogue.h"
 #include "state/GameWorld.h"
-#include "support/GameTest.h"
+#include "tests/support/GameTest.h"
 #include "ui/home/LevelPanelTable.h"
 
 namespace {

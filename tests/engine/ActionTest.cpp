@@ -2,8 +2,8 @@
 
 #include "actions/Actions.h"
 #include "actions/Timeline.h"
-#include "engine/EngineTest.h"
 #include "scene/ProgressSprite.h"
+#include "tests/engine/EngineTest.h"
 #include "widgets/SceneFile.h"
 
 using namespace eng;

@@ -1,5 +1,5 @@
 #include "core/TestReset.h"
-#include "support/FreshProcess.h"
+#include "tests/support/FreshProcess.h"
 
 namespace {
 const bool fresh = startEachTestAfresh(eng::resetForTests);

@@ -1,6 +1,6 @@
 #include "core/Clock.h"
-#include "engine/EngineTest.h"
 #include "scene/Transition.h"
+#include "tests/engine/EngineTest.h"
 #include "widgets/Button.h"
 #include "widgets/Flick.h"
 #include "widgets/PageView.h"

@@ -1,11 +1,11 @@
 #include "actions/Actions.h"
-#include "engine/EngineTest.h"
 #include "render/Renderer.h"
 #include "render/Surface.h"
 #include "scene/Label.h"
 #include "scene/ProgressSprite.h"
 #include "scene/RenderTexture.h"
 #include "scene/Transition.h"
+#include "tests/engine/EngineTest.h"
 #include "widgets/Widget.h"
 
 using namespace eng;

@@ -8,11 +8,11 @@
 #include "core/Clock.h"
 #include "core/TextLimits.h"
 #include "core/UserDefaults.h"
-#include "engine/EngineTest.h"
 #include "scene/Label.h"
 #include "scene/Particles.h"
 #include "scene/Sprite.h"
 #include "scene/TileMap.h"
+#include "tests/engine/EngineTest.h"
 #include "widgets/SceneFile.h"
 
 using namespace eng;

@@ -1,8 +1,8 @@
 #include <climits>
 
 #include "actions/Actions.h"
-#include "engine/EngineTest.h"
 #include "scene/Transition.h"
+#include "tests/engine/EngineTest.h"
 
 using namespace eng;
 

@@ -13,7 +13,7 @@
 #include "extension/io/RecordStore.h"
 #include "render/Texture.h"
 #include "scene/SpriteFrame.h"
-#include "support/ScratchTest.h"
+#include "tests/support/ScratchTest.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "extension/utils/base64.h"
 #include "state/DataEncryption.h"
 #include "state/VQRMS.h"
-#include "support/ScratchTest.h"
+#include "tests/support/ScratchTest.h"
 
 namespace {
 

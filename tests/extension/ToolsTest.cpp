@@ -6,7 +6,7 @@
 
 #include "extension/utils/Depth.h"
 #include "scene/Label.h"
-#include "support/ScratchTest.h"
+#include "tests/support/ScratchTest.h"
 
 namespace {
 

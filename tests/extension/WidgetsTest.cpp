@@ -16,7 +16,7 @@
 #include "render/Surface.h"
 #include "stage/HelpShieldLayer.h"
 #include "state/GameWorld.h"
-#include "support/ScratchTest.h"
+#include "tests/support/ScratchTest.h"
 #include "ui/common/TransitionEffect.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "scene/Director.h"
 #include "stage/HudLayer.h"
 #include "state/GameWorld.h"
-#include "support/GameTest.h"
+#include "tests/support/GameTest.h"
 
 namespace {
 

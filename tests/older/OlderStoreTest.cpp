@@ -12,7 +12,7 @@
 #include "older/store/WuQiLayer.h"
 #include "state/GameTask.h"
 #include "state/GameWorld.h"
-#include "support/GameTest.h"
+#include "tests/support/GameTest.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "older/tools/MapScene.h"
 #include "older/tools/MyAstar.h"
 #include "scene/TileMap.h"
-#include "support/LevelTest.h"
-#include "support/ScratchTest.h"
+#include "tests/support/LevelTest.h"
+#include "tests/support/ScratchTest.h"
 
 namespace {
 

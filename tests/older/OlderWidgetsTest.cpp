@@ -2,7 +2,7 @@
 #include "older/menus/QvGameGiftSprite.h"
 #include "older/menus/Slide.h"
 #include "scene/Director.h"
-#include "support/GameTest.h"
+#include "tests/support/GameTest.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // What the game and the driver make of their command lines, and where they look for their resources.
-#include "platform/ShellTest.h"
+#include "tests/platform/ShellTest.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The suite writes nothing outside its own temporary folder, which ./check makes and removes.
-#include "platform/ShellTest.h"
+#include "tests/platform/ShellTest.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // An installation as a player or a packager makes it, checked by the distribution's own validators.
-#include "platform/ShellTest.h"
+#include "tests/platform/ShellTest.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "desktop/KeySticks.h"
 #include "level/GameEventManager.h"
 #include "stage/HudLayer.h"
-#include "support/LevelTest.h"
+#include "tests/support/LevelTest.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Resources that a screen needs and that are not there are named to the player, who may see no terminal.
 #include <filesystem>
 
-#include "platform/ShellTest.h"
+#include "tests/platform/ShellTest.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/ShellTest.h"
+#include "tests/platform/ShellTest.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/ShellTest.h"
-#include "support/FixtureMap.h"
+#include "tests/platform/ShellTest.h"
+#include "tests/support/FixtureMap.h"
 
 namespace {
 

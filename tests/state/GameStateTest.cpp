@@ -7,7 +7,7 @@
 #include "state/GameWorld.h"
 #include "state/uiData.h"
 #include "state/uiTools.h"
-#include "support/ScratchTest.h"
+#include "tests/support/ScratchTest.h"
 
 namespace {
 

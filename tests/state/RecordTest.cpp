@@ -12,7 +12,7 @@
 #include "state/uiData.h"
 #include "state/uiRecord.h"
 #include "state/uiTools.h"
-#include "support/ScratchTest.h"
+#include "tests/support/ScratchTest.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "state/GameTask.h"
 #include "state/GameWorld.h"
 #include "state/uiData.h"
-#include "support/ScratchTest.h"
+#include "tests/support/ScratchTest.h"
 
 namespace {
 

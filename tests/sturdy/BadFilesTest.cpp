@@ -8,9 +8,9 @@
 #include "scene/Director.h"
 #include "state/GameRecord.h"
 #include "state/uiRecord.h"
-#include "sturdy/Launch.h"
-#include "sturdy/Mutation.h"
-#include "support/ScratchTest.h"
+#include "tests/sturdy/Launch.h"
+#include "tests/sturdy/Mutation.h"
+#include "tests/support/ScratchTest.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include "state/uiData.h"
 #include "state/uiRecord.h"
 #include "state/uiTools.h"
-#include "sturdy/Launch.h"
-#include "support/ScratchTest.h"
+#include "tests/sturdy/Launch.h"
+#include "tests/support/ScratchTest.h"
 #include "ui/armoury/uiEquip.h"
 #include "ui/home/uiHomeScene.h"
 

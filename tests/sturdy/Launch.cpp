@@ -1,4 +1,4 @@
-#include "sturdy/Launch.h"
+#include "tests/sturdy/Launch.h"
 
 #include <linux/capability.h>
 #include <sys/resource.h>

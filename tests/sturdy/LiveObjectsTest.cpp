@@ -2,7 +2,7 @@
 #include "scene/Director.h"
 #include "scene/SpriteFrame.h"
 #include "stage/HudLayer.h"
-#include "support/GameTest.h"
+#include "tests/support/GameTest.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "desktop/Folders.h"
 #include "scene/Director.h"
 #include "state/GameWorld.h"
-#include "sturdy/Launch.h"
+#include "tests/sturdy/Launch.h"
 
 extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
 

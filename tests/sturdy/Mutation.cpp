@@ -1,11 +1,11 @@
-#include "sturdy/Mutation.h"
+#include "tests/sturdy/Mutation.h"
 
 #include <algorithm>
 #include <climits>
 #include <map>
 #include <random>
 
-#include "support/ScratchTest.h"
+#include "tests/support/ScratchTest.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <regex>
 #include <set>
 
-#include "support/ScratchTest.h"
+#include "tests/support/ScratchTest.h"
 
 namespace {
 

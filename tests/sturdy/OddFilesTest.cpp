@@ -15,8 +15,8 @@
 #include "state/SaveRecords.h"
 #include "state/uiRecord.h"
 #include "state/uiTools.h"
-#include "sturdy/Launch.h"
-#include "support/ScratchTest.h"
+#include "tests/sturdy/Launch.h"
+#include "tests/support/ScratchTest.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "desktop/Folders.h"
 #include "state/SaveRecords.h"
 #include "state/uiTools.h"
-#include "sturdy/Launch.h"
+#include "tests/sturdy/Launch.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "support/FixtureMap.h"
+#include "tests/support/FixtureMap.h"
 
 #include <utility>
 

@@ -1,8 +1,8 @@
-#include "support/FreshGame.h"
+#include "tests/support/FreshGame.h"
 
 #include "core/TestReset.h"
 #include "extension/utils/GameResetStep.h"
-#include "support/FreshProcess.h"
+#include "tests/support/FreshProcess.h"
 
 void resetGameForTests() {
     // First the scenes go, and with them the nodes that the game's statics may still be holding.

@@ -6,7 +6,7 @@
 #include "scene/Label.h"
 #include "state/GameWorld.h"
 #include "state/uiTools.h"
-#include "support/GameTest.h"
+#include "tests/support/GameTest.h"
 #include "ui/home/uiHome.h"
 #include "ui/home/uiHomeScene.h"
 

@@ -1,4 +1,4 @@
-#include "support/LevelTest.h"
+#include "tests/support/LevelTest.h"
 
 #include <filesystem>
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "level/LiveLevel.h"
-#include "support/FixtureMap.h"
-#include "support/GameTest.h"
+#include "tests/support/FixtureMap.h"
+#include "tests/support/GameTest.h"
 
 // Plays a fixture map through the real loader and stage; `live::` then reaches the parts of the level.
 class LevelTest : public GameTest {

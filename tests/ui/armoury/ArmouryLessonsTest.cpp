@@ -1,4 +1,4 @@
-#include "ArmouryTest.h"
+#include "tests/ui/armoury/ArmouryTest.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "state/GameRecord.h"
 #include "state/uiData.h"
 #include "state/uiRecord.h"
-#include "support/HomeTest.h"
+#include "tests/support/HomeTest.h"
 #include "ui/armoury/Arsenal.h"
 #include "ui/common/uiDialogLayer.h"
 

@@ -1,5 +1,5 @@
-#include "ArmouryTest.h"
 #include "combat/Hero.h"
+#include "tests/ui/armoury/ArmouryTest.h"
 #include "ui/armoury/uiEquip.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "ArmouryTest.h"
+#include "tests/ui/armoury/ArmouryTest.h"
 #include "ui/armoury/uiShopLayer.h"
 #include "ui/armoury/uiWeapon.h"
 #include "ui/common/MenuKit.h"

@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "ArmouryTest.h"
 #include "ingame/uiLodingLaye.h"
+#include "tests/ui/armoury/ArmouryTest.h"
 #include "ui/armoury/Shortfall.h"
 #include "ui/armoury/uiJiesuo.h"
 #include "ui/armoury/uiWeapon.h"

@@ -1,7 +1,7 @@
 #include "core/Files.h"
 #include "scene/Label.h"
 #include "state/SaveRecords.h"
-#include "support/HomeTest.h"
+#include "tests/support/HomeTest.h"
 #include "ui/common/Notice.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #include "extension/utils/MusicHelper.h"
-#include "support/HomeTest.h"
+#include "tests/support/HomeTest.h"
 
 class OptionsTest : public HomeTest {
 protected:

@@ -1,6 +1,6 @@
 #include "ui/common/SceneView.h"
 
-#include "support/GameTest.h"
+#include "tests/support/GameTest.h"
 #include "widgets/PageView.h"
 #include "widgets/ScrollView.h"
 

@@ -1,5 +1,5 @@
 #include "state/uiData.h"
-#include "support/HomeTest.h"
+#include "tests/support/HomeTest.h"
 #include "ui/common/uiDialogLayer.h"
 
 using HomeMapTest = HomeTest;

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "level/LiveLevel.h"
-#include "support/HomeTest.h"
+#include "tests/support/HomeTest.h"
 
 namespace {
 

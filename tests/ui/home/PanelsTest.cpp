@@ -1,4 +1,4 @@
-#include "support/HomeTest.h"
+#include "tests/support/HomeTest.h"
 #include "ui/common/MenuKit.h"
 
 using PanelsTest = HomeTest;

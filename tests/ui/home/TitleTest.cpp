@@ -1,4 +1,4 @@
-#include "support/HomeTest.h"
+#include "tests/support/HomeTest.h"
 
 using TitleTest = HomeTest;
 

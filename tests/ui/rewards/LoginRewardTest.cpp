@@ -1,7 +1,7 @@
-#include "RewardsTest.h"
 #include "state/GameRecord.h"
 #include "state/uiData.h"
 #include "state/uiRecord.h"
+#include "tests/ui/rewards/RewardsTest.h"
 #include "ui/rewards/uidenglu.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <set>
 
-#include "RewardsTest.h"
+#include "tests/ui/rewards/RewardsTest.h"
 #include "ui/rewards/uizhanpan.h"
 
 namespace {

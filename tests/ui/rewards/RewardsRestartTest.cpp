@@ -3,8 +3,8 @@
 
 #include <cstdio>
 
-#include "RewardsTest.h"
 #include "desktop/Folders.h"
+#include "tests/ui/rewards/RewardsTest.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "support/HomeTest.h"
+#include "tests/support/HomeTest.h"
 
 /// Coins, diamonds and sweep tickets.
 struct Purse {

@@ -1,7 +1,7 @@
 #include <set>
 
-#include "RewardsTest.h"
 #include "state/uiData.h"
+#include "tests/ui/rewards/RewardsTest.h"
 #include "ui/common/MenuKit.h"
 #include "ui/rewards/uimDayRenwuLaye.h"
 #include "widgets/ScrollView.h"
