@@ -113,13 +113,14 @@ TEST_F(CommandLineTest, CheckNamesItsPresetsAndInstallsQuietly) {
         PATH=$PWD/bin:$PATH bash -c "source '$packages' && install_packages xvfb evilwm" >out 2>&1
         [ "$(cat out)" = "Installing xvfb evilwm" ] || { cat out; exit 1; }
 
-        # An ordinary user without sudo is told what is missing and how to install it.
-        rm bin/sudo
-        chmod -R a+rX .
+        # An ordinary user without sudo is told what is missing and how to install it. That user may reach
+        # neither the checkout nor this folder, so the script and the stand-in for dpkg-query come as text, and
+        # the user starts from the root folder.
         as_user=()
         ((EUID != 0)) || as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
         status=0
-        "${as_user[@]}" env PATH=$PWD/bin /bin/bash -c "source '$packages' && install_packages xvfb evilwm" \
+        (cd / && exec "${as_user[@]}" env PATH=/nonexistent /bin/bash -c \
+            "dpkg-query() { echo not-installed; }; $(cat "$packages"); install_packages xvfb evilwm") \
             >out 2>&1 || status=$?
         ((status == 1)) && grep -qx 'These Debian packages are missing: xvfb evilwm' out &&
             grep -qx '    apt-get install --no-install-recommends xvfb evilwm' out || { cat out; exit 1; } )sh"),
