@@ -76,18 +76,22 @@ void Input::putOpeningsFirst(Candidates& candidates) {
                        [&](const WeakPtr<Node>& opening) { return opening.get() == candidate.node.get(); }) -
                    listener->openings.begin();
         };
+        // One that an earlier listener lets the touch through to stays that one's.
         const auto isOpening = [&](const Candidate& candidate) {
-            return named(candidate) < std::ssize(listener->openings);
+            return candidate.listener != listener && !candidate.opener &&
+                   named(candidate) < std::ssize(listener->openings);
         };
-        // Those that already come first stay where they are. The others come in the order that the listener
+        // Openings drawn over the listener, as a dialog's own buttons are, come before it already, and the
+        // others after it. All come together where the first of them stands, in the order that the listener
         // names them, each node's own listeners in their usual order.
         const auto self = candidates.begin() + static_cast<std::ptrdiff_t>(at);
-        const auto opened = std::ranges::stable_partition(self + 1, candidates.end(), std::not_fn(isOpening));
+        const auto from = std::ranges::find_if(candidates.begin(), self, isOpening);
+        const auto opened = std::ranges::stable_partition(from, candidates.end(), std::not_fn(isOpening));
         std::ranges::stable_sort(opened, {}, named);
         for (Candidate& candidate : opened) candidate.opener = listener.get();
-        const auto count = std::ranges::ssize(opened);
-        std::rotate(self, opened.begin(), opened.end());
-        at += static_cast<std::size_t>(count);
+        std::rotate(from, opened.begin(), opened.end());
+        at = static_cast<std::size_t>(std::ranges::find(candidates, listener, &Candidate::listener) -
+                                      candidates.begin());
     }
 }
 

@@ -87,7 +87,7 @@ private:
     Scene* listeningScene() const;
     /// Every listener of the scene, in the order in which a new touch is offered to them.
     static Candidates listenersInOrder(Scene& scene);
-    /// Moves the listeners of each listener's openings to just before it, in the order that it names them.
+    /// Brings the listeners of each listener's openings together before it, in the order that it names them.
     static void putOpeningsFirst(Candidates& candidates);
     void lift(int id, TouchPhase phase);
     /// Tells the finger's claims one by one, settling after each, and empties them.

@@ -97,6 +97,21 @@ TEST_F(WidgetsTest, AModalLayerLetsOnlyItsDelegatesBePressedEachThatTakesTheTouc
     EXPECT_EQ(presses, "cbba");
 }
 
+// As every dialog of the game has them: its buttons are its own children, drawn over it.
+TEST_F(WidgetsTest, ADialogsOwnOverlappingButtonsEachTakeTheTouchInTheOrderAdded) {
+    TouchDisableLayer* dialog = scene->add(TouchDisableLayer::create(), 1);
+    SpriteButton* lower = addButton(dialog, {210, 100}, "c");
+    SpriteButton* upper = addButton(dialog, {200, 100}, "b", 1);
+    addButton(dialog, {400, 100}, "d", 2);
+    lower->setPressedMoveInsideHandler([this](SpriteButton*) { presses += "C"; });
+    upper->setPressedMoveInsideHandler([this](SpriteButton*) { presses += "B"; });
+    dialog->addDelegate({lower, upper});
+    input().touchDown(0, {205, 100});
+    input().touchMove(0, {206, 100});
+    input().touchUp(0);
+    EXPECT_EQ(presses, "CBcb");
+}
+
 // Through the modal layer's own operations the shield keeps its own list of the nodes it lets touches
 // through to, and the base's delegates play no part.
 TEST_F(WidgetsTest, AShieldsOwnDelegatesAnswerAlsoAsAModalLayers) {
