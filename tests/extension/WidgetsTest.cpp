@@ -161,6 +161,20 @@ TEST_F(WidgetsTest, AButtonTakenAwayWhileHeldStaysSilentAndOneDisabledStillEnds)
             presses.clear();
         }
     }
+
+    // One with a frame of its own for disabled shows that frame once the touch is over, ended or cancelled.
+    const eng::RefPtr<eng::SpriteFrame> disabled = square();
+    for (const bool cancelled : {false, true}) {
+        SpriteButton* button = scene->add(SpriteButton::createWithFrame(normal, highlight, disabled));
+        button->setPosition(100, 100);
+        input().touchDown(0, {100, 100});
+        button->setEnable(false);
+        cancelled ? input().touchCancel(0) : input().touchUp(0);
+        EXPECT_EQ(button->getSprite()->frame(), disabled.get()) << (cancelled ? "cancelled" : "ended");
+        button->setEnable(true);
+        EXPECT_EQ(button->getSprite()->frame(), normal.get());
+        button->removeFromParent();
+    }
 }
 
 TEST_F(WidgetsTest, ANumberCountsToItsTargetAndNoFurther) {
