@@ -83,9 +83,13 @@ void Input::putOpeningsFirst(Candidates& candidates) {
         };
         // Openings drawn over the listener, as a dialog's own buttons are, come before it already, and the
         // others after it. All come together where the first of them stands, in the order that the listener
-        // names them, each node's own listeners in their usual order.
+        // names them, each node's own listeners in their usual order; but one drawn over a popup that covers
+        // the listener stays where it is, and the others do not join it there.
         const auto self = candidates.begin() + static_cast<std::ptrdiff_t>(at);
-        const auto from = std::ranges::find_if(candidates.begin(), self, isOpening);
+        auto from = self;
+        while (from != candidates.begin() && !covers(*std::prev(from)->node, *std::prev(from)->listener))
+            --from;
+        from = std::find_if(from, self, isOpening);
         const auto opened = std::ranges::stable_partition(from, candidates.end(), std::not_fn(isOpening));
         std::ranges::stable_sort(opened, {}, named);
         for (Candidate& candidate : opened) candidate.opener = listener.get();

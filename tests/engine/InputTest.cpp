@@ -328,6 +328,20 @@ TEST_F(InputTest, AModalListenerLetsTouchesThroughToItsOpeningsFirst) {
     input.touchMove(0, {1, 0});
     input.touchUp(0);
     EXPECT_EQ(takeDiary(), "lower upper lower.move upper.move lower.end upper.end ");
+
+    // A popup over the modal listener covers its openings below the popup, and one over the popup does not
+    // take them along.
+    scene().removeAllChildren();
+    TouchListener* covered = listen("covered", 0, true);
+    covered->modal = true;
+    Node* coveredNode = scene().children().back();
+    Node* below = coveredNode->add(Layer::create());
+    below->listenToTouches(true)->onBegan = [this](const Touch&) { return note("below")(), true; };
+    listen("popup", 1, true)->modal = true;
+    listen("above", 2, false);
+    covered->openings = {below, scene().children().back().get()};
+    input.touchDown(0, {});
+    EXPECT_EQ(takeDiary(), "above popup ");
 }
 
 TEST_F(InputTest, WhatAnEarlierHandlerTakesFromTheOthersHearsTheTouchCancelled) {
