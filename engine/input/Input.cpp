@@ -117,7 +117,7 @@ void Input::blockWhileRunning(Node& node) {
 }
 
 template <class Lost>
-void Input::cancelClaims(const Lost& lost) {
+bool Input::cancelClaims(const Lost& lost) {
     // The handlers may add and end touches, so the claims are taken first and told afterwards.
     std::vector<std::pair<Touch, Claim>> cancelled;
     const auto take = [&](Finger& finger) {
@@ -129,7 +129,7 @@ void Input::cancelClaims(const Lost& lost) {
     };
     for (Finger& finger : m_fingers) take(finger);
     for (Finger* finger : m_lifting) take(*finger);
-    if (cancelled.empty()) return;
+    if (cancelled.empty()) return false;
     const DispatchScope scope;
     for (const auto& [touch, claim] : cancelled) {
         const RefPtr<Node> node = claim.node.get();
@@ -139,6 +139,7 @@ void Input::cancelClaims(const Lost& lost) {
         if (std::ranges::find(node->m_touchListeners, listener) == node->m_touchListeners.end()) continue;
         listener->onCancelled(touch);
     }
+    return true;
 }
 
 bool Input::hasClaims() const {
@@ -148,17 +149,24 @@ bool Input::hasClaims() const {
 }
 
 void Input::settle() {
-    const bool coverChanged = std::exchange(m_coverChanged, false);
-    if (!hasClaims()) return;
-    if (isBlocked()) return cancelClaims([](const Claim&) { return true; });
-    cancelClaims([](const Claim& claim) {
-        const Node* node = claim.node.get();
-        const TouchListener* listener = claim.listener.get();
-        return !node || !listener || !node->isRunning() || !listener->enabled ||
-               (claim.shown && !node->isShown());
-    });
-    Scene* scene = Director::get().runningScene();
-    if (scene && (coverStarted() || coverChanged)) cancelCoveredClaims(*scene);
+    // A cancelled listener's handler may close, hide, switch off or cover others in turn, and they are
+    // settled too before anything more is told.
+    for (bool cancelled = true; cancelled;) {
+        const bool coverChanged = std::exchange(m_coverChanged, false);
+        if (!hasClaims()) return;
+        if (isBlocked()) {
+            cancelled = cancelClaims([](const Claim&) { return true; });
+            continue;
+        }
+        cancelled = cancelClaims([](const Claim& claim) {
+            const Node* node = claim.node.get();
+            const TouchListener* listener = claim.listener.get();
+            return !node || !listener || !node->isRunning() || !listener->enabled ||
+                   (claim.shown && !node->isShown());
+        });
+        Scene* scene = Director::get().runningScene();
+        if (scene && (coverStarted() || coverChanged)) cancelled |= cancelCoveredClaims(*scene);
+    }
 }
 
 bool Input::coverStarted() {
@@ -181,7 +189,7 @@ void Input::noteCovers(const Candidates& candidates) {
     }
 }
 
-void Input::cancelCoveredClaims(Scene& scene) {
+bool Input::cancelCoveredClaims(Scene& scene) {
     scene.sortSubtree();
     const Candidates candidates = listenersInOrder(scene);
     noteCovers(candidates);
@@ -194,8 +202,9 @@ void Input::cancelCoveredClaims(Scene& scene) {
             below = covers(*node, *listener);
         }
     }
-    if (covered.empty()) return;
-    cancelClaims([&](const Claim& claim) { return std::ranges::count(covered, claim.listener.get()) > 0; });
+    if (covered.empty()) return false;
+    return cancelClaims(
+        [&](const Claim& claim) { return std::ranges::count(covered, claim.listener.get()) > 0; });
 }
 
 void Input::releaseClaimsOf(const Node& node) {
