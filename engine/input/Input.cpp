@@ -76,18 +76,26 @@ void Input::putOpeningsFirst(Candidates& candidates) {
                        [&](const WeakPtr<Node>& opening) { return opening.get() == candidate.node.get(); }) -
                    listener->openings.begin();
         };
+        // One that an earlier listener lets the touch through to stays that one's.
         const auto isOpening = [&](const Candidate& candidate) {
-            return named(candidate) < std::ssize(listener->openings);
+            return candidate.listener != listener && !candidate.opener &&
+                   named(candidate) < std::ssize(listener->openings);
         };
-        // Those that already come first stay where they are. The others come in the order that the listener
-        // names them, each node's own listeners in their usual order.
+        // Openings drawn over the listener, as a dialog's own buttons are, come before it already, and the
+        // others after it. All come together where the first of them stands, in the order that the listener
+        // names them, each node's own listeners in their usual order; but one drawn over a popup that covers
+        // the listener stays where it is, and the others do not join it there.
         const auto self = candidates.begin() + static_cast<std::ptrdiff_t>(at);
-        const auto opened = std::ranges::stable_partition(self + 1, candidates.end(), std::not_fn(isOpening));
+        auto from = self;
+        while (from != candidates.begin() && !covers(*std::prev(from)->node, *std::prev(from)->listener))
+            --from;
+        from = std::find_if(from, self, isOpening);
+        const auto opened = std::ranges::stable_partition(from, candidates.end(), std::not_fn(isOpening));
         std::ranges::stable_sort(opened, {}, named);
         for (Candidate& candidate : opened) candidate.opener = listener.get();
-        const auto count = std::ranges::ssize(opened);
-        std::rotate(self, opened.begin(), opened.end());
-        at += static_cast<std::size_t>(count);
+        std::rotate(from, opened.begin(), opened.end());
+        at = static_cast<std::size_t>(std::ranges::find(candidates, listener, &Candidate::listener) -
+                                      candidates.begin());
     }
 }
 
@@ -109,7 +117,7 @@ void Input::blockWhileRunning(Node& node) {
 }
 
 template <class Lost>
-void Input::cancelClaims(const Lost& lost) {
+bool Input::cancelClaims(const Lost& lost) {
     // The handlers may add and end touches, so the claims are taken first and told afterwards.
     std::vector<std::pair<Touch, Claim>> cancelled;
     const auto take = [&](Finger& finger) {
@@ -121,7 +129,7 @@ void Input::cancelClaims(const Lost& lost) {
     };
     for (Finger& finger : m_fingers) take(finger);
     for (Finger* finger : m_lifting) take(*finger);
-    if (cancelled.empty()) return;
+    if (cancelled.empty()) return false;
     const DispatchScope scope;
     for (const auto& [touch, claim] : cancelled) {
         const RefPtr<Node> node = claim.node.get();
@@ -131,6 +139,7 @@ void Input::cancelClaims(const Lost& lost) {
         if (std::ranges::find(node->m_touchListeners, listener) == node->m_touchListeners.end()) continue;
         listener->onCancelled(touch);
     }
+    return true;
 }
 
 bool Input::hasClaims() const {
@@ -140,17 +149,24 @@ bool Input::hasClaims() const {
 }
 
 void Input::settle() {
-    const bool coverChanged = std::exchange(m_coverChanged, false);
-    if (!hasClaims()) return;
-    if (isBlocked()) return cancelClaims([](const Claim&) { return true; });
-    cancelClaims([](const Claim& claim) {
-        const Node* node = claim.node.get();
-        const TouchListener* listener = claim.listener.get();
-        return !node || !listener || !node->isRunning() || !listener->enabled ||
-               (claim.shown && !node->isShown());
-    });
-    Scene* scene = Director::get().runningScene();
-    if (scene && (coverStarted() || coverChanged)) cancelCoveredClaims(*scene);
+    // A cancelled listener's handler may close, hide, switch off or cover others in turn, and they are
+    // settled too before anything more is told.
+    for (bool cancelled = true; cancelled;) {
+        const bool coverChanged = std::exchange(m_coverChanged, false);
+        if (!hasClaims()) return;
+        if (isBlocked()) {
+            cancelled = cancelClaims([](const Claim&) { return true; });
+            continue;
+        }
+        cancelled = cancelClaims([](const Claim& claim) {
+            const Node* node = claim.node.get();
+            const TouchListener* listener = claim.listener.get();
+            return !node || !listener || !node->isRunning() || !listener->enabled ||
+                   (claim.shown && !node->isShown());
+        });
+        Scene* scene = Director::get().runningScene();
+        if (scene && (coverStarted() || coverChanged)) cancelled |= cancelCoveredClaims(*scene);
+    }
 }
 
 bool Input::coverStarted() {
@@ -173,7 +189,7 @@ void Input::noteCovers(const Candidates& candidates) {
     }
 }
 
-void Input::cancelCoveredClaims(Scene& scene) {
+bool Input::cancelCoveredClaims(Scene& scene) {
     scene.sortSubtree();
     const Candidates candidates = listenersInOrder(scene);
     noteCovers(candidates);
@@ -186,8 +202,9 @@ void Input::cancelCoveredClaims(Scene& scene) {
             below = covers(*node, *listener);
         }
     }
-    if (covered.empty()) return;
-    cancelClaims([&](const Claim& claim) { return std::ranges::count(covered, claim.listener.get()) > 0; });
+    if (covered.empty()) return false;
+    return cancelClaims(
+        [&](const Claim& claim) { return std::ranges::count(covered, claim.listener.get()) > 0; });
 }
 
 void Input::releaseClaimsOf(const Node& node) {

@@ -87,7 +87,7 @@ private:
     Scene* listeningScene() const;
     /// Every listener of the scene, in the order in which a new touch is offered to them.
     static Candidates listenersInOrder(Scene& scene);
-    /// Moves the listeners of each listener's openings to just before it, in the order that it names them.
+    /// Brings the listeners of each listener's openings together before it, in the order that it names them.
     static void putOpeningsFirst(Candidates& candidates);
     void lift(int id, TouchPhase phase);
     /// Tells the finger's claims one by one, settling after each, and empties them.
@@ -95,14 +95,16 @@ private:
     /// Tells the finger's claims one by one, settling after each; what a handler took from the others is
     /// not told.
     void deliverMove(int id);
-    /// Takes the claims that `lost` picks from the fingers, and tells their listeners.
+    /// Takes the claims that `lost` picks from the fingers, and tells their listeners; false when it took
+    /// none.
     template <class Lost>
-    void cancelClaims(const Lost& lost);
+    bool cancelClaims(const Lost& lost);
     bool hasClaims() const;
     /// Whether a modal listener has begun covering since the last walk, as when its parent is shown.
     bool coverStarted();
     void noteCovers(const Candidates& candidates);
-    void cancelCoveredClaims(Scene& scene);
+    /// False when nothing was covered.
+    bool cancelCoveredClaims(Scene& scene);
 
     std::vector<Finger> m_fingers;
     /// Fingers whose end is being told: gone for new events, but their claims still answer to settle().

@@ -48,10 +48,10 @@ public:
     /// switched on. Set it before the node enters, or call Input::noteCoverChanged.
     bool modal = false;
     /// The nodes that it lets a touch through to, as a dialog does to its buttons. While it is enabled and
-    /// its node's parent is shown, their listeners are offered each touch just before it, wherever they
-    /// stand in the scene, and it does not cover them. They come in the order named, and every one that
-    /// claims the touch hears it: one that swallows keeps it from what comes after them all, not from the
-    /// others.
+    /// its node's parent is shown, their listeners are offered each touch together before it, wherever
+    /// they stand in the scene (but one drawn over a popup that covers it stays there), and it does not
+    /// cover them. They come in the order named, and every one that claims the touch hears it: one that
+    /// swallows keeps it from what comes after them all, not from the others.
     std::vector<WeakPtr<Node>> openings;
 };
 

@@ -304,6 +304,44 @@ TEST_F(InputTest, AModalListenerLetsTouchesThroughToItsOpeningsFirst) {
     input.touchDown(1, {});
     input.touchCancel(1);
     EXPECT_EQ(takeDiary(), "opening upper opening.cancel upper.cancel ");
+
+    // So also where the openings are the modal listener's own children, drawn over it as a dialog's buttons
+    // are; one that it does not name, drawn between them, comes after them all.
+    scene().removeAllChildren();
+    Layer* dialog = scene().add(Layer::create());
+    TouchListener* dialogListener = dialog->listenToTouches(true);
+    dialogListener->modal = true;
+    dialogListener->onBegan = [this](const Touch&) { return note("dialog")(), true; };
+    const auto child = [&](const std::string& name, int depth) {
+        Layer* layer = dialog->add(Layer::create(), depth);
+        TouchListener* listener = layer->listenToTouches(true);
+        listener->onBegan = [=, this](const Touch&) { return note(name)(), true; };
+        listener->onMoved = note(name + ".move");
+        listener->onEnded = note(name + ".end");
+        return layer;
+    };
+    Layer* lower = child("lower", 0);
+    child("unnamed", 1);
+    Layer* upper = child("upper", 2);
+    dialogListener->openings = {lower, upper};
+    input.touchDown(0, {});
+    input.touchMove(0, {1, 0});
+    input.touchUp(0);
+    EXPECT_EQ(takeDiary(), "lower upper lower.move upper.move lower.end upper.end ");
+
+    // A popup over the modal listener covers its openings below the popup, and one over the popup does not
+    // take them along.
+    scene().removeAllChildren();
+    TouchListener* covered = listen("covered", 0, true);
+    covered->modal = true;
+    Node* coveredNode = scene().children().back();
+    Node* below = coveredNode->add(Layer::create());
+    below->listenToTouches(true)->onBegan = [this](const Touch&) { return note("below")(), true; };
+    listen("popup", 1, true)->modal = true;
+    listen("above", 2, false);
+    covered->openings = {below, scene().children().back().get()};
+    input.touchDown(0, {});
+    EXPECT_EQ(takeDiary(), "above popup ");
 }
 
 TEST_F(InputTest, WhatAnEarlierHandlerTakesFromTheOthersHearsTheTouchCancelled) {

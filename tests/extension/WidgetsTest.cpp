@@ -97,6 +97,21 @@ TEST_F(WidgetsTest, AModalLayerLetsOnlyItsDelegatesBePressedEachThatTakesTheTouc
     EXPECT_EQ(presses, "cbba");
 }
 
+// As every dialog of the game has them: its buttons are its own children, drawn over it.
+TEST_F(WidgetsTest, ADialogsOwnOverlappingButtonsEachTakeTheTouchInTheOrderAdded) {
+    TouchDisableLayer* dialog = scene->add(TouchDisableLayer::create(), 1);
+    SpriteButton* lower = addButton(dialog, {210, 100}, "c");
+    SpriteButton* upper = addButton(dialog, {200, 100}, "b", 1);
+    addButton(dialog, {400, 100}, "d", 2);
+    lower->setPressedMoveInsideHandler([this](SpriteButton*) { presses += "C"; });
+    upper->setPressedMoveInsideHandler([this](SpriteButton*) { presses += "B"; });
+    dialog->addDelegate({lower, upper});
+    input().touchDown(0, {205, 100});
+    input().touchMove(0, {206, 100});
+    input().touchUp(0);
+    EXPECT_EQ(presses, "CBcb");
+}
+
 // Through the modal layer's own operations the shield keeps its own list of the nodes it lets touches
 // through to, and the base's delegates play no part.
 TEST_F(WidgetsTest, AShieldsOwnDelegatesAnswerAlsoAsAModalLayers) {
@@ -145,6 +160,20 @@ TEST_F(WidgetsTest, AButtonTakenAwayWhileHeldStaysSilentAndOneDisabledStillEnds)
             screen->removeFromParent();
             presses.clear();
         }
+    }
+
+    // One with a frame of its own for disabled shows that frame once the touch is over, ended or cancelled.
+    const eng::RefPtr<eng::SpriteFrame> disabled = square();
+    for (const bool cancelled : {false, true}) {
+        SpriteButton* button = scene->add(SpriteButton::createWithFrame(normal, highlight, disabled));
+        button->setPosition(100, 100);
+        input().touchDown(0, {100, 100});
+        button->setEnable(false);
+        cancelled ? input().touchCancel(0) : input().touchUp(0);
+        EXPECT_EQ(button->getSprite()->frame(), disabled.get()) << (cancelled ? "cancelled" : "ended");
+        button->setEnable(true);
+        EXPECT_EQ(button->getSprite()->frame(), normal.get());
+        button->removeFromParent();
     }
 }
 

@@ -41,6 +41,29 @@ TEST_F(OlderWidgets, ASlideRestsOnAPageAndWithinItsContent) {
         EXPECT_LT(slide->children().front()->position().distanceTo(c.rest), 0.1f) << c.what;
         slide->removeFromParent();
     }
+
+    // A drag that the background cuts short comes to rest as one that stopped before the finger came up.
+    for (const Case& c : {Case{"cut short of half a page", Horizontal, {-300, 0}, 0, {0, 480}},
+                          {"cut past half a page", Horizontal, {-450, 0}, 0, {-800, 480}},
+                          {"cut past the start", Horizontal, {900, 0}, 0, {0, 480}},
+                          // on the tile nearest the end, as a slow drag there
+                          {"cut past the end, upward", Vertical, {0, 1e8f}, 0, {0, 2080}}}) {
+        auto* slide = scene->add(Slide::create());
+        slide->setSlideType(c.type);
+        slide->setMaxSlideLength(2400);
+        slide->setIsTileAbsorb(true);
+        const eng::Vec2 from{500, 100};
+        game.down(0, from);
+        game.step();
+        game.move(0, from + c.pull);
+        game.step();
+        game.background();
+        game.foreground();
+        game.up(0);
+        game.step(200);
+        EXPECT_LT(slide->children().front()->position().distanceTo(c.rest), 0.1f) << c.what;
+        slide->removeFromParent();
+    }
 }
 
 TEST_F(OlderWidgets, TheGiftDriftsOnTheScreenAndFollowsAFinger) {

@@ -109,7 +109,7 @@ void SpriteButton::onPressedDown() {
 }
 
 void SpriteButton::onPressedUp() {
-    showFrame(m_pNormalFrame);
+    showFrame(restingFrame());
     notify(m_onPressedUp);
 }
 
@@ -122,9 +122,14 @@ void SpriteButton::onPressedMoveOutside() {
 }
 
 void SpriteButton::onPressedCancel() {
-    showFrame(m_pNormalFrame);
+    showFrame(restingFrame());
     stopActionByTag(kZoomActionTag);
     setScale(1);
+}
+
+// A button disabled while it was held keeps looking disabled once the touch is over.
+eng::SpriteFrame* SpriteButton::restingFrame() const {
+    return !m_bEnabled && m_pDisableFrame ? m_pDisableFrame.get() : m_pNormalFrame.get();
 }
 
 void SpriteButton::showFrame(eng::SpriteFrame* frame) {

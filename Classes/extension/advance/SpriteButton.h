@@ -62,6 +62,8 @@ protected:
     virtual void onPressedCancel();
 
 private:
+    /// The frame shown once a touch is over.
+    eng::SpriteFrame* restingFrame() const;
     void showFrame(eng::SpriteFrame* frame);
     void notify(Handler handler);
     void zoomTo(float scale);

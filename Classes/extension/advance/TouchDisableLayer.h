@@ -6,9 +6,9 @@
 #include "extension/advance/TouchLayer.h"
 
 // The base of modal dialogs: while enabled and its parent is shown it takes every touch, and lets through
-// only those that its delegates take. The engine offers each touch to the delegates just before the layer
-// (eng::TouchListener::openings), in the order they were added: every delegate that takes a touch hears all
-// of it, also where delegates overlap, and is cancelled by the engine's rules as any button is.
+// only those that its delegates take. The engine offers each touch to the delegates together before the
+// layer (eng::TouchListener::openings), in the order they were added: every delegate that takes a touch hears
+// all of it, also where delegates overlap, and is cancelled by the engine's rules as any button is.
 // Nothing in the game calls removeDelegate and setEnable.
 class TouchDisableLayer : public TouchLayer {
 public:

@@ -68,6 +68,15 @@ std::pair<float, float> Slide::restingRange() const {
 
 void Slide::onTouchEnded(const eng::Touch& touch) {
     m_flick.end(alongAxis(touch));
+    settle();
+}
+
+void Slide::onTouchCancelled(const eng::Touch&) {
+    // A scene change or a slide that leaves cancels the touch too, and then nothing need move.
+    if (m_flick.cancel(*this)) settle();
+}
+
+void Slide::settle() {
     if (isVertical()) {
         slideVertical();
     } else {

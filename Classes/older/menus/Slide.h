@@ -50,8 +50,10 @@ public:
 
     bool onTouchBegan(const eng::Touch& touch) override;
     void onTouchMoved(const eng::Touch& touch) override;
-    /// Glides on; a cancelled drag leaves the content where it is.
+    /// Glides on, to rest within the content.
     void onTouchEnded(const eng::Touch& touch) override;
+    /// Comes to rest as a drag that stopped before the finger came up.
+    void onTouchCancelled(const eng::Touch& touch) override;
 
 private:
     bool coversAll() const override { return false; }
@@ -65,6 +67,8 @@ private:
     float tileBeyond(float boundary) const;
     void slideHorizon();
     void slideVertical();
+    /// To rest within the content, from how fast the drag that ended was.
+    void settle();
     void glideTo(eng::Vec2 goal);
 
     int m_nSlideLength = 0;
