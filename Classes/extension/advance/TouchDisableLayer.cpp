@@ -51,7 +51,8 @@ void TouchDisableLayer::openToDelegates() {
     if (!listener) return;
     listener->openings.clear();
     if (m_bEnabled) listener->openings.assign(m_vDelegates.begin(), m_vDelegates.end());
-    // A delegate let go of is covered by the layer from now on, and one added no longer is.
+    // A delegate let go of is covered by the layer from now on, unless it is drawn over the layer, as a child
+    // of it is; and one added no longer is.
     eng::Director::get().input().noteCoverChanged();
 }
 
