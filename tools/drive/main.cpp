@@ -1,6 +1,8 @@
 #include <charconv>
+#include <cstdlib>
 #include <iostream>
 
+#include "app/GameApp.h"
 #include "core/Log.h"
 #include "desktop/CommandLine.h"
 #include "desktop/Folders.h"
@@ -43,9 +45,20 @@ int main(int argc, char** argv) {
         std::cerr << "drive: the game cannot go on: "
                   << desktop::withResourceFolder(reason, options.resources) << '\n';
     });
-    drive::Session session(options);
-    const std::string failure = drive::runScript(session, std::cin, std::cout);
-    if (failure.empty()) return 0;
-    std::cerr << "drive: " << failure << '\n';
-    return desktop::kBadUsage;
+    std::string failure;
+    {
+        drive::Session session(options);
+        failure = drive::runScript(session, std::cin, std::cout);
+    }  // the game saves as it closes
+    if (!failure.empty()) {
+        std::cerr << "drive: " << failure << '\n';
+        return desktop::kBadUsage;
+    }
+    if (const std::string& unsaved = unsavedProgress(); !unsaved.empty()) {
+        std::cerr << "drive: "
+                  << (unsavedProgressIsDue() ? "progress not yet in place" : "progress not saved") << ": "
+                  << unsaved << '\n';
+        return EXIT_FAILURE;
+    }
+    return 0;
 }
