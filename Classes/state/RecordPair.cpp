@@ -97,6 +97,25 @@ struct Survey {
     }
 };
 
+// What is wrong with the bytes of a list, which a save of the game writes as a line for each of its records:
+// one that names anything else, or nothing, may hide which records were due.
+std::string listProblem(std::string_view bytes) {
+    if (bytes.empty()) return "it names no record";
+    if (!bytes.ends_with('\n')) return "its last line is cut short";
+    std::vector<std::string_view> named;
+    for (std::size_t start = 0; start < bytes.size();) {
+        const std::size_t end = bytes.find('\n', start);
+        const std::string_view line = bytes.substr(start, end - start);
+        start = end + 1;
+        if (line != RecordStore::fileOf(GameRecord::kName) && line != RecordStore::fileOf(uiRecord::kName))
+            return eng::format("line %zu names no record of the game", named.size() + 1);
+        if (std::ranges::find(named, line) != named.end())
+            return eng::format("line %zu names a record again", named.size() + 1);
+        named.push_back(line);
+    }
+    return {};
+}
+
 Survey survey() {
     Survey found;
     const auto look = [](const std::string& path, eng::files::SavedFile file) {
@@ -104,6 +123,11 @@ Survey survey() {
         return file;
     };
     found.list = look(eng::files::writableFolder() + RecordStore::kCommitList, RecordStore::readList());
+    if (found.list.state == eng::files::SavedFile::State::Read) {
+        if (std::string problem = listProblem(found.list.bytes); !problem.empty())
+            found.list = {
+                .state = eng::files::SavedFile::State::Damaged, .bytes = {}, .problem = std::move(problem)};
+    }
     // A temporary file is read with or without a list: it may hold the newest record there is.
     for (const char* name : {GameRecord::kName, uiRecord::kName}) {
         found.record(name, false) = look(RecordStore::pathOf(name), RecordStore::read(name));
@@ -289,10 +313,10 @@ bool setAsideUnlisted(Survey& found) {
         eng::files::SavedFile& due = found.record(name, true);
         if (due.state == eng::files::SavedFile::State::Missing) continue;
         if (found.list.state == eng::files::SavedFile::State::Read && lists(found.list, name)) continue;
-        const bool damaged = due.state == eng::files::SavedFile::State::Damaged;
+        const std::string flaw = dueFlaw(due, name);
         if (!setAsideOrRefuse(
-                RecordStore::fileOf(name) + ".tmp", damaged ? "damaged" : "unfinished",
-                damaged ? due.problem : "no list made it due: the save that wrote it was cut short before"))
+                RecordStore::fileOf(name) + ".tmp", flaw.empty() ? "unfinished" : "damaged",
+                flaw.empty() ? "no list made it due: the save that wrote it was cut short before" : flaw))
             return false;
         due = {};
     }

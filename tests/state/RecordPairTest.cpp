@@ -623,6 +623,9 @@ TEST_F(FolderOfPairs, AnOddFileAtAnyNameIsSetAsideAndCostsNoOther) {
         [](const std::string& path) { fs::create_symlink("/dev/zero", path); },
         [](const std::string& path) { fs::create_directories(path + "/inside"); },
         [](const std::string& path) { putFile(path, std::string(70'000, 'x')); },
+        [](const std::string& path) { putFile(path, ""); },
+        // A list of the game's form, with one letter of a name changed.
+        [](const std::string& path) { putFile(path, "quorvatidf_db\nderur_db\n"); },
         // A device, where the tests may make one.
         [](const std::string& path) {
             if (mknod(path.c_str(), S_IFCHR | 0644, makedev(1, 5)) != 0)
