@@ -565,29 +565,34 @@ protected:
 };
 
 // A start that sets a record aside, restores the copy or finishes a cut save, with each of its renames in
-// turn failing, set-asides among them: whatever it could do, no record is written over before it is kept,
-// neither by the start nor by the first save of its game. A set-aside that fails refuses the start, which
-// the next start takes up.
+// turn failing, set-asides among them, and each of its removals, syncs and writes: whatever it could do, no
+// record is written over before it is kept, neither by the start nor by the first save of its game. A
+// set-aside that fails refuses the start, which the next start takes up.
 TEST_F(FolderOfPairs, ARenameThatFailsAtAnyCallOfTheStartCostsNoFile) {
     for (const Kind kind :
          {Kind::MenusDamaged, Kind::MainMended, Kind::CutAfterTheMain, Kind::CutBeforeTheMain,
           Kind::CutAfterTheMainThenMended, Kind::CutBeforeTheList}) {
-        for (const int error : {EIO, ENOSPC}) {
+        for (const auto& [failing, error] :
+             {std::pair("rename", EIO), std::pair("rename", ENOSPC), std::pair("unlink", EIO),
+              std::pair("sync", EIO), std::pair("write", ENOSPC)}) {
             for (int nth = 1;; ++nth) {
-                const std::string what = "case " + std::to_string(static_cast<int>(kind)) + ", rename " +
-                                         std::to_string(nth) + ": " + std::strerror(error);
+                const std::string what = "case " + std::to_string(static_cast<int>(kind)) + ", " + failing +
+                                         " " + std::to_string(nth) + ": " + std::strerror(error);
                 make(kind);
                 const auto before = filesOf(savePath(""));
                 int renames = 0;
-                eng::files::injectFaultsForTests([&](std::string_view call, std::string_view) {
-                    return call == "rename" && ++renames == nth ? error : 0;
-                });
+                eng::files::injectFaultsForTests(
+                    [&, failing, error](std::string_view call, std::string_view) {
+                        return call == failing && ++renames == nth ? error : 0;
+                    });
                 testing::internal::CaptureStderr();
                 const RecordPair::Start start = RecordPair::load();
                 const std::string log = testing::internal::GetCapturedStderr();
                 eng::files::injectFaultsForTests({});
-                if (renames < nth) break;  // every rename of the start went well
-                expectAllKept(before, what + "\n" + log);
+                if (renames < nth) break;  // every such call of the start went well
+                auto found = before;
+                if (!start.setAside) found.erase(RecordPair::kLastGoodFile);  // a clean start keeps its pair
+                expectAllKept(found, what + "\n" + log);
                 auto kept = filesOf(savePath(""));
                 kept.erase(RecordPair::kLastGoodFile);  // which a clean start replaces by the pair it found
                 if (start.refused.empty()) {
