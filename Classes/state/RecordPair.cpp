@@ -97,23 +97,14 @@ struct Survey {
     }
 };
 
-// What is wrong with the bytes of a list, which a save of the game writes as a line for each of its records:
-// one that names anything else, or nothing, may hide which records were due.
+// What is wrong with the bytes of a list. A save of the game lists both records, the main one first, a line
+// each; a list that names anything else, or less, may hide which records were due.
 std::string listProblem(std::string_view bytes) {
-    if (bytes.empty()) return "it names no record";
-    if (!bytes.ends_with('\n')) return "its last line is cut short";
-    std::vector<std::string_view> named;
-    for (std::size_t start = 0; start < bytes.size();) {
-        const std::size_t end = bytes.find('\n', start);
-        const std::string_view line = bytes.substr(start, end - start);
-        start = end + 1;
-        if (line != RecordStore::fileOf(GameRecord::kName) && line != RecordStore::fileOf(uiRecord::kName))
-            return eng::format("line %zu names no record of the game", named.size() + 1);
-        if (std::ranges::find(named, line) != named.end())
-            return eng::format("line %zu names a record again", named.size() + 1);
-        named.push_back(line);
-    }
-    return {};
+    const std::string written =
+        RecordStore::fileOf(GameRecord::kName) + '\n' + RecordStore::fileOf(uiRecord::kName) + '\n';
+    if (bytes == written) return {};
+    return eng::format("it holds %zu bytes, not the names of the two records that a save lists",
+                       bytes.size());
 }
 
 Survey survey() {
@@ -284,17 +275,6 @@ void loadUnfinished(Survey& found, const std::vector<std::string>& stillDue) {
     if (menus.loadable()) uiRecord::load(*menus.bytes);
 }
 
-// Whether the list of a save names the record.
-bool lists(const eng::files::SavedFile& list, const char* name) {
-    const std::string file = RecordStore::fileOf(name);
-    for (std::size_t start = 0; start < list.bytes.size();) {
-        const std::size_t end = std::min(list.bytes.find('\n', start), list.bytes.size());
-        if (std::string_view(list.bytes).substr(start, end - start) == file) return true;
-        start = end + 1;
-    }
-    return false;
-}
-
 // Why a temporary file is no whole record, or nothing.
 std::string dueFlaw(const eng::files::SavedFile& due, const char* name) {
     if (due.state == eng::files::SavedFile::State::Damaged) return due.problem;
@@ -308,11 +288,11 @@ std::string dueFlaw(const eng::files::SavedFile& due, const char* name) {
 // records at their names are the pair. What it holds may be newer, so it is kept aside before a save's
 // own temporary file takes its name. False when the start is refused.
 bool setAsideUnlisted(Survey& found) {
-    if (found.list.state == eng::files::SavedFile::State::Damaged) return true;  // the due save's, unknown
+    // A list names both records: their temporary files are the due save's.
+    if (found.list.state != eng::files::SavedFile::State::Missing) return true;
     for (const char* name : {GameRecord::kName, uiRecord::kName}) {
         eng::files::SavedFile& due = found.record(name, true);
         if (due.state == eng::files::SavedFile::State::Missing) continue;
-        if (found.list.state == eng::files::SavedFile::State::Read && lists(found.list, name)) continue;
         const std::string flaw = dueFlaw(due, name);
         if (!setAsideOrRefuse(
                 RecordStore::fileOf(name) + ".tmp", flaw.empty() ? "unfinished" : "damaged",
@@ -337,7 +317,7 @@ bool abandonsDueSave(Survey& found) {
     for (const char* name : {GameRecord::kName, uiRecord::kName}) {
         const eng::files::SavedFile& due = found.record(name, true);
         if (due.state == eng::files::SavedFile::State::Missing) continue;
-        if (listDamaged || (lists(found.list, name) && !dueFlaw(due, name).empty())) abandoned = true;
+        if (listDamaged || !dueFlaw(due, name).empty()) abandoned = true;
     }
     if (abandoned) {
         found.mainStale = found.menusStale =

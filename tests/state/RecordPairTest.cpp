@@ -631,6 +631,8 @@ TEST_F(FolderOfPairs, AnOddFileAtAnyNameIsSetAsideAndCostsNoOther) {
         [](const std::string& path) { putFile(path, ""); },
         // A list of the game's form, with one letter of a name changed.
         [](const std::string& path) { putFile(path, "quorvatidf_db\nderur_db\n"); },
+        // One that names only one record of the two.
+        [](const std::string& path) { putFile(path, "quorvatide_db\n"); },
         // A device, where the tests may make one.
         [](const std::string& path) {
             if (mknod(path.c_str(), S_IFCHR | 0644, makedev(1, 5)) != 0)
