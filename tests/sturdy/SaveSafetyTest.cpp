@@ -32,12 +32,13 @@ std::string bothRecords(const std::string& saves) {
            bytesOfFile(recordPath(saves, uiRecord::kName));
 }
 
-// A start after a kill says only that it keeps aside the temporary files of a save that was not yet due.
+// A start after a kill says only that it keeps aside the temporary files of a save that was not yet due,
+// whole or cut short in their writing.
 bool saysOnlyWhatAKillLeft(const std::string& log) {
     std::istringstream lines(log);
     for (std::string line; std::getline(lines, line);) {
         if (!testing::Matches(testing::MatchesRegex(
-                "error: .*_db\\.tmp: no list made it due.*; kept as .*_db\\.tmp\\.unfinished[0-9]+"))(line))
+                "error: .*_db\\.tmp: .*; kept as .*_db\\.tmp\\.(unfinished|damaged)[0-9]+"))(line))
             return false;
     }
     return true;
