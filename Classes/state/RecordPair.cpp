@@ -95,8 +95,17 @@ struct Survey {
     eng::files::SavedFile& record(std::string_view name, bool due) {
         return name == GameRecord::kName ? (due ? mainDue : main) : (due ? menusDue : menus);
     }
-    std::string& staleOf(std::string_view name) { return name == GameRecord::kName ? mainStale : menusStale; }
 };
+
+// What is wrong with the bytes of a list. A save of the game lists both records, the main one first, a line
+// each; a list that names anything else, or less, may hide which records were due.
+std::string listProblem(std::string_view bytes) {
+    const std::string written =
+        RecordStore::fileOf(GameRecord::kName) + '\n' + RecordStore::fileOf(uiRecord::kName) + '\n';
+    if (bytes == written) return {};
+    return eng::format("it holds %zu bytes, not the names of the two records that a save lists",
+                       bytes.size());
+}
 
 Survey survey() {
     Survey found;
@@ -105,10 +114,15 @@ Survey survey() {
         return file;
     };
     found.list = look(eng::files::writableFolder() + RecordStore::kCommitList, RecordStore::readList());
+    if (found.list.state == eng::files::SavedFile::State::Read) {
+        if (std::string problem = listProblem(found.list.bytes); !problem.empty())
+            found.list = {
+                .state = eng::files::SavedFile::State::Damaged, .bytes = {}, .problem = std::move(problem)};
+    }
+    // A temporary file is read with or without a list: it may hold the newest record there is.
     for (const char* name : {GameRecord::kName, uiRecord::kName}) {
         found.record(name, false) = look(RecordStore::pathOf(name), RecordStore::read(name));
-        if (found.list.state == eng::files::SavedFile::State::Read)
-            found.record(name, true) = look(RecordStore::pathOf(name) + ".tmp", RecordStore::readDue(name));
+        found.record(name, true) = look(RecordStore::pathOf(name) + ".tmp", RecordStore::readDue(name));
     }
     found.lastGood = eng::files::readSaved(RecordPair::kLastGoodFile, kMostPairBytes);
     return found;
@@ -240,44 +254,112 @@ void loadUnfinished(Survey& found, const std::vector<std::string>& stillDue) {
     Found main(GameRecord::kName, &GameRecord::check,
                found.record(GameRecord::kName, isDue(GameRecord::kName)));
     Found menus(uiRecord::kName, &uiRecord::check, found.record(uiRecord::kName, isDue(uiRecord::kName)));
-    main.stale = found.mainStale;
-    menus.stale = found.menusStale;
     if (!main.sound() || !(menus.sound() || menus.missing())) {
         if (refuseWithoutCopy(found)) return;
-        if (const std::optional<Pair> good = lastGood(found)) return loadPair(*good);
+        // Neither set aside nor played from the copy while the save stays due: a later save of this run
+        // would finish it first, and then write the pair in play over what the start found.
+        const Found& odd = main.sound() ? menus : main;
+        if (!odd.missing() || lastGood(found)) {
+            const std::string flaw = !odd.problem.empty() ? odd.problem
+                                     : !odd.mended.empty()
+                                         ? odd.mended
+                                         : "missing, though " + lastGoodPath() + " holds it";
+            return refuse(RecordStore::pathOf(odd.name),
+                          eng::format("%s; the save that a stop cut short, which is to be finished before "
+                                      "anything takes its place, cannot be: %s",
+                                      flaw.c_str(), RecordStore::lastFailure().c_str()),
+                          kOnceWritable);
+        }
     }
     if (main.loadable()) GameRecord::load(*main.bytes);
     if (menus.loadable()) uiRecord::load(*menus.bytes);
 }
 
-// Whether the list of a save names the record.
-bool lists(const eng::files::SavedFile& list, const char* name) {
-    const std::string file = RecordStore::fileOf(name);
-    for (std::size_t start = 0; start < list.bytes.size();) {
-        const std::size_t end = std::min(list.bytes.find('\n', start), list.bytes.size());
-        if (std::string_view(list.bytes).substr(start, end - start) == file) return true;
-        start = end + 1;
-    }
-    return false;
+// Why a temporary file is no whole record, or nothing.
+std::string dueFlaw(const eng::files::SavedFile& due, const char* name) {
+    if (due.state == eng::files::SavedFile::State::Damaged) return due.problem;
+    if (due.state != eng::files::SavedFile::State::Read) return {};
+    return (name == std::string_view(GameRecord::kName) ? GameRecord::check(due.bytes)
+                                                        : uiRecord::check(due.bytes))
+        .flaw();
 }
 
-// A temporary file that the list makes due but that is no whole record never takes its record's place: the
-// record may be all that is left of it. The temporary file is set aside itself, and the record stays,
-// though no longer with the other of the save. False when the start is refused.
-bool setAsideDamagedDue(Survey& found) {
-    if (found.list.state != eng::files::SavedFile::State::Read) return true;
-    for (const auto& [name, check] :
-         {std::pair(GameRecord::kName, &GameRecord::check), std::pair(uiRecord::kName, &uiRecord::check)}) {
+// A temporary file that no list makes due was left by a save that a stop cut short before it was due; the
+// records at their names are the pair. What it holds may be newer, so it is kept aside before a save's
+// own temporary file takes its name. False when the start is refused.
+bool setAsideUnlisted(Survey& found) {
+    // A list names both records: their temporary files are the due save's.
+    if (found.list.state != eng::files::SavedFile::State::Missing) return true;
+    for (const char* name : {GameRecord::kName, uiRecord::kName}) {
         eng::files::SavedFile& due = found.record(name, true);
-        if (!lists(found.list, name)) continue;
-        const std::string flaw = due.state == eng::files::SavedFile::State::Damaged ? due.problem
-                                 : due.state == eng::files::SavedFile::State::Read  ? check(due.bytes).flaw()
-                                                                                    : std::string();
-        if (flaw.empty()) continue;
-        if (!setAsideOrRefuse(RecordStore::fileOf(name) + ".tmp", "damaged", flaw)) return false;
+        if (due.state == eng::files::SavedFile::State::Missing) continue;
+        const std::string flaw = dueFlaw(due, name);
+        if (!setAsideOrRefuse(
+                RecordStore::fileOf(name) + ".tmp", flaw.empty() ? "unfinished" : "damaged",
+                flaw.empty() ? "no list made it due: the save that wrote it was cut short before" : flaw))
+            return false;
         due = {};
-        found.staleOf(name) = "the save that was due to replace it is damaged";
     }
+    return true;
+}
+
+// A save that is due but one of whose temporary files is no whole record is never put in place, in part or
+// in whole: a part would play beside the old record of the other. Nothing is renamed; while a damaged
+// temporary file lies at its name, every start finds the same. Whether the save had put a record in place
+// before it was cut short cannot be told, as anything may lie at a temporary file's name, so the records at
+// their names may no longer belong together: the last good pair takes their place where there is one. A list
+// that is no list may name a save cut short at any point, so it is the same while any temporary file lies
+// there. Changes nothing.
+bool abandonsDueSave(Survey& found) {
+    const bool listDamaged = found.list.state == eng::files::SavedFile::State::Damaged;
+    if (!listDamaged && found.list.state != eng::files::SavedFile::State::Read) return false;
+    bool abandoned = false;
+    for (const char* name : {GameRecord::kName, uiRecord::kName}) {
+        const eng::files::SavedFile& due = found.record(name, true);
+        if (due.state == eng::files::SavedFile::State::Missing) continue;
+        if (listDamaged || !dueFlaw(due, name).empty()) abandoned = true;
+    }
+    if (abandoned) {
+        found.mainStale = found.menusStale =
+            listDamaged ? "the list of the save that was under way is damaged, so the records may not belong "
+                          "together"
+                        : "the save that was due to replace the records is damaged, so they may not belong "
+                          "together";
+    }
+    return abandoned;
+}
+
+// Keeps aside the temporary files of a save that is not put in place, the whole ones first, so that a start
+// cut short meanwhile still finds a damaged one, and then the list. False when the start is refused.
+bool settleAbandoned(Survey& found) {
+    g_start.setAside = true;
+    for (const bool whole : {true, false}) {
+        for (const char* name : {GameRecord::kName, uiRecord::kName}) {
+            eng::files::SavedFile& due = found.record(name, true);
+            if (due.state == eng::files::SavedFile::State::Missing) continue;
+            const std::string flaw = dueFlaw(due, name);
+            if (flaw.empty() != whole) continue;
+            const bool aside =
+                whole ? setAsideOrRefuse(RecordStore::fileOf(name) + ".tmp", "unfinished",
+                                         found.list.state == eng::files::SavedFile::State::Damaged
+                                             ? "the list of its save is damaged, so it is not put in place"
+                                             : "another record of its save is damaged, so it is not put in "
+                                               "place")
+                      : setAsideOrRefuse(RecordStore::fileOf(name) + ".tmp", "damaged", flaw);
+            if (!aside) return false;
+            due = {};
+        }
+    }
+    const std::string listPath = eng::files::writableFolder() + RecordStore::kCommitList;
+    if (found.list.state == eng::files::SavedFile::State::Damaged)
+        return setAsideOrRefuse(RecordStore::kCommitList, "damaged", found.list.problem);
+    eng::files::Done removed = eng::files::removeSaved(RecordStore::kCommitList);
+    if (removed) removed = eng::files::syncFolder();
+    if (!removed) {
+        refuse(listPath, eng::format("it cannot be removed: %s", removed.reason()), kOnceWritable);
+        return false;
+    }
+    found.list = {};
     return true;
 }
 
@@ -287,20 +369,23 @@ RecordPair::Start RecordPair::load() {
     g_start = {};
     g_bChanged = false;
     Survey found = survey();
-    if (!g_start.refused.empty() || !setAsideDamagedDue(found)) return g_start;
-    RecordStore::Finishing finishing;
-    const bool finished = RecordStore::finishInterruptedSave(found.list, &finishing);
-    if (found.list.state != eng::files::SavedFile::State::Missing) g_bChanged = true;
-    // What the start put in place is what it read of the temporary file.
-    for (const char* name : {GameRecord::kName, uiRecord::kName}) {
-        if (std::ranges::find(finishing.placed, name) != finishing.placed.end())
-            found.record(name, false) = std::move(found.record(name, true));
-    }
-    if (!finished) {
-        if (!finishing.unreadable.empty())
-            refuse(eng::files::writableFolder() + RecordStore::kCommitList, finishing.unreadable);
-        if (g_start.refused.empty()) loadUnfinished(found, finishing.stillDue);
-        return g_start;
+    if (!g_start.refused.empty() || !setAsideUnlisted(found)) return g_start;
+    const bool abandoned = abandonsDueSave(found);
+    if (!abandoned) {
+        RecordStore::Finishing finishing;
+        const bool finished = RecordStore::finishInterruptedSave(found.list, &finishing);
+        if (found.list.state != eng::files::SavedFile::State::Missing) g_bChanged = true;
+        // What the start put in place is what it read of the temporary file.
+        for (const char* name : {GameRecord::kName, uiRecord::kName}) {
+            if (std::ranges::find(finishing.placed, name) != finishing.placed.end())
+                found.record(name, false) = std::move(found.record(name, true));
+        }
+        if (!finished) {
+            if (!finishing.unreadable.empty())
+                refuse(eng::files::writableFolder() + RecordStore::kCommitList, finishing.unreadable);
+            if (g_start.refused.empty()) loadUnfinished(found, finishing.stillDue);
+            return g_start;
+        }
     }
     Found main(GameRecord::kName, &GameRecord::check, std::move(found.main));
     Found menus(uiRecord::kName, &uiRecord::check, std::move(found.menus));
@@ -328,6 +413,11 @@ RecordPair::Start RecordPair::load() {
                                   "the last good pair takes its place"))
                 return g_start;
         }
+    }
+    // Only once the records are kept as they must be: until then, the save's damaged temporary file tells
+    // the next start what this one found.
+    if (abandoned && !settleAbandoned(found)) return g_start;
+    if (good) {
         std::vector<RecordStore::Entry> restored{RecordStore::entryOf(GameRecord::kName, good->main)};
         if (good->hasMenus) restored.push_back(RecordStore::entryOf(uiRecord::kName, good->menus));
         loadPair(*good);

@@ -255,7 +255,9 @@ TEST_F(SaveFolderTest, AFileSizeLimitFailsTheSave) {
         status=0
         (ulimit -f 3 && echo 'step 5' | drive --saves saves >/dev/null 2>log) || status=$?
         ((status != 153)) || { echo "ended by SIGXFSZ"; exit 1; }
-        grep -q 'saves/quorvatide_db: cannot write: File too large' log )sh"),
+        grep -q 'saves/quorvatide_db: cannot write: File too large' log
+        # The quit's save failed too, and that is no success.
+        ((status == 1)) && grep -q '^drive: progress not saved: .*File too large' log )sh"),
               0);
 }
 

@@ -479,10 +479,12 @@ TEST_F(RecordPairTest, AFileThatCannotBeReadNowRefusesTheStartAndStaysAsItIs) {
 class FolderOfPairs : public RecordPairTest {
 protected:
     enum class Kind {
-        MenusDamaged,      // the copy takes the place of both records
-        MainMended,        // the same, for a record that loads only mended
-        CutAfterTheMain,   // the list holds the second record due
-        CutBeforeTheMain,  // the list holds the main record due, and its temporary file is damaged
+        MenusDamaged,               // the copy takes the place of both records
+        MainMended,                 // the same, for a record that loads only mended
+        CutAfterTheMain,            // the list holds the second record due
+        CutBeforeTheMain,           // the list holds the main record due, and its temporary file is damaged
+        CutAfterTheMainThenMended,  // the second record due, and the main one in place loads only mended
+        CutBeforeTheList,           // the temporary files of both are written, and no list makes them due
     };
     void make(Kind kind) {
         for (const auto& entry : fs::directory_iterator(savePath(""))) fs::remove_all(entry.path());
@@ -500,27 +502,57 @@ protected:
             }
             case Kind::CutAfterTheMain:
             case Kind::CutBeforeTheMain:
+            case Kind::CutAfterTheMainThenMended:
                 playOn(1300, 5);
-                failOnce("rename", kind == Kind::CutAfterTheMain ? "derur_db.tmp" : "quorvatide_db.tmp", EIO);
+                failOnce("rename", kind == Kind::CutBeforeTheMain ? "quorvatide_db.tmp" : "derur_db.tmp",
+                         EIO);
                 ASSERT_FALSE(records::save(records::Second::Always));
                 eng::files::injectFaultsForTests({});
                 if (kind == Kind::CutBeforeTheMain) putFile(record(GameRecord::kName) + ".tmp", "cut");
+                if (kind == Kind::CutAfterTheMainThenMended) {
+                    std::string main = bytesOfFile(record(GameRecord::kName));
+                    main[4] = 99;  // the gun slot in hand
+                    putFile(record(GameRecord::kName), main);
+                }
+                break;
+            case Kind::CutBeforeTheList:
+                playOn(1300, 5);
+                failOnce("rename", "records.commit.tmp", EIO);
+                ASSERT_FALSE(records::save(records::Second::Always));
+                eng::files::injectFaultsForTests({});
+                // What a kill leaves: the failed save removed its own temporary files.
+                putFile(record(GameRecord::kName) + ".tmp", textOfEntry(GameRecord::entry()));
+                putFile(record(uiRecord::kName) + ".tmp", textOfEntry(uiRecord::entry()));
                 break;
         }
         forgetAll();
+    }
+    static std::string textOfEntry(const RecordStore::Entry& entry) {
+        return RecordStore::bytesOf(entry.write).value_or("");
     }
     void playOn(int coins, int levels) {
         world->setCoinsValue(coins);
         menus->m_nLevelUnlock[levels - 1] = 1;
     }
     // The bytes of every file before are in some file after, but for a record that a save listed due
-    // replaces by its temporary file, and the list once that is done.
+    // replaces by its temporary file, and the list once that is done. A save is due only when its list is
+    // one and each of its temporary files is a whole record.
     void expectAllKept(const std::map<std::string, std::string>& before, const std::string& what) {
         const auto after = filesOf(savePath(""));
-        const bool due = before.contains(RecordStore::kCommitList);
+        const auto list = before.find(RecordStore::kCommitList);
+        // A list holds the names of the records, nothing of the player's.
+        const bool aList =
+            list != before.end() && list->second != "(not a file)" && list->second.size() <= 1024;
+        bool due = aList;
+        for (const auto& [name, check] : {std::pair(GameRecord::kName, &GameRecord::check),
+                                          std::pair(uiRecord::kName, &uiRecord::check)}) {
+            const auto temporary = before.find(std::string(name) + "_db.tmp");
+            if (temporary != before.end() && !check(temporary->second).sound()) due = false;
+        }
         for (const auto& [name, content] : before) {
             if (content == "(not a file)") continue;
-            if (due && (name == RecordStore::kCommitList || before.contains(name + ".tmp"))) continue;
+            if ((aList && name == RecordStore::kCommitList) || (due && before.contains(name + ".tmp")))
+                continue;
             EXPECT_TRUE(std::ranges::any_of(after, [&](const auto& file) { return file.second == content; }))
                 << what << ": the bytes of " << name << " are in no file";
         }
@@ -533,30 +565,46 @@ protected:
 };
 
 // A start that sets a record aside, restores the copy or finishes a cut save, with each of its renames in
-// turn failing, set-asides among them: whatever it could do, no record is written over before it is kept.
-// A set-aside that fails refuses the start, which the next start takes up.
+// turn failing, set-asides among them, and each of its removals, syncs and writes: whatever it could do, no
+// record is written over before it is kept, neither by the start nor by the first save of its game. A
+// set-aside that fails refuses the start, which the next start takes up.
 TEST_F(FolderOfPairs, ARenameThatFailsAtAnyCallOfTheStartCostsNoFile) {
     for (const Kind kind :
-         {Kind::MenusDamaged, Kind::MainMended, Kind::CutAfterTheMain, Kind::CutBeforeTheMain}) {
-        for (const int error : {EIO, ENOSPC}) {
+         {Kind::MenusDamaged, Kind::MainMended, Kind::CutAfterTheMain, Kind::CutBeforeTheMain,
+          Kind::CutAfterTheMainThenMended, Kind::CutBeforeTheList}) {
+        for (const auto& [failing, error] :
+             {std::pair("rename", EIO), std::pair("rename", ENOSPC), std::pair("unlink", EIO),
+              std::pair("sync", EIO), std::pair("write", ENOSPC)}) {
             for (int nth = 1;; ++nth) {
-                const std::string what = "case " + std::to_string(static_cast<int>(kind)) + ", rename " +
-                                         std::to_string(nth) + ": " + std::strerror(error);
+                const std::string what = "case " + std::to_string(static_cast<int>(kind)) + ", " + failing +
+                                         " " + std::to_string(nth) + ": " + std::strerror(error);
                 make(kind);
                 const auto before = filesOf(savePath(""));
                 int renames = 0;
-                eng::files::injectFaultsForTests([&](std::string_view call, std::string_view) {
-                    return call == "rename" && ++renames == nth ? error : 0;
-                });
+                eng::files::injectFaultsForTests(
+                    [&, failing, error](std::string_view call, std::string_view) {
+                        return call == failing && ++renames == nth ? error : 0;
+                    });
                 testing::internal::CaptureStderr();
                 const RecordPair::Start start = RecordPair::load();
                 const std::string log = testing::internal::GetCapturedStderr();
                 eng::files::injectFaultsForTests({});
-                if (renames < nth) break;  // every rename of the start went well
-                const bool listStays = fs::exists(savePath(RecordStore::kCommitList));
-                expectAllKept(before, what + "\n" + log);
+                if (renames < nth) break;  // every such call of the start went well
+                auto found = before;
+                if (!start.setAside) found.erase(RecordPair::kLastGoodFile);  // a clean start keeps its pair
+                expectAllKept(found, what + "\n" + log);
+                auto kept = filesOf(savePath(""));
+                kept.erase(RecordPair::kLastGoodFile);  // which a clean start replaces by the pair it found
                 if (start.refused.empty()) {
                     expectAWholePair(what);
+                    // What the game plays is saved over the records, once the save that stays due is
+                    // finished.
+                    testing::internal::CaptureStderr();
+                    records::save(records::Second::Always);
+                    testing::internal::GetCapturedStderr();
+                    expectAllKept(kept, what + ", after a save");
+                    kept = filesOf(savePath(""));
+                    kept.erase(RecordPair::kLastGoodFile);
                 } else {
                     EXPECT_THAT(start.refused, testing::HasSubstr(std::strerror(error))) << what;
                 }
@@ -564,14 +612,8 @@ TEST_F(FolderOfPairs, ARenameThatFailsAtAnyCallOfTheStartCostsNoFile) {
                 testing::internal::CaptureStderr();
                 EXPECT_EQ(RecordPair::load().refused, "") << what;
                 testing::internal::GetCapturedStderr();
-                auto kept = before;
-                kept.erase(RecordPair::kLastGoodFile);  // which a clean start replaces by the pair it found
-                expectAllKept(kept, what);
-                // Not yet: once the damaged temporary file is set aside, a start that is then refused, or
-                // whose renames fail, leaves no sign of it, and the next finds the old main record beside the
-                // new second one. Every byte is kept all the same.
-                if (kind != Kind::CutBeforeTheMain || (!listStays && start.refused.empty()))
-                    expectAWholePair(what);
+                expectAllKept(kept, what + ", at the next start");
+                expectAWholePair(what);
                 if (HasFailure()) return;
             }
         }
@@ -586,6 +628,11 @@ TEST_F(FolderOfPairs, AnOddFileAtAnyNameIsSetAsideAndCostsNoOther) {
         [](const std::string& path) { fs::create_symlink("/dev/zero", path); },
         [](const std::string& path) { fs::create_directories(path + "/inside"); },
         [](const std::string& path) { putFile(path, std::string(70'000, 'x')); },
+        [](const std::string& path) { putFile(path, ""); },
+        // A list of the game's form, with one letter of a name changed.
+        [](const std::string& path) { putFile(path, "quorvatidf_db\nderur_db\n"); },
+        // One that names only one record of the two.
+        [](const std::string& path) { putFile(path, "quorvatide_db\n"); },
         // A device, where the tests may make one.
         [](const std::string& path) {
             if (mknod(path.c_str(), S_IFCHR | 0644, makedev(1, 5)) != 0)
@@ -594,10 +641,8 @@ TEST_F(FolderOfPairs, AnOddFileAtAnyNameIsSetAsideAndCostsNoOther) {
     };
     const char* kNames[] = {"quorvatide_db", "derur_db",      "quorvatide_db.tmp",
                             "derur_db.tmp",  "lastgood.pair", "records.commit"};
-    for (const Kind kind : {Kind::MenusDamaged, Kind::CutAfterTheMain}) {
+    for (const Kind kind : {Kind::MenusDamaged, Kind::CutAfterTheMain, Kind::CutBeforeTheMain}) {
         for (const char* name : kNames) {
-            // Without a list, no temporary file is read.
-            if (kind == Kind::MenusDamaged && std::string_view(name).ends_with(".tmp")) continue;
             for (std::size_t plant = 0; plant < std::size(kPlants); ++plant) {
                 const std::string what = std::string(name) + ", odd file " + std::to_string(plant) +
                                          ", case " + std::to_string(static_cast<int>(kind));
@@ -613,16 +658,25 @@ TEST_F(FolderOfPairs, AnOddFileAtAnyNameIsSetAsideAndCostsNoOther) {
                 auto kept = before;
                 if (!start.setAside) kept.erase(RecordPair::kLastGoodFile);  // a clean start keeps its pair
                 expectAllKept(kept, what);
-                // Without a copy, the menus that could not be read start afresh beside the main record; and a
-                // list that is no list makes nothing due, though the renames that it held were half done.
-                if (name != std::string_view(kind == Kind::MenusDamaged ? RecordPair::kLastGoodFile
-                                                                        : RecordStore::kCommitList))
+                // Without a copy, the menus that could not be read start afresh beside the main record; and
+                // where a save had put its second record in place before its main one was damaged, no whole
+                // pair is left. The player is told so.
+                if (kind == Kind::CutAfterTheMain || name != std::string_view(RecordPair::kLastGoodFile))
                     expectAWholePair(what);
+                else
+                    EXPECT_TRUE(start.setAside && start.partKept) << what;
                 // Unless the save that the list holds due replaces it.
                 if (!before.contains(std::string(name) + ".tmp")) {
                     EXPECT_THAT(log, testing::HasSubstr("kept as " + path + ".damaged1")) << what;
                     EXPECT_TRUE(fs::exists(fs::symlink_status(path + ".damaged1"))) << what << "\n" << log;
                 }
+                // Nor does the first save of the game write over what the start found.
+                kept = filesOf(savePath(""));
+                kept.erase(RecordPair::kLastGoodFile);
+                testing::internal::CaptureStderr();
+                EXPECT_TRUE(records::save(records::Second::Always)) << what;
+                testing::internal::GetCapturedStderr();
+                expectAllKept(kept, what + ", after a save");
                 if (HasFailure()) return;
             }
         }

@@ -304,13 +304,17 @@ TEST_F(TradeTest, AKillWhileSavingLeavesBothRecordsOldOrBothNew) {
         startFrom(false);
         killAt(claim, moment);
         EXPECT_EQ(relaunched(), kept ? noted("after") : untouched) << "killed at " << moment;
-        // Nothing of the save is left half done; the folder's lock file stays, as the host keeps it.
+        // Nothing of the save is left half done: the temporary files of a save that was never due are kept
+        // aside. The folder's lock file stays, as the host keeps it.
         std::vector<std::string> left;
         for (const auto& file : fs::directory_iterator(saves.path()))
             if (file.path().filename() != "lock") left.push_back(file.path().filename());
         std::ranges::sort(left);
-        EXPECT_EQ(left, (std::vector<std::string>{"derur_db", RecordPair::kLastGoodFile, "quorvatide_db"}))
-            << "killed at " << moment;
+        std::vector<std::string> expected{"derur_db", RecordPair::kLastGoodFile, "quorvatide_db"};
+        if (!kept)
+            expected = {"derur_db", "derur_db.tmp.unfinished1", RecordPair::kLastGoodFile, "quorvatide_db",
+                        "quorvatide_db.tmp.unfinished1"};
+        EXPECT_EQ(left, expected) << "killed at " << moment;
     }
 }
 

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -6,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <sstream>
 #include <thread>
 
 #include "core/Log.h"
@@ -28,6 +30,18 @@ namespace fs = std::filesystem;
 std::string bothRecords(const std::string& saves) {
     return bytesOfFile(recordPath(saves, GameRecord::kName)) +
            bytesOfFile(recordPath(saves, uiRecord::kName));
+}
+
+// A start after a kill says only that it keeps aside the temporary files of a save that was not yet due,
+// whole or cut short in their writing.
+bool saysOnlyWhatAKillLeft(const std::string& log) {
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+        if (!testing::Matches(testing::MatchesRegex(
+                "error: .*_db\\.tmp: .*; kept as .*_db\\.tmp\\.(unfinished|damaged)[0-9]+"))(line))
+            return false;
+    }
+    return true;
 }
 
 // No record fits in the save folder from now on.
@@ -81,7 +95,7 @@ TEST_F(SaveSafety, AKillAtAnyMomentLeavesBothRecordsLoadable) {
             for (;;) records::save(records::Second::Always);
         });
         ASSERT_TRUE(WIFSIGNALED(outcome.status) && WTERMSIG(outcome.status) == SIGKILL) << outcome.log;
-        ASSERT_EQ(outcome.log, "");
+        ASSERT_TRUE(saysOnlyWhatAKillLeft(outcome.log)) << outcome.log;
     }
 }
 
@@ -140,7 +154,7 @@ TEST(KilledPlayer, EveryRelaunchFindsTheLastPairSaved) {
             dropDead();
         });
         EXPECT_TRUE(relaunch.finished()) << "seed " << seed;
-        EXPECT_FALSE(relaunch.logged("error: ")) << "seed " << seed << '\n' << relaunch.log;
+        EXPECT_TRUE(saysOnlyWhatAKillLeft(relaunch.log)) << "seed " << seed << '\n' << relaunch.log;
         if (testing::Test::HasFailure()) break;
     }
     EXPECT_GT(kills, 0);
