@@ -14,11 +14,13 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "core/Files.h"
 #include "core/Log.h"
+#include "extension/io/RecordStore.h"
 
 namespace desktop {
 namespace {
@@ -134,15 +136,20 @@ std::string whyNotMade(const std::string& folder, const std::error_code& error) 
     return "the save folder cannot be made: " + error.message();
 }
 
-/// Whether the open `folder` lists any file.
-bool holdsAnything(int folder) {
+/// Whether `name` is one of the game's records ("<name>_db"), or the list of a save's renames.
+bool isSaveFile(const char* name) {
+    const std::string_view file = name;
+    return (file.size() > 3 && file.ends_with("_db")) || file == RecordStore::kCommitList;
+}
+
+/// Whether the open `folder` holds a save of the game's.
+bool holdsSaves(int folder) {
     eng::Descriptor copy(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     DIR* listing = copy ? ::fdopendir(copy.get()) : nullptr;
     if (!listing) return false;
     copy.release();  // the listing closes it
     bool found = false;
-    for (const dirent* entry; !found && (entry = ::readdir(listing));)
-        found = std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0;
+    for (const dirent* entry; !found && (entry = ::readdir(listing));) found = isSaveFile(entry->d_name);
     ::closedir(listing);
     return found;
 }
@@ -186,14 +193,17 @@ std::optional<SaveFolderLock> useSaveFolder(const std::string& folder, std::stri
     // that it cannot keep the progress.
     if (::faccessat(opened.get(), ".", X_OK, 0) != 0)
         return refuse(path, because("the save folder cannot be searched", errno));
+    // Files of anything else are no saves to play.
     if (::faccessat(opened.get(), ".", W_OK, 0) != 0) {
         const int reason = errno;
-        if (!holdsAnything(opened.get()))
+        if (!holdsSaves(opened.get()))
             return refuse(path, because("the save folder cannot be written", reason));
     }
     // A lock of its own on the folder, apart from the engine's descriptor, so that it can be let go of alone.
     eng::Descriptor lock(::openat(opened.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!lock || ::flock(lock.get(), LOCK_EX | LOCK_NB) != 0) {
+    // That open fails for the process (too many open files), not for anything that a lock would say.
+    if (!lock) return refuse(path, because("the save folder cannot be opened", errno));
+    if (::flock(lock.get(), LOCK_EX | LOCK_NB) != 0) {
         const int reason = errno;
         if (reason == EWOULDBLOCK) {
             refusal = eng::format(

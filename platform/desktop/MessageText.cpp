@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "render/Typesetter.h"
 
@@ -36,6 +37,34 @@ std::vector<std::string> letters(std::string_view piece) {
         start = end;
     }
     return result;
+}
+
+/// The code point of a whole UTF-8 sequence, such as `letters` gives.
+char32_t codePoint(std::string_view letter) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(letter[i]); };
+    if (letter.size() == 1 || byte(0) < 0xC0) return byte(0);
+    const std::size_t length = letter.size();
+    char32_t point = byte(0) & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) point = point << 6 | (byte(i) & 0x3F);
+    return point;
+}
+
+/// Whether a fixed face sets `point` in two cells, as it does the letters of Chinese, Japanese and Korean.
+bool isWide(char32_t point) {
+    constexpr std::pair<char32_t, char32_t> kWide[] = {
+        {0x1100, 0x115F}, {0x2E80, 0x303E},   {0x3041, 0x33FF},   {0x3400, 0x4DBF},   {0x4E00, 0x9FFF},
+        {0xA000, 0xA4CF}, {0xAC00, 0xD7A3},   {0xF900, 0xFAFF},   {0xFE30, 0xFE4F},   {0xFF00, 0xFF60},
+        {0xFFE0, 0xFFE6}, {0x1F300, 0x1F64F}, {0x1F900, 0x1F9FF}, {0x20000, 0x2FFFD}, {0x30000, 0x3FFFD},
+    };
+    return std::ranges::any_of(
+        kWide, [point](const auto& range) { return point >= range.first && point <= range.second; });
+}
+
+/// How many cells of a fixed face `line` takes.
+std::size_t columnsOf(const std::string& line) {
+    std::size_t columns = 0;
+    for (const std::string& letter : letters(line)) columns += isWide(codePoint(letter)) ? 2 : 1;
+    return columns;
 }
 
 /// `text` set in lines that each `fits`, as messageLines says.
@@ -93,7 +122,7 @@ std::vector<std::string> messageLines(const std::string& text, const eng::TextSt
 
 std::vector<std::string> messageLines(const std::string& text, std::size_t columns, int mostLines) {
     return linesThatFit(
-        text, [columns](const std::string& line) { return letters(line).size() <= columns; }, mostLines);
+        text, [columns](const std::string& line) { return columnsOf(line) <= columns; }, mostLines);
 }
 
 std::string joinedLines(const std::vector<std::string>& lines) {

@@ -16,7 +16,7 @@ namespace desktop {
 std::vector<std::string> messageLines(const std::string& text, const eng::TextStyle& style, float width,
                                       int mostLines);
 /// The same, for a box that sets the text in a face this program cannot measure (the desktop's own): lines of
-/// at most `columns` letters.
+/// at most `columns` cells of a fixed face, where a letter of Chinese, Japanese or Korean takes two.
 std::vector<std::string> messageLines(const std::string& text, std::size_t columns, int mostLines);
 /// `lines` joined by line feeds.
 std::string joinedLines(const std::vector<std::string>& lines);

@@ -66,12 +66,12 @@ void showMessage(const std::string& text) {
     if (g_saveFolder) g_saveFolder->release();
     desktop::Window::endOnSignals();
     diesWithTheGame();
-    SDL_Window* parent = g_gameSurface && *g_gameSurface ? (*g_gameSurface)->window() : nullptr;
-    const std::string boxText = desktop::desktopBoxText(text);
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitle, boxText.c_str(), parent) == 0) return;
-    eng::log("the desktop's message box failed: %s", SDL_GetError());
-    // The engine draws into one window at a time.
+    // The game's window goes first: while the desktop's box waits, nothing draws it, and without a compositor
+    // a window closed over it would leave its picture there. The engine draws into one window at a time, too.
     if (g_gameSurface) g_gameSurface->reset();
+    const std::string boxText = desktop::desktopBoxText(text);
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitle, boxText.c_str(), nullptr) == 0) return;
+    eng::log("the desktop's message box failed: %s", SDL_GetError());
     desktop::showOwnMessage(kTitle, text);
 }
 

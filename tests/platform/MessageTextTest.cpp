@@ -117,4 +117,26 @@ TEST(DesktopBoxText, HandsTheBoxLinesThatFitTheDisplay) {
     }
 }
 
+// The box's face sets a letter of Chinese, Japanese or Korean in two cells: a line of them is cut at half the
+// letters of a Latin one.
+TEST(DesktopBoxText, CountsWideLettersTwice) {
+    std::string folder = "/home/ada";
+    for (int i = 0; i < 12; ++i) folder += "/游戏存档文件夹" + std::to_string(i);
+    const std::string box = desktop::desktopBoxText(folder + ":\nthe save folder cannot be written.");
+    std::size_t cells = 0;
+    for (std::size_t i = 0; i <= box.size(); ++i) {
+        if (i == box.size() || box[i] == '\n') {
+            EXPECT_LE(cells, 64u) << box;
+            cells = 0;
+        } else if (const auto byte = static_cast<unsigned char>(box[i]); byte >= 0xE4 && byte <= 0xE9) {
+            cells += 2;  // the lead byte of one of these letters
+        } else if ((byte & 0xC0) != 0x80) {
+            ++cells;
+        }
+    }
+    std::string kept = box;
+    std::erase(kept, '\n');
+    EXPECT_EQ(kept, folder + ":the save folder cannot be written.");
+}
+
 }  // namespace

@@ -75,18 +75,22 @@ TEST_F(SaveFolderTest, TheLockCannotBePulledAwayAndGoesWithTheFolder) {
 }
 
 // A folder that no save could be written into is refused at the start, with its reason (a read-only one that
-// still holds the saves from before plays them), and a lock that cannot be had for any other reason than
-// another game refuses the game too: without it nothing keeps a second game off the folder. Either way
+// still holds the saves from before plays them; one that holds other files does not), and a lock that cannot
+// be had for any other reason than another game refuses the game too: without it nothing keeps a second game
+// off the folder. A folder that the process cannot open a second time for its lock is told so. Either way
 // nothing is made in the folder.
 TEST_F(SaveFolderTest, AFolderThatNoSaveCouldUseIsRefused) {
     ASSERT_EQ(std::system("command -v strace >/dev/null"), 0)
         << "strace is not installed: ./check installs it";
     EXPECT_EQ(shell("", R"sh(
         export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=none ASAN_OPTIONS=detect_leaks=0
-        while IFS='|' read -r mode trace reason; do
+        while IFS='|' read -r mode trace reason planted; do
             for program in quorvatide drive; do
-                rm -rf saves && mkdir -m "$mode" saves
-                tracing=(); if [ -n "$trace" ]; then tracing=(strace -f -qq -o /dev/null -e "$trace"); fi
+                rm -rf saves && mkdir saves
+                if [ -n "$planted" ]; then echo notes >saves/$planted; fi
+                chmod "$mode" saves
+                tracing=()
+                if [ -n "$trace" ]; then tracing=(strace -f -qq -o /dev/null -P "$PWD/saves" -e "$trace"); fi
                 status=0
                 echo state | as_player timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY "${tracing[@]}" $program \
                     --saves saves >/dev/null 2>log || status=$?
@@ -95,13 +99,15 @@ TEST_F(SaveFolderTest, AFolderThatNoSaveCouldUseIsRefused) {
                 then
                     echo "$program, on a folder of mode $mode:"; cat log; exit 1
                 fi
-                [ -z "$(ls -A saves)" ]
+                [ "$(ls -A saves)" = "$planted" ]
             done
         done <<'CASES'
-300||the save folder cannot be listed: Permission denied
-555||the save folder cannot be written: Permission denied
-600||the save folder cannot be searched: Permission denied
-700|inject=flock:error=ENOLCK|the save folder cannot be locked: No locks available, so another game could play on it at the same time
+300||the save folder cannot be listed: Permission denied|
+555||the save folder cannot be written: Permission denied|
+555||the save folder cannot be written: Permission denied|notes.txt
+600||the save folder cannot be searched: Permission denied|
+700|inject=flock:error=ENOLCK|the save folder cannot be locked: No locks available, so another game could play on it at the same time|
+700|inject=openat:error=EMFILE:when=2|the save folder cannot be opened: Too many open files|
 CASES
         )sh"),
               0);
@@ -151,7 +157,8 @@ WAYS
 
 // A game whose quit save failed tells it in a box and waits; it has nothing more to save, so the next game
 // may start meanwhile, and when a signal ends the game nothing of it stays on the screen or holds the folder.
-// The desktop's own box opens where the X server has fonts, in a process of the toolkit's own.
+// The desktop's own box opens where the X server has fonts, in a process of the toolkit's own, and bears no
+// class, as the game's windows do; the game's window has gone by then, as nothing would draw it again.
 TEST_F(SaveFolderTest, AGameWaitingOnItsMessageHoldsNoFolderAndLeavesNothingBehind) {
     ASSERT_TRUE(std::filesystem::is_directory(kCoreFonts))
         << kCoreFonts << " is missing: ./check installs it";
@@ -162,16 +169,18 @@ TEST_F(SaveFolderTest, AGameWaitingOnItsMessageHoldsNoFolderAndLeavesNothingBehi
             trap 'kill -KILL ${game:-} ${manager:-} 2>/dev/null || true' EXIT
             window_manager
             shown() { xdotool search --onlyvisible --name '^Quorvatide$' 2>/dev/null || true; }
+            desktop_box() { xwininfo -root -tree | grep '"Quorvatide": ()' || true; }
             (ulimit -f 3 && exec quorvatide --saves saves 2>log) &
             game=$!
             until [ -e saves ] && [ -n "$(shown)" ]; do ((SECONDS < 120)); kill -0 $game; sleep 0.1; done
             kill -TERM $game
             until grep -q '^quorvatide: progress not saved' log; do ((SECONDS < 120)); kill -0 $game; sleep 0.1; done
             # The desktop's box lives in a child of the game, the game's own window in the game.
-            until [ -n "$(shown)" ] && { [ $box = own ] || [ -n "$(ps -o pid= --ppid $game)" ]; }; do
+            until if [ $box = own ]; then [ -n "$(shown)" ]; else [ -n "$(desktop_box)" ]; fi; do
                 ((SECONDS < 120)) || { echo "no box"; cat log; exit 1; }
                 kill -0 $game; sleep 0.1
             done
+            if [ $box = desktop ] && [ -n "$(shown)" ]; then echo "the game's window stays behind the box"; exit 1; fi
             sleep 1
             echo state | SDL_VIDEODRIVER=offscreen drive --saves saves >/dev/null 2>drive.log ||
                 { echo "the waiting game holds the folder:"; cat drive.log; exit 1; }
@@ -181,8 +190,8 @@ TEST_F(SaveFolderTest, AGameWaitingOnItsMessageHoldsNoFolderAndLeavesNothingBehi
             status=0
             wait $game || status=$?
             ((status == 143)) || { echo "the game ended with $status"; exit 1; }
-            for ((i = 0; i < 50; ++i)); do [ -z "$(shown)" ] && break; sleep 0.1; done
-            [ -z "$(shown)" ] || { echo "a box outlives the game"; exit 1; }
+            for ((i = 0; i < 50; ++i)); do [ -z "$(shown)$(desktop_box)" ] && break; sleep 0.1; done
+            [ -z "$(shown)$(desktop_box)" ] || { echo "a box outlives the game"; exit 1; }
             for child in $children; do
                 ps -o pid=,stat=,args= -p $child | grep -v " Z" && { echo "a child of the game outlives it"; exit 1; }
             done
