@@ -19,6 +19,15 @@ using testing::ElementsAre;
 
 using StorageTest = ScratchTest;
 
+// Every name in a folder, in order.
+std::vector<std::string> namesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+}
+
 TEST_F(StorageTest, Base64PadsAndStopsAtTheFirstForeignCharacter) {
     for (const auto& [bytes, text] :
          {std::pair("", ""), {"0", "MA=="}, {"20", "MjA="}, {"\xfb\xff\xfe!", "+//+IQ=="}}) {
@@ -139,10 +148,7 @@ TEST_F(StorageTest, OnlyTheNewestThreeOfASetAsideKindAreKept) {
     ASSERT_TRUE(eng::files::setAside("a_db", "damaged", "it is spoilt"));
     testing::internal::GetCapturedStderr();
 
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(savePath("")))
-        names.push_back(entry.path().filename());
-    std::ranges::sort(names);
+    const std::vector<std::string> names = namesIn(savePath(""));
     EXPECT_THAT(names, ElementsAre("a_db.damaged", "a_db.damaged1x", "a_db.damaged4", "a_db.damaged5",
                                    "a_db.damaged6", "a_db.replaced3", "a_db.replaced4", "a_db.replaced5"));
     EXPECT_EQ(bytesOfFile(savePath("a_db.damaged6")), "round 6");
@@ -276,10 +282,7 @@ TEST_F(StorageTest, ASetAsideNumberedWithManyDigitsIsCountedOn) {
     testing::internal::CaptureStderr();
     ASSERT_TRUE(eng::files::setAside("a_db", "damaged", "it is spoilt"));
     testing::internal::GetCapturedStderr();
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(savePath("")))
-        names.push_back(entry.path().filename());
-    std::ranges::sort(names);
+    const std::vector<std::string> names = namesIn(savePath(""));
     EXPECT_THAT(names, ElementsAre("a_db.damaged100000000000000000000000", "a_db.damaged9999999999",
                                    "a_db.damaged99999999999999999999999"));
     EXPECT_EQ(bytesOfFile(savePath("a_db.damaged100000000000000000000000")), "spoilt");
