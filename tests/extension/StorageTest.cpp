@@ -74,7 +74,7 @@ TEST_F(StorageTest, AnInterruptedSaveIsFinishedWithinTheSaveFolder) {
     putFile(savePath("records.commit"), "a_db\nb_db\nsub/c_db\n");
     std::string log;
     eng::setLogListener([&](std::string_view line) { log += line; });
-    RecordStore::finishInterruptedSave();
+    RecordStore::finishInterruptedSave(RecordStore::readList(), nullptr);
     eng::setLogListener({});
 
     EXPECT_EQ(bytesOfFile(savePath("a_db")), "new a");
@@ -86,7 +86,7 @@ TEST_F(StorageTest, AnInterruptedSaveIsFinishedWithinTheSaveFolder) {
     EXPECT_THAT(log, testing::HasSubstr("records.commit: a line names no record"));
 
     // Without the list the records stand as they are.
-    RecordStore::finishInterruptedSave();
+    RecordStore::finishInterruptedSave(RecordStore::readList(), nullptr);
     EXPECT_FALSE(std::filesystem::exists(savePath("d_db")));
 }
 
@@ -233,7 +233,7 @@ TEST_F(StorageTest, AFailedSaveNamesTheFirstReasonAndWhetherItIsDue) {
         EXPECT_EQ(RecordStore::lastFailureIsDue(), due) << reason;
 
         eng::files::injectFaultsForTests({});
-        EXPECT_TRUE(RecordStore::finishInterruptedSave()) << reason;
+        EXPECT_TRUE(RecordStore::finishInterruptedSave(RecordStore::readList(), nullptr)) << reason;
         EXPECT_EQ(bytesOfFile(savePath("a_db")) + bytesOfFile(savePath("b_db")),
                   due ? "new anew b" : "old aold b")
             << reason;
