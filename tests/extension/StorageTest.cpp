@@ -146,7 +146,12 @@ TEST_F(StorageTest, OnlyTheNewestThreeOfASetAsideKindAreKept) {
     putFile(savePath("a_db.damaged1x"), "not one of them");
     putFile(savePath("a_db"), "round 6");
     ASSERT_TRUE(eng::files::setAside("a_db", "damaged", "it is spoilt"));
-    testing::internal::GetCapturedStderr();
+    const std::string log = testing::internal::GetCapturedStderr();
+    // Each that goes may be the only copy of something, and is named.
+    for (const char* removed :
+         {"a_db.damaged1", "a_db.damaged2", "a_db.damaged3", "a_db.replaced1", "a_db.replaced2"})
+        EXPECT_THAT(log, testing::HasSubstr(savePath(removed) + ": removed, as only the newest 3"))
+            << removed;
 
     const std::vector<std::string> names = namesIn(savePath(""));
     EXPECT_THAT(names, ElementsAre("a_db.damaged", "a_db.damaged1x", "a_db.damaged4", "a_db.damaged5",

@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 
+#include "extension/io/IOHelper.h"
 #include "extension/io/RecordStore.h"
 #include "state/GameRecord.h"
 #include "state/GameWorld.h"
@@ -422,6 +423,66 @@ TEST_F(RecordPairTest, NoFieldOfEitherRecordSpoiltCostsAFileOrTheCopy) {
     testing::internal::GetCapturedStderr();
     EXPECT_GT(damaged, 0);
     EXPECT_GT(sound, 0);
+}
+
+// Whatever lies at a name that the game writes but never reads is kept aside before the game writes there,
+// and the log names where: a file, a link (and what it leads to stays), a pipe, a device, a huge sparse file.
+TEST_F(RecordPairTest, AnythingAtANameThatTheGameWritesIsSetAsideAndTold) {
+    putFile(savePath("elsewhere"), "the player's other");
+    const std::pair<const char*, std::function<void(const std::string&)>> kPlants[] = {
+        {"unfinished", [](const std::string& path) { putFile(path, "the player's own"); }},
+        {"damaged", [&](const std::string& path) { fs::create_symlink(savePath("elsewhere"), path); }},
+        {"damaged", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }},
+        {"damaged",
+         [](const std::string& path) {
+             // A device, where the tests may make one.
+             if (mknod(path.c_str(), S_IFCHR | 0644, makedev(1, 3)) != 0) {
+                 ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+             }
+         }},
+        {"unfinished",
+         [](const std::string& path) {
+             putFile(path, "");
+             fs::resize_file(path, std::uintmax_t{1} << 30);
+         }},
+    };
+    fs::create_directories(resourcePath("anim"));
+    putFile(resourcePath("anim/planted_test.dat"), "packaged bytes");
+    const std::pair<const char*, std::function<void()>> kWrites[] = {
+        {"records.commit.tmp", [] { EXPECT_TRUE(records::save(records::Second::Always)); }},
+        {"derur_db.tmp", [] { EXPECT_TRUE(records::save(records::Second::Always)); }},
+        // A clean start over a pair that is newer than the copy.
+        {"lastgood.pair.tmp",
+         [&] {
+             forgetAll();
+             EXPECT_FALSE(RecordPair::load().setAside);
+             EXPECT_EQ(bytesOfFile(lastGood), textBytes(bytesOfFile(record(GameRecord::kName))) + '\1' +
+                                                  textBytes(bytesOfFile(record(uiRecord::kName))));
+         }},
+        {"anim_planted_test.dat",
+         [] { EXPECT_EQ(IOHelper::readThroughCopy("anim/planted_test.dat"), "packaged bytes"); }},
+    };
+    for (const auto& [name, write] : kWrites) {
+        for (const auto& [kind, plant] : kPlants) {
+            const std::string path = savePath(name);
+            const std::string what = std::string(name) + " as " + kind;
+            saveAndLaunch(500, 3);
+            world->setCoinsValue(900);
+            ASSERT_TRUE(records::save(records::Second::Always));
+            plant(path);
+            const auto before = fs::symlink_status(path).type();
+            testing::internal::CaptureStderr();
+            write();
+            const std::string log = testing::internal::GetCapturedStderr();
+            EXPECT_THAT(log, testing::HasSubstr(path + ": ")) << what;
+            EXPECT_THAT(log, testing::HasSubstr("kept as " + path + "." + kind + "1")) << what;
+            EXPECT_EQ(fs::symlink_status(path + "." + kind + "1").type(), before) << what;
+            EXPECT_EQ(bytesOfFile(savePath("elsewhere")), "the player's other") << what;
+            for (const auto& entry : fs::directory_iterator(savePath("")))
+                if (entry.path().filename() != "elsewhere") fs::remove_all(entry.path());
+            if (HasFailure()) return;
+        }
+    }
 }
 
 // Every file of a folder by its name: a digest of its bytes, or what else lies there.
