@@ -235,7 +235,7 @@ struct Found {
         return missing()   ? RecordState::Missing
                : damaged() ? RecordState::Damaged
                : mended()  ? RecordState::Mended
-                           : RecordState::Loaded;
+                           : RecordState::Sound;
     }
 };
 

@@ -616,10 +616,10 @@ class FolderOfPairs : public RecordPairTest {
 protected:
     enum class Kind {
         MenusDamaged,               // the copy takes the place of both records
-        MainMended,                 // the same, for a record that loads only mended
+        MainMended,                 // the main record is played mended
         CutAfterTheMain,            // the list holds the second record due
         CutBeforeTheMain,           // the list holds the main record due, and its temporary file is damaged
-        CutAfterTheMainThenMended,  // the second record due, and the main one in place loads only mended
+        CutAfterTheMainThenMended,  // the second record due, and the main one in place is mended
         CutBeforeTheList,           // the temporary files of both are written, and no list makes them due
     };
     void make(Kind kind) {
@@ -704,7 +704,7 @@ protected:
 // turn failing, set-asides among them, and each of its removals, syncs and writes: whatever it could do, no
 // record is written over before it is kept, neither by the start nor by the first save of its game. A
 // set-aside that fails refuses the start, which the next start takes up.
-TEST_F(FolderOfPairs, ARenameThatFailsAtAnyCallOfTheStartCostsNoFile) {
+TEST_F(FolderOfPairs, ARenameRemovalSyncOrWriteThatFailsAnywhereInTheStartCostsNoFile) {
     for (const Kind kind :
          {Kind::MenusDamaged, Kind::MainMended, Kind::CutAfterTheMain, Kind::CutBeforeTheMain,
           Kind::CutAfterTheMainThenMended, Kind::CutBeforeTheList}) {

@@ -16,14 +16,18 @@ enum class RMS_Operator : int { Read = 0, Write = 1 };
 using RecordFile = UniqueFile;
 
 // What a start found of a record, in the words that the code, the log and the notes use for it:
-// - sound: the bytes are what the game writes of the values they hold, and it loads them as they are;
-// - mended: it loads them only with a value that the game never writes put in its range, and plays them so;
-//   the file as it was found is set aside first, and the next save writes the game's own form;
-// - damaged: they cannot be read as a record at all (cut short, longer than its fields, not a record), or
-//   what lies there is no file; it is set aside and never loaded;
+// - sound: the bytes are what the game writes of the values that they hold; they load as they are;
+// - mended: they hold a value that the game never writes, which loads only once it is put in its range; the
+//   record plays so, and the next save writes it in the game's own form;
+// - damaged: they cannot be read as a record at all (cut short, longer than its fields, no record that the
+//   game wrote), or what lies at the name is no file; nothing of it loads;
 // - unreadable: the system cannot read it now, which says nothing of it; the start is refused;
 // - missing.
-enum class RecordState { Missing, Loaded, Mended, Damaged, Unreadable };
+// What a start or a write keeps aside lies beside the file, "<file>.<kind><n>": "damaged", the bytes of a
+// file that was not sound, as found; "replaced", a sound one that the last good pair or a due save took the
+// place of; "unfinished", a temporary file that no finished save made due, or a file at a name that the game
+// writes anew.
+enum class RecordState { Missing, Sound, Mended, Damaged, Unreadable };
 
 // What a record's bytes are found to be.
 struct RecordCheck {
