@@ -6,8 +6,8 @@
 #include "extension/io/RecordStore.h"
 
 // Reads and writes the main save record, which holds GameWorld's progress.
-// Nothing in the game calls readRMS and writeRMS: the launch loads through RecordPair::load, and every save
-// point writes through records::save (SaveRecords.h).
+// Nothing in the game calls readRMS and writeRMS. The launch loads the records through RecordPair::load, and
+// every save point writes them through records::save (SaveRecords.h).
 class GameRecord {
 public:
     static constexpr const char* kName = "quorvatide";

@@ -433,7 +433,7 @@ RecordPair::Start RecordPair::load() {
     const bool mayNeedCopy =
         needsCopy || std::ranges::any_of(found, [](const Found& record) { return record.missing(); });
     if (mayNeedCopy && refuseWithoutCopy(survey)) return g_start;
-    // What is damaged, or loads only mended, is kept as it was found before anything is written in its place.
+    // What is not sound, damaged or mended, is kept as it was found before anything is written in its place.
     for (const Found& record : found) {
         const std::string& flaw = record.check.flaw();
         if (!record.missing() && !record.sound() &&

@@ -6,8 +6,8 @@
 #include "extension/io/RecordStore.h"
 
 // Reads and writes the second save record, which holds the menus' state and the weapon lock table.
-// Nothing in the game calls readRMS and writeRMS: the launch loads through RecordPair::load, and every save
-// point writes through records::save (SaveRecords.h).
+// Nothing in the game calls readRMS and writeRMS. The launch loads the records through RecordPair::load, and
+// every save point writes them through records::save (SaveRecords.h).
 class uiRecord {
 public:
     static constexpr const char* kName = "derur";

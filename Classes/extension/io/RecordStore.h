@@ -32,7 +32,7 @@ enum class RecordState { Missing, Sound, Mended, Damaged, Unreadable };
 // What a record's bytes are found to be.
 struct RecordCheck {
     std::string problem;               // why they are damaged; empty when they can be loaded
-    std::vector<std::string> repairs;  // the values that load only mended, each with its offset
+    std::vector<std::string> repairs;  // the values that are mended, each with its offset
 
     // The record is the game's own form: loading it and writing it again gives its bytes back.
     bool sound() const { return problem.empty() && repairs.empty(); }
