@@ -398,8 +398,9 @@ TEST_F(RecordTest, RecordsSpoiledWholeAreRefused) {
 }
 
 // Without a checksum a flipped bit can make another value that the game might have written. Such a record
-// loads as it stands, and nothing in it is quietly changed: it saves again byte for byte, unless the log
-// names the field that was read leniently.
+// loads as it stands, and nothing in it is quietly changed: it saves again byte for byte, unless the check
+// names the field that it mends. The check is the one that a start makes; the bytes are loaded and saved
+// in memory, as a start would load and then save them.
 TEST_F(RecordTest, AFlippedBitIsRefusedReadLenientlyOrReadAsItStands) {
     world->m_nTeachingStep = TeachStep::kDone;
     world->setCoinsValue(777);
@@ -408,40 +409,34 @@ TEST_F(RecordTest, AFlippedBitIsRefusedReadLenientlyOrReadAsItStands) {
 
     int refused = 0;
     int lenient = 0;
-    for (const auto& [path, read, write] :
-         {std::tuple(
-              mainPath, &GameRecord::readRMS, +[] { GameRecord::writeRMS(); }),
-          std::tuple(
-              menuPath, &uiRecord::readRMS, +[] { uiRecord::writeRMS(true); })}) {
-        const std::string whole = bytesOfFile(path);
+    testing::internal::CaptureStderr();  // every mend loaded is logged
+    for (std::size_t record = 0; record < records::kAll.size(); ++record) {
+        const records::Kind& kind = records::kAll[record];
+        const std::string whole = bytesOfFile(record == 0 ? mainPath : menuPath);
         // Every third byte, and a different bit each time round, so that every field meets a few flips.
         for (size_t offset = 0; offset < whole.size() && !HasFailure(); offset += 3) {
             std::string flipped = whole;
             flipped[offset] ^= 1 << offset % 8;
-            putFile(path, flipped);
-            testing::internal::CaptureStderr();
-            const RecordState state = read();
-            const std::string log = testing::internal::GetCapturedStderr();
-            if (state == RecordState::Damaged) {
+            const RecordCheck check = kind.check(flipped);
+            if (!check.problem.empty()) {
                 ++refused;
-                std::filesystem::remove(path + ".damaged1");
                 continue;
             }
-            write();
-            if (bytesOfFile(path) == flipped) continue;
+            kind.load(flipped);
+            if (RecordStore::bytesOf(kind.entry().write) == flipped) {
+                EXPECT_TRUE(check.sound()) << kind.name << " flipped at " << offset;
+                continue;
+            }
             ++lenient;
             // The field begins at most three bytes before the flipped one.
             bool named = false;
             for (size_t field = offset - std::min<size_t>(offset, 3); field <= offset; ++field)
-                named =
-                    named || log.find(path + ": byte " + std::to_string(field) + ":") != std::string::npos;
-            EXPECT_TRUE(named) << path << " flipped at " << offset << ":\n" << log;
+                named = named || check.flaw().starts_with("byte " + std::to_string(field) + ":");
+            EXPECT_TRUE(named) << kind.name << " flipped at " << offset << ": " << check.flaw();
         }
-        putFile(path, whole);
-        testing::internal::CaptureStderr();
-        read();
-        testing::internal::GetCapturedStderr();
+        kind.load(whole);
     }
+    testing::internal::GetCapturedStderr();
     EXPECT_GT(refused, 0);
     EXPECT_GT(lenient, 0);
     EXPECT_EQ(world->getCoinsValue(), 777);
