@@ -10,6 +10,7 @@
 #include "extension/utils/base64.h"
 #include "state/GameTask.h"
 #include "state/GameWorld.h"
+#include "state/RecordPair.h"
 
 namespace {
 
@@ -39,34 +40,28 @@ void GameRecordLayout(Stream&& io, Progress& p) {
     }
 }
 
-// Money is stored as Base64 of "%d"; anything that does not go back to the same text was not written so.
+// Money is stored as Base64 of "%d" of a number of 0 or more; anything that does not go back to the same
+// text was not written so.
 bool isStoredAmount(const std::string& text) {
-    return base64_encode(std::to_string(Tools::str2num(base64_decode(text)))) == text;
+    const int amount = Tools::str2num(base64_decode(text));
+    return amount >= 0 && base64_encode(std::to_string(amount)) == text;
 }
 
-bool isWholeNumber(std::string_view text) {
-    if (text.starts_with('-')) text.remove_prefix(1);
-    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// The money is decoded only when it is asked for, so a text that the game did not write costs nothing else
-// of the record: it is read as the number that its decoded text begins with, as the game reads the money
-// anyway, and 0 when it begins with none. A text that does not decode to that number alone is written
-// back as that number.
+// A money text that the game did not write costs nothing else of the record: it is read as the number that
+// its decoded text begins with, as the game reads the money anyway, and 0 when it begins with none or with a
+// debt, as no change of the money goes below 0. It is written back as that number.
 void keepAmount(const char* field, std::string& text, RecordRead& found) {
     if (isStoredAmount(text)) return;
-    const std::string decoded = base64_decode(text);
-    const int amount = Tools::str2num(decoded);
+    const int amount = std::max(Tools::str2num(base64_decode(text)), 0);
     const auto at = found.offsets.find(&text);
-    found.repairs.push_back(eng::format("byte %ld: %s text %s is not Base64 of a whole number; read as %d",
-                                        at == found.offsets.end() ? -1L : at->second, field,
-                                        eng::quoted(text).c_str(), amount));
-    if (!isWholeNumber(decoded)) text = base64_encode(std::to_string(amount));
+    found.repairs.push_back(
+        eng::format("byte %ld: %s text %s is not Base64 of a number of 0 or more; read as %d",
+                    at == found.offsets.end() ? -1L : at->second, field, eng::quoted(text).c_str(), amount));
+    text = base64_encode(std::to_string(amount));
 }
 
-// The values that the game itself can write. Any other value means the file was damaged, but for an index,
-// which is kept in its range.
-std::string problemOf(GameProgress& p, RecordRead& found) {
+// Puts each value in the range that the game itself can write.
+void mendOf(GameProgress& p, RecordRead& found) {
     FieldCheck check(found);
     const auto keepGun = [&](const std::string& field, GunType& gun) {
         check.keepInRange(field, gun, GunType::Gatling, GunType::Sniper4, GunType::None);
@@ -75,33 +70,31 @@ std::string problemOf(GameProgress& p, RecordRead& found) {
     check.keepInRange("the gun slot in hand", p.m_nCurGunSlot, 0, GunSlot::kCount - 1);
     keepAmount("the coins", p.m_sCoins, found);
     keepAmount("the diamonds", p.m_sZuanShi, found);
-    check.inRange("the tutorial step", p.m_nTeachingStep, 0, INT_MAX);
-    check.inRange("the gold cups", p.m_nJinBeiNum, 0, INT_MAX);
-    check.inRange("the win grade", p.m_nLevelWinGrade, 0, kWorstGrade);
+    check.keepInRange("the tutorial step", p.m_nTeachingStep, 0, INT_MAX);
+    check.keepInRange("the gold cups", p.m_nJinBeiNum, 0, INT_MAX);
+    check.keepInRange("the win grade", p.m_nLevelWinGrade, 0, kWorstGrade);
     for (size_t key = 0; key < kSavedGunSlots; ++key)
         keepGun(eng::format("gun slot %zu", key), p.m_gunSlots[key]);
-    check.inRange("the materials", p.m_nStufNum, 0, INT_MAX);
+    check.keepInRange("the materials", p.m_nStufNum, 0, INT_MAX);
     for (int task = 0; task < kDailyTaskCount; ++task) {
-        check.inRange(eng::format("daily task %d", task), p.m_dailyTasks[task].m_nNum, 0,
-                      kDailyTaskTargets[task]);
-        check.inRange(eng::format("daily task %d's flag", task), p.m_dailyTasks[task].m_nGot, 0, 1);
+        check.keepInRange(eng::format("daily task %d", task), p.m_dailyTasks[task].m_nNum, 0,
+                          kDailyTaskTargets[task]);
+        check.keepInRange(eng::format("daily task %d's flag", task), p.m_dailyTasks[task].m_nGot, 0, 1);
     }
     check.keepInRange("the skill slots", p.m_skillSlots, SillButtonID::Bomb, SillButtonID::None);
-    check.inRange("the gun grades", p.m_nGunAttrGrade, 0, INT_MAX);
-    for (const auto* guns : {&p.m_vBoughtGuns, &p.m_vUnlockedGuns})
-        check.require(std::ranges::all_of(*guns, isGun), "a gun list", "holds a value that is no gun");
-    check.inRange("the skill grades", p.m_nSkillGrade, 1, INT_MAX);
-    check.inRange("the heroes", p.m_nPlayInfo, HeroState::kLocked, HeroState::kChosen);
+    check.keepInRange("the gun grades", p.m_nGunAttrGrade, 0, INT_MAX);
+    check.keepOnly("the bought guns", p.m_vBoughtGuns, isGun, "gun");
+    check.keepOnly("the unlocked guns", p.m_vUnlockedGuns, isGun, "gun");
+    check.keepInRange("the skill grades", p.m_nSkillGrade, 1, INT_MAX);
+    check.keepInRange("the heroes", p.m_nPlayInfo, HeroState::kLocked, HeroState::kChosen);
     for (TodayTask& task : p.m_todayTasks)
         check.keepInRange("a today task", task.m_nType, -1, kTodayTaskTypeCount - 1);
-    return check.problem();
 }
 
-// Reads bytes into `into`. The problem of what it finds is why they cannot be loaded.
+// Reads bytes into `into`, mended where the game would not have written them.
 RecordRead parse(std::string_view bytes, GameProgress& into) {
-    RecordRead found = readRecord(bytes, [&](RecordReader& reader) { GameRecordLayout(reader, into); });
-    if (found.problem.empty()) found.problem = problemOf(into, found);
-    return found;
+    return checkRecord(
+        bytes, into, [](auto& io, auto& progress) { GameRecordLayout(io, progress); }, mendOf);
 }
 
 }  // namespace
@@ -118,7 +111,7 @@ RecordStore::Entry GameRecord::entry() {
 }
 
 RecordState GameRecord::readRMS() {
-    return RecordStore::load(kName, &check, &load);
+    return RecordPair::load().stateOf(kName);
 }
 
 RecordCheck GameRecord::check(std::string_view bytes) {
@@ -135,8 +128,6 @@ void GameRecord::load(std::string_view bytes) {
     if (!ENG_EXPECT(found.problem.empty(), "a main record is loaded unchecked")) return;
     found.logRepairs(RecordStore::pathOf(kName));
     progress = std::move(loaded);
-    if (world.getCoinsValue() < 0) world.setCoinsValue(0);
-    if (world.getZuanValue() < 0) world.setZuanValue(0);
     for (int hero = 0; hero < std::ssize(progress.m_nPlayInfo); ++hero) {
         eng::log("GameWorld::shared()->playInfo %d = %d", hero, progress.m_nPlayInfo[hero]);
     }

@@ -6,19 +6,20 @@
 #include "extension/io/RecordStore.h"
 
 // Reads and writes the main save record, which holds GameWorld's progress.
-// Nothing in the game calls readRMS and writeRMS.
+// Nothing in the game calls readRMS and writeRMS. The launch loads the records through RecordPair::load, and
+// every save point writes them through records::save (SaveRecords.h).
 class GameRecord {
 public:
     static constexpr const char* kName = "quorvatide";
 
     static void writeRMS();
-    // Loads the record's file, unless it is missing or damaged. A damaged file is set aside, and so is one
-    // that loads only mended, as it was found.
+    // Loads the records as a start does (RecordPair::load), and says what it found of this one.
     static RecordState readRMS();
 
-    // What is wrong with a record's bytes, for the log, and what loading them would mend.
+    // What the one check of the record layer finds of a record's bytes: sound, mended (and what loading
+    // them mends) or damaged (and why), for the log.
     static RecordCheck check(std::string_view bytes);
-    // Loads bytes that check() found loadable, mended where it said.
+    // Loads bytes that check() found sound or mended, mended where it said.
     static void load(std::string_view bytes);
     // The record as it stands now, for a save of both records.
     static RecordStore::Entry entry();

@@ -1,6 +1,7 @@
 #include "state/RecordPair.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <utility>
@@ -11,9 +12,7 @@
 #include "extension/io/RecordFields.h"
 #include "extension/io/RecordStore.h"
 #include "extension/utils/GameResetStep.h"
-#include "state/GameRecord.h"
 #include "state/SaveRecords.h"
-#include "state/uiRecord.h"
 
 namespace {
 
@@ -25,16 +24,24 @@ const GameResetStep restart([] {
     g_bChanged = false;
 });
 
+using records::kAll;
+using records::kMenus;
+constexpr std::size_t kRecords = kAll.size();
+template <class T>
+using PerRecord = std::array<T, kRecords>;
+
 // The last good pair: the main record's bytes, then whether there was a second record, and its bytes.
 struct Pair {
-    std::string main;
+    PerRecord<std::string> bytes;
     bool hasMenus = false;
-    std::string menus;
+
+    bool holds(std::size_t record) const { return record != kMenus || hasMenus; }
 };
+static_assert(kRecords == 2 && kMenus == 1, "the copy's file holds the main record and maybe the second");
 
 template <class Stream, class Copy>
 void pairLayout(Stream&& io, Copy& pair) {
-    io(pair.main, pair.hasMenus, pair.menus);
+    io(pair.bytes[0], pair.hasMenus, pair.bytes[kMenus]);
 }
 
 // Two records, each with its length, and the flag between them.
@@ -83,31 +90,34 @@ bool setAsideOrRefuse(const std::string& file, std::string_view kind, const std:
 // changed something.
 struct Survey {
     eng::files::SavedFile list;
-    eng::files::SavedFile main, menus;
-    eng::files::SavedFile mainDue, menusDue;  // the temporary files, when a list is there
+    PerRecord<eng::files::SavedFile> records;
+    PerRecord<eng::files::SavedFile> due;  // their temporary files, when a list is there
     // Read, but not yet asked for: a start that needs no copy goes on without one that cannot be read.
     eng::files::SavedFile lastGood;
     bool lastGoodStays = false;  // damaged, and it could not be set aside: nothing is written over it
-    // Why a record no longer belongs with the other: the save that was due to replace it was damaged.
-    std::string mainStale, menusStale;
+    // Why the records no longer belong together: the save that was due to replace them was damaged.
+    std::string stale;
 
-    // One of the two records by its name.
-    eng::files::SavedFile& record(std::string_view name, bool due) {
-        return name == GameRecord::kName ? (due ? mainDue : main) : (due ? menusDue : menus);
+    eng::files::SavedFile& record(std::size_t record, bool isDue) {
+        return isDue ? due[record] : records[record];
     }
 };
 
-// What is wrong with the bytes of a list. A save of the game lists both records, the main one first, a line
-// each; a list that names anything else, or less, may hide which records were due.
-std::string listProblem(std::string_view bytes) {
-    const std::string written =
-        RecordStore::fileOf(GameRecord::kName) + '\n' + RecordStore::fileOf(uiRecord::kName) + '\n';
-    if (bytes == written) return {};
-    return eng::format("it holds %zu bytes, not the names of the two records that a save lists",
-                       bytes.size());
+std::string temporaryFileOf(const records::Kind& kind) {
+    return eng::files::temporaryOf(RecordStore::fileOf(kind.name));
 }
 
-Survey survey() {
+// What is wrong with the bytes of a list. A save of the game lists every record, in the table's order, a
+// line each; a list that names anything else, or less, may hide which records were due.
+std::string listProblem(std::string_view bytes) {
+    std::string written;
+    for (const records::Kind& kind : kAll) written += RecordStore::fileOf(kind.name) + '\n';
+    if (bytes == written) return {};
+    return eng::format("it holds %zu bytes, not the names of the %zu records that a save lists", bytes.size(),
+                       kRecords);
+}
+
+Survey surveyFolder() {
     Survey found;
     const auto look = [](const std::string& path, eng::files::SavedFile file) {
         if (file.state == eng::files::SavedFile::State::Unreadable) refuse(path, file.problem);
@@ -120,9 +130,11 @@ Survey survey() {
                 .state = eng::files::SavedFile::State::Damaged, .bytes = {}, .problem = std::move(problem)};
     }
     // A temporary file is read with or without a list: it may hold the newest record there is.
-    for (const char* name : {GameRecord::kName, uiRecord::kName}) {
-        found.record(name, false) = look(RecordStore::pathOf(name), RecordStore::read(name));
-        found.record(name, true) = look(RecordStore::pathOf(name) + ".tmp", RecordStore::readDue(name));
+    for (std::size_t record = 0; record < kRecords; ++record) {
+        const char* name = kAll[record].name;
+        found.records[record] = look(RecordStore::pathOf(name), RecordStore::read(name));
+        found.due[record] =
+            look(eng::files::temporaryOf(RecordStore::pathOf(name)), RecordStore::readDue(name));
     }
     found.lastGood = eng::files::readSaved(RecordPair::kLastGoodFile, kMostPairBytes);
     return found;
@@ -156,8 +168,9 @@ const eng::files::SavedFile& settleLastGood(Survey& found) {
 std::string copyProblem(std::string_view bytes, Pair& pair) {
     const RecordRead read = readRecord(bytes, [&](RecordReader& reader) { pairLayout(reader, pair); });
     std::string problem = !read.problem.empty() || read.repairs.empty() ? read.problem : read.repairs.front();
-    if (problem.empty()) problem = GameRecord::check(pair.main).flaw();
-    if (problem.empty() && pair.hasMenus) problem = uiRecord::check(pair.menus).flaw();
+    for (std::size_t record = 0; record < kRecords && problem.empty(); ++record) {
+        if (pair.holds(record)) problem = kAll[record].check(pair.bytes[record]).flaw();
+    }
     return problem;
 }
 
@@ -198,90 +211,94 @@ std::optional<Pair> lastGood(Survey& found) {
 
 // One record as a launch finds it, or as the save that is still due leaves it.
 struct Found {
-    const char* name;
+    const records::Kind& kind;
     std::optional<std::string> bytes;
-    std::string problem;  // why it cannot be loaded
-    std::string mended;   // or the first field that it loads only mended: it is not kept as it was found
-    std::string stale;    // or why it no longer belongs with the other record
+    RecordCheck check;  // of the bytes, or why what lies there is no file of a record
+    std::string stale;  // why it no longer belongs with the other record
 
-    Found(const char* recordName, RecordCheck (*check)(std::string_view), eng::files::SavedFile file)
-        : name(recordName) {
+    Found(const records::Kind& recordKind, eng::files::SavedFile file) : kind(recordKind) {
         if (file.state == eng::files::SavedFile::State::Read) {
             bytes = std::move(file.bytes);
-            RecordCheck checked = check(*bytes);
-            problem = std::move(checked.problem);
-            if (problem.empty() && !checked.repairs.empty()) mended = std::move(checked.repairs.front());
+            check = kind.check(*bytes);
         } else {
-            problem = std::move(file.problem);
+            check.problem = std::move(file.problem);
         }
     }
-    bool loadable() const { return bytes && problem.empty(); }
-    // Loads as it was found, and lies at its name.
-    bool whole() const { return loadable() && mended.empty(); }
-    bool sound() const { return whole() && stale.empty(); }
-    bool missing() const { return !bytes && problem.empty(); }
+    // The words of RecordCheck, of what lies at the record's name.
+    bool sound() const { return bytes && check.sound(); }
+    bool mended() const { return bytes && check.mended(); }
+    bool damaged() const { return !check.problem.empty(); }
+    bool missing() const { return !bytes && check.problem.empty(); }
+    bool loadable() const { return bytes && check.problem.empty(); }
+    bool belongs() const { return stale.empty(); }
+    RecordState state() const {
+        return missing()   ? RecordState::Missing
+               : damaged() ? RecordState::Damaged
+               : mended()  ? RecordState::Mended
+                           : RecordState::Sound;
+    }
 };
+
+PerRecord<Found> foundIn(PerRecord<eng::files::SavedFile>& files) {
+    return {Found(kAll[0], std::move(files[0])), Found(kAll[kMenus], std::move(files[kMenus]))};
+}
 
 // A record that the last good pair holds is never missing in play: a start that set a damaged record aside
 // and was stopped, or could not write, before the copy took its place leaves it so.
-bool holdsLost(const Pair& good, const Found& main, const Found& menus) {
+bool holdsLost(const Pair& good, const PerRecord<Found>& found) {
     bool lost = false;
-    for (const Found* record : {&main, &menus}) {
-        if (!record->missing() || (record == &menus && !good.hasMenus)) continue;
-        eng::logError("%s: missing, though %s holds it", RecordStore::pathOf(record->name).c_str(),
+    for (std::size_t record = 0; record < kRecords; ++record) {
+        if (!found[record].missing() || !good.holds(record)) continue;
+        eng::logError("%s: missing, though %s holds it", RecordStore::pathOf(kAll[record].name).c_str(),
                       lastGoodPath().c_str());
         lost = true;
     }
     return lost;
 }
 
-void loadPair(const Pair& pair) {
-    GameRecord::load(pair.main);
-    if (pair.hasMenus) uiRecord::load(pair.menus);
-}
-
 // The list of a save names records that cannot be put in place, as in a folder that has become read-only.
 // Nothing in the folder is changed: the list stays, and the next start that can finish it finds the pair
-// that it makes due. That pair is played now, or the last good one when it cannot be read; never the old
-// record of one beside the new of the other.
-void loadUnfinished(Survey& found, const std::vector<std::string>& stillDue) {
+// that it makes due. That pair is played now where both of its records are sound (or the second is
+// missing); else the start is refused, as nothing can be set aside or restored while the save stays due.
+void loadUnfinished(Survey& survey, const std::vector<std::string>& stillDue) {
     // A listed record without a temporary file was put in place before: its rename failing now says nothing
     // of it.
-    const auto isDue = [&](const char* name) {
-        return std::ranges::find(stillDue, name) != stillDue.end() &&
-               found.record(name, true).state != eng::files::SavedFile::State::Missing;
+    const auto isDue = [&](std::size_t record) {
+        return std::ranges::find(stillDue, kAll[record].name) != stillDue.end() &&
+               survey.due[record].state != eng::files::SavedFile::State::Missing;
     };
-    Found main(GameRecord::kName, &GameRecord::check,
-               found.record(GameRecord::kName, isDue(GameRecord::kName)));
-    Found menus(uiRecord::kName, &uiRecord::check, found.record(uiRecord::kName, isDue(uiRecord::kName)));
-    if (!main.sound() || !(menus.sound() || menus.missing())) {
-        if (refuseWithoutCopy(found)) return;
+    PerRecord<eng::files::SavedFile> files;
+    for (std::size_t record = 0; record < kRecords; ++record)
+        files[record] = survey.record(record, isDue(record));
+    const PerRecord<Found> found = foundIn(files);
+    const auto odd = std::ranges::find_if(found, [](const Found& record) {
+        return !record.sound() && !(record.missing() && &record.kind != &kAll[0]);
+    });
+    if (odd != found.end()) {
+        if (refuseWithoutCopy(survey)) return;
         // Neither set aside nor played from the copy while the save stays due: a later save of this run
         // would finish it first, and then write the pair in play over what the start found.
-        const Found& odd = main.sound() ? menus : main;
-        if (!odd.missing() || lastGood(found)) {
-            const std::string flaw = !odd.problem.empty() ? odd.problem
-                                     : !odd.mended.empty()
-                                         ? odd.mended
-                                         : "missing, though " + lastGoodPath() + " holds it";
-            return refuse(RecordStore::pathOf(odd.name),
+        if (!odd->missing() || lastGood(survey)) {
+            const std::string flaw =
+                !odd->missing() ? odd->check.flaw() : "missing, though " + lastGoodPath() + " holds it";
+            return refuse(RecordStore::pathOf(odd->kind.name),
                           eng::format("%s; the save that a stop cut short, which is to be finished before "
                                       "anything takes its place, cannot be: %s",
                                       flaw.c_str(), RecordStore::lastFailure().c_str()),
                           kOnceWritable);
         }
     }
-    if (main.loadable()) GameRecord::load(*main.bytes);
-    if (menus.loadable()) uiRecord::load(*menus.bytes);
+    for (std::size_t record = 0; record < kRecords; ++record) {
+        g_start.found[record] = found[record].state();
+        if (found[record].loadable()) kAll[record].load(*found[record].bytes);
+    }
 }
 
-// Why a temporary file is no whole record, or nothing.
-std::string dueFlaw(const eng::files::SavedFile& due, const char* name) {
+// Why a temporary file is no sound record, or nothing.
+std::string dueFlaw(const eng::files::SavedFile& due, const records::Kind& kind) {
     if (due.state == eng::files::SavedFile::State::Damaged) return due.problem;
     if (due.state != eng::files::SavedFile::State::Read) return {};
-    return (name == std::string_view(GameRecord::kName) ? GameRecord::check(due.bytes)
-                                                        : uiRecord::check(due.bytes))
-        .flaw();
+    return kind.check(due.bytes).flaw();
 }
 
 // A temporary file that no list makes due was left by a save that a stop cut short before it was due; the
@@ -290,12 +307,12 @@ std::string dueFlaw(const eng::files::SavedFile& due, const char* name) {
 bool setAsideUnlisted(Survey& found) {
     // A list names both records: their temporary files are the due save's.
     if (found.list.state != eng::files::SavedFile::State::Missing) return true;
-    for (const char* name : {GameRecord::kName, uiRecord::kName}) {
-        eng::files::SavedFile& due = found.record(name, true);
+    for (std::size_t record = 0; record < kRecords; ++record) {
+        eng::files::SavedFile& due = found.due[record];
         if (due.state == eng::files::SavedFile::State::Missing) continue;
-        const std::string flaw = dueFlaw(due, name);
+        const std::string flaw = dueFlaw(due, kAll[record]);
         if (!setAsideOrRefuse(
-                RecordStore::fileOf(name) + ".tmp", flaw.empty() ? "unfinished" : "damaged",
+                temporaryFileOf(kAll[record]), flaw.empty() ? "unfinished" : "damaged",
                 flaw.empty() ? "no list made it due: the save that wrote it was cut short before" : flaw))
             return false;
         due = {};
@@ -303,7 +320,7 @@ bool setAsideUnlisted(Survey& found) {
     return true;
 }
 
-// A save that is due but one of whose temporary files is no whole record is never put in place, in part or
+// A save that is due but one of whose temporary files is no sound record is never put in place, in part or
 // in whole: a part would play beside the old record of the other. Nothing is renamed; while a damaged
 // temporary file lies at its name, every start finds the same. Whether the save had put a record in place
 // before it was cut short cannot be told, as anything may lie at a temporary file's name, so the records at
@@ -314,38 +331,38 @@ bool abandonsDueSave(Survey& found) {
     const bool listDamaged = found.list.state == eng::files::SavedFile::State::Damaged;
     if (!listDamaged && found.list.state != eng::files::SavedFile::State::Read) return false;
     bool abandoned = false;
-    for (const char* name : {GameRecord::kName, uiRecord::kName}) {
-        const eng::files::SavedFile& due = found.record(name, true);
+    for (std::size_t record = 0; record < kRecords; ++record) {
+        const eng::files::SavedFile& due = found.due[record];
         if (due.state == eng::files::SavedFile::State::Missing) continue;
-        if (listDamaged || !dueFlaw(due, name).empty()) abandoned = true;
+        if (listDamaged || !dueFlaw(due, kAll[record]).empty()) abandoned = true;
     }
     if (abandoned) {
-        found.mainStale = found.menusStale =
-            listDamaged ? "the list of the save that was under way is damaged, so the records may not belong "
-                          "together"
-                        : "the save that was due to replace the records is damaged, so they may not belong "
-                          "together";
+        found.stale = listDamaged
+                          ? "the list of the save that was under way is damaged, so the records may "
+                            "not belong together"
+                          : "the save that was due to replace the records is damaged, so they may not "
+                            "belong together";
     }
     return abandoned;
 }
 
-// Keeps aside the temporary files of a save that is not put in place, the whole ones first, so that a start
+// Keeps aside the temporary files of a save that is not put in place, the sound ones first, so that a start
 // cut short meanwhile still finds a damaged one, and then the list. False when the start is refused.
 bool settleAbandoned(Survey& found) {
     g_start.setAside = true;
-    for (const bool whole : {true, false}) {
-        for (const char* name : {GameRecord::kName, uiRecord::kName}) {
-            eng::files::SavedFile& due = found.record(name, true);
+    for (const bool sound : {true, false}) {
+        for (std::size_t record = 0; record < kRecords; ++record) {
+            eng::files::SavedFile& due = found.due[record];
             if (due.state == eng::files::SavedFile::State::Missing) continue;
-            const std::string flaw = dueFlaw(due, name);
-            if (flaw.empty() != whole) continue;
+            const std::string flaw = dueFlaw(due, kAll[record]);
+            if (flaw.empty() != sound) continue;
             const bool aside =
-                whole ? setAsideOrRefuse(RecordStore::fileOf(name) + ".tmp", "unfinished",
+                sound ? setAsideOrRefuse(temporaryFileOf(kAll[record]), "unfinished",
                                          found.list.state == eng::files::SavedFile::State::Damaged
                                              ? "the list of its save is damaged, so it is not put in place"
                                              : "another record of its save is damaged, so it is not put in "
                                                "place")
-                      : setAsideOrRefuse(RecordStore::fileOf(name) + ".tmp", "damaged", flaw);
+                      : setAsideOrRefuse(temporaryFileOf(kAll[record]), "damaged", flaw);
             if (!aside) return false;
             due = {};
         }
@@ -363,78 +380,115 @@ bool settleAbandoned(Survey& found) {
     return true;
 }
 
+// A mended record holds a guess where a value was found that the game never writes; the last good pair
+// may hold the only value of it that the game wrote. The next clean start replaces that copy, so its bytes
+// are kept in a file of their own now.
+void keepCopyOfLastGood(Survey& survey, const std::string& mended) {
+    if (!lastGood(survey)) return;
+    static_cast<void>(eng::files::keepCopy(
+        RecordPair::kLastGoodFile, survey.lastGood.bytes, "replaced",
+        eng::format("it holds the pair from before %s, which the next start that finds the records sound "
+                    "replaces",
+                    mended.c_str())));
+}
+
 }  // namespace
+
+RecordState RecordPair::Start::stateOf(std::string_view name) const {
+    for (std::size_t record = 0; record < kRecords; ++record) {
+        if (name == kAll[record].name) return refused.empty() ? found[record] : RecordState::Unreadable;
+    }
+    return RecordState::Missing;
+}
 
 RecordPair::Start RecordPair::load() {
     g_start = {};
     g_bChanged = false;
-    Survey found = survey();
-    if (!g_start.refused.empty() || !setAsideUnlisted(found)) return g_start;
-    const bool abandoned = abandonsDueSave(found);
+    Survey survey = surveyFolder();
+    if (!g_start.refused.empty() || !setAsideUnlisted(survey)) return g_start;
+    const bool abandoned = abandonsDueSave(survey);
     if (!abandoned) {
         RecordStore::Finishing finishing;
-        const bool finished = RecordStore::finishInterruptedSave(found.list, &finishing);
-        if (found.list.state != eng::files::SavedFile::State::Missing) g_bChanged = true;
+        const bool finished = RecordStore::finishInterruptedSave(survey.list, &finishing);
+        if (survey.list.state != eng::files::SavedFile::State::Missing) g_bChanged = true;
         // What the start put in place is what it read of the temporary file.
-        for (const char* name : {GameRecord::kName, uiRecord::kName}) {
-            if (std::ranges::find(finishing.placed, name) != finishing.placed.end())
-                found.record(name, false) = std::move(found.record(name, true));
+        for (std::size_t record = 0; record < kRecords; ++record) {
+            if (std::ranges::find(finishing.placed, kAll[record].name) != finishing.placed.end())
+                survey.records[record] = std::move(survey.due[record]);
         }
         if (!finished) {
             if (!finishing.unreadable.empty())
                 refuse(eng::files::writableFolder() + RecordStore::kCommitList, finishing.unreadable);
-            if (g_start.refused.empty()) loadUnfinished(found, finishing.stillDue);
+            if (g_start.refused.empty()) loadUnfinished(survey, finishing.stillDue);
             return g_start;
         }
     }
-    Found main(GameRecord::kName, &GameRecord::check, std::move(found.main));
-    Found menus(uiRecord::kName, &uiRecord::check, std::move(found.menus));
-    main.stale = found.mainStale;
-    menus.stale = found.menusStale;
-    const bool wantsCopy = !main.sound() || !menus.sound();
-    if (wantsCopy && refuseWithoutCopy(found)) return g_start;
-    // What is damaged, or loads only mended, is kept as it was found before anything is written in its place.
-    for (const Found* record : {&main, &menus}) {
-        const std::string& flaw = record->problem.empty() ? record->mended : record->problem;
-        if (!flaw.empty() && !setAsideOrRefuse(RecordStore::fileOf(record->name), "damaged", flaw))
+    PerRecord<Found> found = foundIn(survey.records);
+    for (Found& record : found) record.stale = survey.stale;
+    for (std::size_t record = 0; record < kRecords; ++record) g_start.found[record] = found[record].state();
+    // The copy is for records that cannot be loaded at all, or that may not belong together, and maybe for
+    // one that is missing; a mended record is played mended.
+    const bool needsCopy =
+        std::ranges::any_of(found, [](const Found& record) { return record.damaged() || !record.belongs(); });
+    const bool mayNeedCopy =
+        needsCopy || std::ranges::any_of(found, [](const Found& record) { return record.missing(); });
+    if (mayNeedCopy && refuseWithoutCopy(survey)) return g_start;
+    // What is not sound, damaged or mended, is kept as it was found before anything is written in its place.
+    for (const Found& record : found) {
+        const std::string& flaw = record.check.flaw();
+        if (!record.missing() && !record.sound() &&
+            !setAsideOrRefuse(RecordStore::fileOf(record.kind.name), "damaged", flaw))
             return g_start;
-        if (!flaw.empty() || !record->stale.empty()) g_start.setAside = true;
+        if (!record.missing() && !record.sound()) g_start.setAside = true;
+        if (!record.belongs()) g_start.setAside = true;
     }
-    std::optional<Pair> good = wantsCopy ? lastGood(found) : std::nullopt;
-    if (good && !g_start.setAside && !holdsLost(*good, main, menus)) good.reset();
+    std::optional<Pair> good = mayNeedCopy ? lastGood(survey) : std::nullopt;
+    if (good && !needsCopy && !holdsLost(*good, found)) good.reset();
     if (good) {
         g_start.setAside = true;
-        // A whole record of the two may be newer than the copy and not agree with it; it is kept aside. The
+        // A sound record of the two may be newer than the copy and not agree with it; it is kept aside. The
         // restore then writes only over names that are empty, or that hold the copy's own bytes.
-        for (const auto& [record, copy] : {std::pair(&main, std::string_view(good->main)),
-                                           std::pair(&menus, std::string_view(good->menus))}) {
-            if (record->whole() && *record->bytes != copy &&
-                !setAsideOrRefuse(RecordStore::fileOf(record->name), "replaced",
+        for (std::size_t record = 0; record < kRecords; ++record) {
+            if (found[record].sound() && *found[record].bytes != good->bytes[record] &&
+                !setAsideOrRefuse(RecordStore::fileOf(kAll[record].name), "replaced",
                                   "the last good pair takes its place"))
                 return g_start;
         }
     }
     // Only once the records are kept as they must be: until then, the save's damaged temporary file tells
     // the next start what this one found.
-    if (abandoned && !settleAbandoned(found)) return g_start;
+    if (abandoned && !settleAbandoned(survey)) return g_start;
     if (good) {
-        std::vector<RecordStore::Entry> restored{RecordStore::entryOf(GameRecord::kName, good->main)};
-        if (good->hasMenus) restored.push_back(RecordStore::entryOf(uiRecord::kName, good->menus));
-        loadPair(*good);
+        std::vector<RecordStore::Entry> restored;
+        for (std::size_t record = 0; record < kRecords; ++record) {
+            if (!good->holds(record)) continue;
+            kAll[record].load(good->bytes[record]);
+            restored.push_back(RecordStore::entryOf(kAll[record].name, good->bytes[record]));
+        }
         RecordStore::saveTogether(restored);
         eng::logError("%s: the records are restored from it", lastGoodPath().c_str());
         g_start.restored = true;
         return g_start;
     }
 
-    if (main.loadable()) GameRecord::load(*main.bytes);
-    if (menus.loadable()) uiRecord::load(*menus.bytes);
-    g_start.partKept = g_start.setAside && (main.loadable() || menus.loadable());
-    // A record that is not whole at its name is written afresh: from the mended one, or the fresh state.
-    if (!main.whole() || !menus.whole()) records::save();
-    if (!g_start.setAside && main.sound())
-        keepLastGood(found,
-                     {.main = *main.bytes, .hasMenus = menus.sound(), .menus = menus.bytes.value_or("")});
+    for (const Found& record : found) {
+        if (record.loadable()) record.kind.load(*record.bytes);
+        if (record.mended() && g_start.mended.empty()) {
+            g_start.mended = eng::format("%s, %s", RecordStore::fileOf(record.kind.name).c_str(),
+                                         record.check.flaw().c_str());
+        }
+    }
+    g_start.partKept = g_start.setAside && std::ranges::any_of(found, &Found::loadable);
+    if (!g_start.mended.empty()) keepCopyOfLastGood(survey, g_start.mended);
+    // A record that is not sound at its name is written afresh, in the game's own form: from the mended one,
+    // or the fresh state. The second record is written too where one was found, so that no start finds its
+    // name empty while the copy holds one.
+    if (!std::ranges::all_of(found, &Found::sound))
+        records::save(found[kMenus].missing() ? records::Second::AfterTutorial : records::Second::Always);
+    if (!g_start.setAside && found[0].sound()) {
+        keepLastGood(survey, {.bytes = {*found[0].bytes, found[kMenus].bytes.value_or("")},
+                              .hasMenus = found[kMenus].sound()});
+    }
     return g_start;
 }
 

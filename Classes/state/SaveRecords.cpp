@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "state/GameRecord.h"
 #include "state/GameWorld.h"
 #include "state/uiRecord.h"
 #include "state/uiTools.h"
@@ -10,8 +9,11 @@
 namespace records {
 
 bool save(Second second) {
-    std::vector<RecordStore::Entry> due{GameRecord::entry()};
-    if (uiRecord::isDue(second == Second::Always)) due.push_back(uiRecord::entry());
+    std::vector<RecordStore::Entry> due;
+    for (std::size_t record = 0; record < kAll.size(); ++record) {
+        if (record != kMenus || uiRecord::isDue(second == Second::Always))
+            due.push_back(kAll[record].entry());
+    }
     return RecordStore::saveTogether(due);
 }
 

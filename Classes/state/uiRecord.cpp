@@ -6,6 +6,7 @@
 #include "extension/io/RecordFields.h"
 #include "extension/io/RecordStore.h"
 #include "state/GameWorld.h"
+#include "state/RecordPair.h"
 #include "state/uiData.h"
 #include "state/uiTools.h"
 
@@ -13,6 +14,7 @@ namespace {
 
 constexpr int kWorstGradePicture = 4;
 constexpr int kLastClockDigit = 59;
+constexpr int kLastDayOfAMonth = 31;
 
 // Everything the record holds, copied out of the places where it lives.
 struct Contents {
@@ -53,20 +55,19 @@ void uiRecordLayout(Stream&& io, Record& record) {
     io(m.m_nSpare, m.m_nReserved1, m.m_bReserved2);
 }
 
-void checkClock(FieldCheck& check, const char* field, const CountdownClock& clock) {
-    check.inRange(std::string(field) + "'s minutes", clock.m_nMinutes, 0, kLastClockDigit);
-    check.inRange(std::string(field) + "'s seconds", clock.m_nSeconds, 0, kLastClockDigit);
+void checkClock(FieldCheck& check, const char* field, CountdownClock& clock) {
+    check.keepInRange(std::string(field) + "'s minutes", clock.m_nMinutes, 0, kLastClockDigit);
+    check.keepInRange(std::string(field) + "'s seconds", clock.m_nSeconds, 0, kLastClockDigit);
 }
 
-// The values that the game itself can write. Any other value means the file was damaged, but for an index,
-// which is kept in its range.
-std::string problemOf(Contents& loaded, RecordRead& found) {
+// Puts each value in the range that the game itself can write.
+void mendOf(Contents& loaded, RecordRead& found) {
     MenuProgress& m = loaded.menus;
     FieldCheck check(found);
-    check.inRange("the open levels", m.m_nLevelUnlock, 0, 1);
-    check.require(m.m_nLevelUnlock[0] == 1, "the first level", "is locked");
-    check.inRange("the levels shown open", m.m_nLevelUnlockShown, 0, 1);
-    const auto flags = [&](const char* field, const auto& values) { check.inRange(field, values, 0, 1); };
+    check.keepInRange("the open levels", m.m_nLevelUnlock, 0, 1);
+    check.keepInRange("the first level", m.m_nLevelUnlock[0], 1, 1);
+    check.keepInRange("the levels shown open", m.m_nLevelUnlockShown, 0, 1);
+    const auto flags = [&](const char* field, auto& values) { check.keepInRange(field, values, 0, 1); };
     flags("the owned items", m.m_nOwnedItem);
     flags("the forged weapons", m.m_nWeaponForged);
     flags("the weapons seen", m.m_nWeaponViewed);
@@ -76,9 +77,9 @@ std::string problemOf(Contents& loaded, RecordRead& found) {
     flags("the login rewards claimed", m.m_nLoginClaimed);
     flags("the second gun slot", m.m_nGunSlot2Open);
     flags("the skill slots open", m.m_nSkillSlotOpen);
-    check.inRange("the open Tofu levels", m.m_nDoufuUnlock, 0, 1);
-    check.inRange("the level grades", m.m_nLevelGrade, MenuProgress::kNotCleared, kWorstGradePicture);
-    check.inRange("the Tofu grades", m.m_nDoufuGrade, MenuProgress::kNotCleared, kWorstGradePicture);
+    check.keepInRange("the open Tofu levels", m.m_nDoufuUnlock, 0, 1);
+    check.keepInRange("the level grades", m.m_nLevelGrade, MenuProgress::kNotCleared, kWorstGradePicture);
+    check.keepInRange("the Tofu grades", m.m_nDoufuGrade, MenuProgress::kNotCleared, kWorstGradePicture);
     for (int slot = 0; slot < EquipSlot::kCount; ++slot) {
         const ItemBand band = kSlotItemBands[slot];
         check.keepInRange(eng::format("equipment slot %d", slot), m.m_nEquipItem[slot], band.first,
@@ -88,32 +89,33 @@ std::string problemOf(Contents& loaded, RecordRead& found) {
     }
     check.keepInRange("the login day", m.m_nLoginDay, 0, MenuProgress::kLoginCycleDays - 1);
     check.keepInRange("today's tasks", m.m_nTodayDailyTask, DAILYTASK::UpgradeWeapon, DAILYTASK::SweepLevels);
-    check.inRange("the Gold Rush entries", m.m_nAwardEntries, 0, MenuProgress::kAwardEntriesPerDay);
-    check.inRange("the sweep tickets", m.m_nSaodangquan, 0, INT_MAX);
-    check.inRange("the wheel spins", m.m_nWheelSpins, 0, INT_MAX);
-    check.inRange("the revives", m.m_nReviveCount, 0, INT_MAX);
-    for (const ChengjiuTaskRecord& achievement : m.m_chengjiu) {
-        check.inRange("an achievement's progress", achievement.m_nNum, 0, INT_MAX);
-        check.inRange("an achievement's state", achievement.m_nState, ChengjiuTaskRecord::kOpen,
-                      ChengjiuTaskRecord::kClaimed);
+    check.keepInRange("the Gold Rush entries", m.m_nAwardEntries, 0, MenuProgress::kAwardEntriesPerDay);
+    check.keepInRange("the sweep tickets", m.m_nSaodangquan, 0, INT_MAX);
+    check.keepInRange("the wheel spins", m.m_nWheelSpins, 0, INT_MAX);
+    check.keepInRange("the revives", m.m_nReviveCount, 0, INT_MAX);
+    for (ChengjiuTaskRecord& achievement : m.m_chengjiu) {
+        check.keepInRange("an achievement's progress", achievement.m_nNum, 0, INT_MAX);
+        check.keepInRange("an achievement's state", achievement.m_nState, ChengjiuTaskRecord::kOpen,
+                          ChengjiuTaskRecord::kClaimed);
     }
     checkClock(check, "the wheel clock", loaded.clocks.m_wheelClock);
     checkClock(check, "the Gold Rush clock", loaded.clocks.m_awardClock);
-    for (const CountdownClock& clock : loaded.clocks.m_onlineClock)
-        checkClock(check, "an online clock", clock);
-    check.inRange("the online claims", loaded.clocks.m_nOnlineClaims, 0, ClockState::kClaimsUsedUp);
-    for (const WeaponLockEntry& weapon : loaded.weapons) {
-        check.inRange("a weapon's state", weapon.state, WeaponLockEntry::kLocked, WeaponLockEntry::kBought);
-        check.inRange("a weapon's level", weapon.level, 0, uiData::kTopLevel);
+    for (CountdownClock& clock : loaded.clocks.m_onlineClock) checkClock(check, "an online clock", clock);
+    check.keepInRange("the online claims", loaded.clocks.m_nOnlineClaims, 0, ClockState::kClaimsUsedUp);
+    for (WeaponLockEntry& weapon : loaded.weapons) {
+        check.keepInRange("a weapon's state", weapon.state, WeaponLockEntry::kLocked,
+                          WeaponLockEntry::kBought);
+        check.keepInRange("a weapon's level", weapon.level, 0, uiData::kTopLevel);
     }
-    return check.problem();
+    // Days of the month, as the title screen writes them.
+    check.keepInRange("the day of the last reset", m.m_nLastResetDay, 1, kLastDayOfAMonth);
+    check.keepInRange("today's day", m.m_nToday, 1, kLastDayOfAMonth);
 }
 
-// Reads bytes into `into`. The problem of what it finds is why they cannot be loaded.
+// Reads bytes into `into`, mended where the game would not have written them.
 RecordRead parse(std::string_view bytes, Contents& into) {
-    RecordRead found = readRecord(bytes, [&](RecordReader& reader) { uiRecordLayout(reader, into); });
-    if (found.problem.empty()) found.problem = problemOf(into, found);
-    return found;
+    return checkRecord(
+        bytes, into, [](auto& io, auto& record) { uiRecordLayout(io, record); }, mendOf);
 }
 
 }  // namespace
@@ -134,7 +136,7 @@ RecordStore::Entry uiRecord::entry() {
 }
 
 RecordState uiRecord::readRMS() {
-    return RecordStore::load(kName, &check, &load);
+    return RecordPair::load().stateOf(kName);
 }
 
 RecordCheck uiRecord::check(std::string_view bytes) {

@@ -368,12 +368,16 @@ void removeAll(int folder, const std::string& name) {
     ::unlinkat(folder, name.c_str(), AT_REMOVEDIR);
 }
 
-/// Clears the way for a new file; a link goes, and what it leads to stays as it is. A folder, which would
-/// fail every write for good, is set aside with what it holds.
+/// Clears the way for a new file. Whatever lies at the name is kept aside first, told: a file that a write
+/// cut short left there, or anything that anyone put there. A link is set aside itself, and what it leads
+/// to stays as it is.
 Done clearPath(std::string_view name) {
-    if (unlinkAt(name) == 0 || errno == ENOENT) return {};
-    if (const int error = errno; error != EISDIR) return {error};
-    return setAside(name, "damaged", kindProblem(S_IFDIR));
+    struct stat status {};
+    if (statAt(name, status) != 0) return errno == ENOENT ? Done{} : Done{errno};
+    if (S_ISREG(status.st_mode))
+        return setAside(name, "unfinished",
+                        "it lies where the game writes a new file, which no write finished");
+    return setAside(name, "damaged", kindProblem(status.st_mode));
 }
 
 Done writeNew(std::string_view name, std::string_view bytes, bool synced) {
@@ -458,7 +462,13 @@ SavedFile readSaved(std::string_view name, std::size_t mostBytes) {
     return result;
 }
 
-Done setAside(std::string_view name, std::string_view kind, std::string_view why) {
+namespace {
+
+/// Puts what is to be kept at "<name>.<kind><n>", `n` one more than the last, through `place(target,
+/// listed)`, which never takes a name that something holds already; then prunes that kind to the newest
+/// three, naming each file that goes. `done` says what was kept, for the log.
+Done keepAside(std::string_view name, std::string_view kind, std::string_view why, const char* done,
+               const std::function<int(const std::string& target, bool listed)>& place) {
     const std::string path = pathOf(name);
     const std::string reason(why);
     const std::string leaf(name.substr(name.rfind('/') + 1));
@@ -473,25 +483,52 @@ Done setAside(std::string_view name, std::string_view kind, std::string_view why
     };
     // Never over a file set aside before, which a folder that could not be listed hides.
     constexpr int kMostTries = 100;
-    int moved = renameAtNoReplace(name, keptNameOf(number), listed);
+    int moved = place(keptNameOf(number), listed);
     for (int tries = 1; moved != 0 && errno == EEXIST && tries < kMostTries; ++tries) {
         number = number.next();
-        moved = renameAtNoReplace(name, keptNameOf(number), listed);
+        moved = place(keptNameOf(number), listed);
     }
     const std::string keptName = keptNameOf(number);
     if (moved != 0) {
         const Done failed{errno};
-        logError("%s: %s; it cannot be set aside either: %s", path.c_str(), reason.c_str(), failed.reason());
+        logError("%s: %s; it cannot be %s either: %s", path.c_str(), reason.c_str(), done, failed.reason());
         return failed;
     }
-    logError("%s: %s; kept as %s", path.c_str(), reason.c_str(), pathOf(keptName).c_str());
-    // Each start that finds damage adds one; older ones than the last three would pile up for good.
+    logError("%s: %s; %s as %s", path.c_str(), reason.c_str(), done, pathOf(keptName).c_str());
+    // Each start that finds damage adds one; older ones than the last three would pile up for good. Each that
+    // goes is named, as it may hold the only copy of something.
     constexpr std::size_t kKept = 3;
     if (listed && kept.size() >= kKept) {
-        for (auto old = kept.begin(); old != kept.end() - (kKept - 1); ++old)
+        const std::string folderPath = pathOf(folderOf(name));
+        for (auto old = kept.begin(); old != kept.end() - (kKept - 1); ++old) {
             removeAll(folder.get(), old->second);
+            logError("%s%s: removed, as only the newest %zu files kept as \"%s\" are kept",
+                     folderPath.c_str(), old->second.c_str(), kKept, std::string(kind).c_str());
+        }
     }
     return {};
+}
+
+}  // namespace
+
+Done setAside(std::string_view name, std::string_view kind, std::string_view why) {
+    return keepAside(name, kind, why, "kept", [&](const std::string& target, bool listed) {
+        return renameAtNoReplace(name, target, listed);
+    });
+}
+
+Done keepCopy(std::string_view name, std::string_view bytes, std::string_view kind, std::string_view why) {
+    return keepAside(name, kind, why, "also kept", [&](const std::string& target, bool) {
+        Descriptor file(openAt(target, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+        if (!file) return -1;
+        int error = writeAll(file.get(), target, bytes);
+        if (!error && syncOf(file.get(), target) != 0) error = errno;
+        if (const int closed = closeOf(file, target); !error) error = closed;
+        if (!error) return 0;
+        unlinkAt(target);
+        errno = error == Done::kWroteNothing ? ENOSPC : error;
+        return -1;
+    });
 }
 
 Descriptor createFresh(std::string_view name, Done& done) {
@@ -526,8 +563,12 @@ Done removeSaved(std::string_view name) {
     return unlinkAt(name) == 0 ? Done{} : Done{errno};
 }
 
+std::string temporaryOf(std::string_view name) {
+    return std::string(name) + ".tmp";
+}
+
 Done writeAtomically(std::string_view name, std::string_view bytes) {
-    const std::string temporary = std::string(name) + ".tmp";
+    const std::string temporary = temporaryOf(name);
     if (const Done written = writeSynced(temporary, bytes); !written) return written;
     if (const Done renamed = renameSaved(temporary, name); !renamed) {
         unlinkAt(temporary);

@@ -74,19 +74,26 @@ Descriptor openSaved(std::string_view name, SavedFile& found);
 /// Whether anything lies there, a link that leads nowhere too.
 bool isSaved(std::string_view name);
 /// Moves whatever lies at a name out of the way, as "<name>.<kind><n>" with `n` one more than the last, and
-/// logs why, so that nothing written later destroys it. Only the newest three of each kind are kept. `why`
-/// holds no raw bytes of the file. A failure is logged too.
+/// logs why, so that nothing written later destroys it. Only the newest three of each kind are kept, and each
+/// older one that goes is named in the log. `why` holds no raw bytes of the file. A failure is logged too.
 Done setAside(std::string_view name, std::string_view kind, std::string_view why);
+/// Keeps the bytes that lie at a name in a new file of their own too, named and pruned as `setAside` does,
+/// so that a later write over the name leaves them; the file at the name stays as it is.
+Done keepCopy(std::string_view name, std::string_view bytes, std::string_view kind, std::string_view why);
 
-/// Creates a new file to write. Whatever lay at the name is removed first, so nothing is ever written through
-/// a link or into a pipe; a folder there is set aside.
+/// Creates a new file to write: the one way in which anything is written in the save folder, which the
+/// writes below go through. Whatever lay at the name is set aside first and told, a file as "unfinished" and
+/// anything else (a link, a pipe, a device, a folder) as "damaged", so nothing is ever written over, through
+/// a link or into a pipe.
 Descriptor createFresh(std::string_view name, Done& done);
 /// Writes a new file so. A failure leaves no file.
 [[nodiscard]] Done writeFresh(std::string_view name, std::string_view bytes);
 /// The same, and waits until the file is on the disk.
 [[nodiscard]] Done writeSynced(std::string_view name, std::string_view bytes);
-/// Replaces a file through a synced temporary one, "<name>.tmp", and syncs its folder, so that a failure or a
-/// kill leaves the old file whole.
+/// The temporary file through which a file of the save folder is replaced: "<name>.tmp".
+std::string temporaryOf(std::string_view name);
+/// Replaces a file through a synced temporary one, `temporaryOf(name)`, and syncs its folder, so that a
+/// failure or a kill leaves the old file whole.
 [[nodiscard]] Done writeAtomically(std::string_view name, std::string_view bytes);
 [[nodiscard]] Done renameSaved(std::string_view from, std::string_view to);
 [[nodiscard]] Done removeSaved(std::string_view name);

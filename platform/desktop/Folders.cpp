@@ -136,12 +136,6 @@ std::string whyNotMade(const std::string& folder, const std::error_code& error) 
     return "the save folder cannot be made: " + error.message();
 }
 
-/// Whether `name` is one of the game's records ("<name>_db"), or the list of a save's renames.
-bool isSaveFile(const char* name) {
-    const std::string_view file = name;
-    return (file.size() > 3 && file.ends_with("_db")) || file == RecordStore::kCommitList;
-}
-
 /// Whether the open `folder` holds a save of the game's.
 bool holdsSaves(int folder) {
     eng::Descriptor copy(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -149,7 +143,8 @@ bool holdsSaves(int folder) {
     if (!listing) return false;
     copy.release();  // the listing closes it
     bool found = false;
-    for (const dirent* entry; !found && (entry = ::readdir(listing));) found = isSaveFile(entry->d_name);
+    for (const dirent* entry; !found && (entry = ::readdir(listing));)
+        found = RecordStore::isSaveFile(entry->d_name);
     ::closedir(listing);
     return found;
 }

@@ -274,20 +274,28 @@ TEST_F(QelAnimationTest, ACopyNeverTakesTheRoomOfASave) {
 }
 
 // Copies that a stop left before they could be removed go, and nothing else does: not a file that no
-// packaged one gives its name to, nor what the game did not make as a copy.
+// packaged one gives its name to, nor what the game did not make as a copy. A file under a copy's name that
+// holds other bytes is kept aside, told.
 TEST_F(QelAnimationTest, CopiesThatEarlierRunsLeftAreRemovedAndNothingElse) {
     putFile(resourcePath("anim/dummy_2.dat"), binaryForm());
+    putFile(resourcePath("anim/other.dat"), binaryForm());
+    putFile(savePath("anim_other.dat.damaged1"), "set aside before");
     putFile(resourcePath("anim/folder.dat"), binaryForm());
     putFile(resourcePath("anim/link.dat"), binaryForm());
     putFile(savePath("anim_dummy.dat"), binaryForm().substr(0, 10));
     putFile(savePath("anim_dummy_2.dat"), binaryForm());
-    const char* kept[] = {"anim_dummy.xml", "anim_other.dat", "anim_dummy.dat.damaged1", "dummy.dat",
-                          "anim_dummy.dat.tmp"};
+    const char* kept[] = {"anim_dummy.xml", "anim_dummy.dat.damaged1", "dummy.dat", "anim_dummy.dat.tmp"};
+    putFile(savePath("anim_other.dat"), "the player's own");
     for (const char* name : kept) putFile(savePath(name), "the player's own");
     std::filesystem::create_directory(savePath("anim_folder.dat"));
     std::filesystem::create_symlink(savePath("dummy.dat"), savePath("anim_link.dat"));
 
+    testing::internal::CaptureStderr();
     IOHelper::removeLeftCopies("anim/");
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr("kept as " + savePath("anim_other.dat.damaged2")));
+    EXPECT_EQ(bytesOfFile(savePath("anim_other.dat.damaged2")), "the player's own");
+    EXPECT_EQ(bytesOfFile(savePath("anim_other.dat.damaged1")), "set aside before");
     EXPECT_FALSE(std::filesystem::exists(savePath("anim_dummy.dat")));
     EXPECT_FALSE(std::filesystem::exists(savePath("anim_dummy_2.dat")));
     for (const char* name : kept) EXPECT_EQ(bytesOfFile(savePath(name)), "the player's own") << name;

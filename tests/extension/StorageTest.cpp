@@ -74,7 +74,7 @@ TEST_F(StorageTest, AnInterruptedSaveIsFinishedWithinTheSaveFolder) {
     putFile(savePath("records.commit"), "a_db\nb_db\nsub/c_db\n");
     std::string log;
     eng::setLogListener([&](std::string_view line) { log += line; });
-    RecordStore::finishInterruptedSave();
+    RecordStore::finishInterruptedSave(RecordStore::readList(), nullptr);
     eng::setLogListener({});
 
     EXPECT_EQ(bytesOfFile(savePath("a_db")), "new a");
@@ -86,7 +86,7 @@ TEST_F(StorageTest, AnInterruptedSaveIsFinishedWithinTheSaveFolder) {
     EXPECT_THAT(log, testing::HasSubstr("records.commit: a line names no record"));
 
     // Without the list the records stand as they are.
-    RecordStore::finishInterruptedSave();
+    RecordStore::finishInterruptedSave(RecordStore::readList(), nullptr);
     EXPECT_FALSE(std::filesystem::exists(savePath("d_db")));
 }
 
@@ -146,7 +146,12 @@ TEST_F(StorageTest, OnlyTheNewestThreeOfASetAsideKindAreKept) {
     putFile(savePath("a_db.damaged1x"), "not one of them");
     putFile(savePath("a_db"), "round 6");
     ASSERT_TRUE(eng::files::setAside("a_db", "damaged", "it is spoilt"));
-    testing::internal::GetCapturedStderr();
+    const std::string log = testing::internal::GetCapturedStderr();
+    // Each that goes may be the only copy of something, and is named.
+    for (const char* removed :
+         {"a_db.damaged1", "a_db.damaged2", "a_db.damaged3", "a_db.replaced1", "a_db.replaced2"})
+        EXPECT_THAT(log, testing::HasSubstr(savePath(removed) + ": removed, as only the newest 3"))
+            << removed;
 
     const std::vector<std::string> names = namesIn(savePath(""));
     EXPECT_THAT(names, ElementsAre("a_db.damaged", "a_db.damaged1x", "a_db.damaged4", "a_db.damaged5",
@@ -233,7 +238,7 @@ TEST_F(StorageTest, AFailedSaveNamesTheFirstReasonAndWhetherItIsDue) {
         EXPECT_EQ(RecordStore::lastFailureIsDue(), due) << reason;
 
         eng::files::injectFaultsForTests({});
-        EXPECT_TRUE(RecordStore::finishInterruptedSave()) << reason;
+        EXPECT_TRUE(RecordStore::finishInterruptedSave(RecordStore::readList(), nullptr)) << reason;
         EXPECT_EQ(bytesOfFile(savePath("a_db")) + bytesOfFile(savePath("b_db")),
                   due ? "new anew b" : "old aold b")
             << reason;

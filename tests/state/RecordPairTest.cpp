@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 
+#include "extension/io/IOHelper.h"
 #include "extension/io/RecordStore.h"
 #include "state/GameRecord.h"
 #include "state/GameWorld.h"
@@ -208,74 +210,148 @@ TEST_F(RecordPairTest, AnOddFlagOnTheFirstLaunchCostsNothingElse) {
     EXPECT_FALSE(fs::exists(lastGood));
 }
 
-// A record that loads only once a field is mended is damaged for keeping: what was found is set aside before
-// anything is written in its place, and the last good pair is never replaced by a mended one. The start
-// goes on from that pair where there is one, and else plays the mended record, which reads money by the
-// number that its decoded text begins with.
-TEST_F(RecordPairTest, ARecordThatLoadsOnlyMendedIsKeptAsFoundAndNeverBecomesTheCopy) {
-    struct Case {
-        const char* what;
-        bool main;
-        std::size_t offset;
-        std::string spoilt;
-        int coins;  // played without a copy
-    };
-    // The coins 42575 are the text "NDI1NzU=" at byte 18.
-    const Case kCases[] = {
-        {"a coins text that is not Base64 of a number", true, 21, "X", 42},
-        {"a coins text of \"34x5\"", true, 18, "MzR4NQ==", 34},
-        {"a coins text of \" 12345\"", true, 18, "IDEyMzQ1", 12345},
-        {"the gun slot in hand of 99", true, 4, intBytes({99}), 42575},
-        {"a gun slot that holds no gun", true, 136, intBytes({-7}), 42575},
-        {"a flag of 2", true, 12, "\2", 42575},
-        {"the wheel's flag of 2", false, 672, "\2", 42575},
-        {"an equipment slot's place of 9", false, 260, intBytes({9}), 42575},
-    };
-    for (const Case& row : kCases) {
-        for (const bool withCopy : {true, false}) {
-            const std::string what = std::string(row.what) + (withCopy ? ", with a copy" : ", without one");
-            for (const auto& entry : fs::directory_iterator(savePath(""))) fs::remove_all(entry.path());
-            forgetAll();
-            saveAndLaunch(42575, 3);
-            const std::string copy = bytesOfFile(lastGood);
-            if (!withCopy) fs::remove(lastGood);
-            const std::string path = record(row.main ? GameRecord::kName : uiRecord::kName);
-            std::string spoilt = bytesOfFile(path);
-            spoilt.replace(row.offset, row.spoilt.size(), row.spoilt);
-            putFile(path, spoilt);
-            forgetAll();
-
-            testing::internal::CaptureStderr();
-            const RecordPair::Start start = RecordPair::load();
-            const std::string log = testing::internal::GetCapturedStderr();
-            EXPECT_TRUE(start.setAside) << what;
-            EXPECT_EQ(start.restored, withCopy) << what;
-            EXPECT_EQ(start.partKept, !withCopy) << what;
-            EXPECT_EQ(bytesOfFile(path + ".damaged1"), spoilt) << what;
-            EXPECT_THAT(log, testing::HasSubstr("kept as " + path + ".damaged1")) << what;
-            EXPECT_EQ(world->getCoinsValue(), withCopy ? 42575 : row.coins) << what;
-            EXPECT_EQ(menus->unlockedLevelCount(), 3) << what;
-            if (withCopy) {
-                EXPECT_EQ(bytesOfFile(lastGood), copy) << what;
-            } else {
-                EXPECT_FALSE(fs::exists(lastGood)) << what;
-                // The record is written back mended, and the next start finds it sound.
-                const std::string mended = bytesOfFile(path);
-                EXPECT_TRUE((row.main ? GameRecord::check(mended) : uiRecord::check(mended)).sound()) << what;
-            }
-            forgetAll();
-            EXPECT_FALSE(RecordPair::load().setAside) << what;
-            EXPECT_EQ(world->getCoinsValue(), withCopy ? 42575 : row.coins) << what;
-        }
-    }
-}
-
 // Every file of a folder by its name, with its bytes.
 std::map<std::string, std::string> filesOf(const std::string& folder) {
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::directory_iterator(folder))
         files[entry.path().filename()] = entry.is_regular_file() ? bytesOfFile(entry.path()) : "(not a file)";
     return files;
+}
+
+// What the game writes of a record's bytes once it has loaded them.
+std::string writtenAfterLoading(const records::Kind& kind, const std::string& bytes) {
+    kind.load(bytes);
+    return RecordStore::bytesOf(kind.entry().write).value_or("");
+}
+
+// Every byte of either record changed to a few values. The bytes are sound only where loading them and
+// saving again gives them back; else a value that the game never writes is mended, and the record saves in
+// the game's own form, which is sound; or they cannot be read as a record at all, which only a length, a
+// count or what follows from them can do. A debt and a day that is no day of a month are mends too. Then,
+// for a mend in each field, a start over a folder with a last good copy: the mended record plays, its bytes
+// as found are kept and named, the copy is not replaced and its bytes are kept for the start that replaces
+// it, the start writes the game's own form, and the start after it sets nothing more aside.
+TEST_F(RecordPairTest, AValueThatTheGameNeverWritesIsMendedPlayedAndSavedInTheGamesOwnForm) {
+    // What a new process would start from, without loading the tables again for each of many starts.
+    const GameProgress freshGame = *world;
+    const auto forget = [&] {
+        static_cast<GameProgress&>(*world) = freshGame;
+        static_cast<MenuProgress&>(*menus) = fresh;
+        uiData::loadWeaponLockInfo();
+    };
+    saveAndLaunch(42575, 3);
+    const std::string copy = bytesOfFile(lastGood);
+    // Played on since that copy.
+    world->setCoinsValue(90000);
+    std::fill_n(menus->m_nLevelUnlock, 5, 1);
+    ASSERT_TRUE(records::save(records::Second::Always));
+    const std::string coins = textBytes(world->m_sCoins);
+    const auto folder = filesOf(savePath(""));
+    const std::string saved[] = {folder.at("quorvatide_db"), folder.at("derur_db")};
+    ASSERT_EQ(saved[0].size(), 3112u);
+    ASSERT_EQ(saved[1].size(), 1281u);
+
+    struct Row {
+        std::size_t record;
+        std::string bytes;
+        std::string what;
+    };
+    std::vector<Row> mends;
+    std::set<std::string> fieldsMended;  // by what the mend names before its first number or text
+    int counts[3] = {};                  // sound, mended, damaged
+    testing::internal::CaptureStderr();  // every mend is logged
+    for (std::size_t record = 0; record < records::kAll.size(); ++record) {
+        const records::Kind& kind = records::kAll[record];
+        for (std::size_t offset = 0; offset < saved[record].size(); ++offset) {
+            const char was = saved[record][offset];
+            for (const char value : {char(was ^ 0x01), char(was ^ 0x80), char(0x00), char(0xff)}) {
+                if (value == was) continue;
+                std::string spoilt = saved[record];
+                spoilt[offset] = value;
+                const std::string what = std::string(kind.name) + " byte " + std::to_string(offset) + " = " +
+                                         std::to_string(static_cast<unsigned char>(value));
+                const RecordCheck check = kind.check(spoilt);
+                if (check.sound()) {
+                    ++counts[0];
+                    EXPECT_EQ(writtenAfterLoading(kind, spoilt), spoilt) << what;
+                } else if (check.mended()) {
+                    ++counts[1];
+                    const std::string written = writtenAfterLoading(kind, spoilt);
+                    EXPECT_NE(written, spoilt) << what;
+                    EXPECT_TRUE(kind.check(written).sound()) << what << ": " << check.flaw();
+                    const std::string mend = check.flaw().substr(check.flaw().find(": ") + 2);
+                    if (fieldsMended.insert(kind.name + mend.substr(0, mend.find_first_of("0123456789-\\\"")))
+                            .second)
+                        mends.push_back({record, spoilt, what});
+                } else {
+                    ++counts[2];
+                }
+            }
+        }
+    }
+    testing::internal::GetCapturedStderr();
+    EXPECT_GT(counts[0], 0);
+    EXPECT_GT(counts[2], 0);
+    // What the game would never write, each of which used to pass as sound.
+    const auto withText = [&](const std::string& text) {
+        std::string bytes = saved[0];
+        return bytes.replace(14, coins.size(), textBytes(text));
+    };
+    for (const char* debt : {"LTU=", "LTQyNTc1"}) {  // "-5", "-42575"
+        EXPECT_TRUE(GameRecord::check(withText(debt)).mended()) << debt;
+        mends.push_back({0, withText(debt), std::string("coins of Base64 ") + debt});
+    }
+    for (const std::size_t day : {1157u, 1161u}) {
+        for (const int value : {0, 32, 200, -1}) {
+            std::string bytes = saved[1];
+            bytes.replace(day, 4, intBytes({value}));
+            EXPECT_TRUE(uiRecord::check(bytes).mended()) << day << " = " << value;
+            if (value == 200) mends.push_back({1, bytes, "a day of " + std::to_string(value)});
+        }
+    }
+
+    testing::internal::CaptureStderr();
+    for (const auto& [record, spoilt, what] : mends) {
+        const std::string file = std::string(records::kAll[record].name) + "_db";
+        for (const auto& entry : fs::directory_iterator(savePath(""))) fs::remove_all(entry.path());
+        for (const auto& [name, bytes] : folder) putFile(savePath(name), bytes);
+        putFile(savePath(file), spoilt);
+        const auto before = filesOf(savePath(""));
+        forget();
+        const std::string written = writtenAfterLoading(records::kAll[record], spoilt);
+        forget();
+
+        const RecordPair::Start start = RecordPair::load();
+        EXPECT_EQ(start.refused, "") << what;
+        EXPECT_TRUE(start.setAside && !start.restored && start.partKept) << what;
+        EXPECT_EQ(start.stateOf(records::kAll[record].name), RecordState::Mended) << what;
+        EXPECT_THAT(start.mended, testing::StartsWith(file + ", byte ")) << what;
+        // Played as mended: the rest of the progress since the copy stands, and the record at its name is
+        // what the game writes of it.
+        EXPECT_EQ(bytesOfFile(savePath(file)), written) << what;
+        const auto after = filesOf(savePath(""));
+        EXPECT_EQ(after.at(file + ".damaged1"), spoilt) << what;
+        EXPECT_EQ(after.at(RecordPair::kLastGoodFile), copy) << what;
+        EXPECT_EQ(after.at("lastgood.pair.replaced1"), copy) << what;
+        for (const auto& [name, bytes] : before) {
+            EXPECT_TRUE(std::ranges::any_of(after, [&](const auto& kept) { return kept.second == bytes; }))
+                << what << ": the bytes of " << name << " are in no file";
+        }
+
+        forget();
+        const RecordPair::Start next = RecordPair::load();
+        EXPECT_FALSE(next.setAside) << what;
+        auto settled = filesOf(savePath(""));
+        EXPECT_NE(settled.at(RecordPair::kLastGoodFile), copy) << what;
+        settled.erase(RecordPair::kLastGoodFile);
+        auto kept = after;
+        kept.erase(RecordPair::kLastGoodFile);
+        EXPECT_EQ(settled, kept) << what;
+        if (HasFailure()) break;
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(log, testing::HasSubstr("kept as " + record(GameRecord::kName) + ".damaged1"));
+    EXPECT_THAT(log, testing::HasSubstr("also kept as " + lastGood + ".replaced1"));
 }
 
 // Each field of either record spoilt, with or without a copy: no file's bytes are lost, and the copy is
@@ -347,6 +423,66 @@ TEST_F(RecordPairTest, NoFieldOfEitherRecordSpoiltCostsAFileOrTheCopy) {
     testing::internal::GetCapturedStderr();
     EXPECT_GT(damaged, 0);
     EXPECT_GT(sound, 0);
+}
+
+// Whatever lies at a name that the game writes but never reads is kept aside before the game writes there,
+// and the log names where: a file, a link (and what it leads to stays), a pipe, a device, a huge sparse file.
+TEST_F(RecordPairTest, AnythingAtANameThatTheGameWritesIsSetAsideAndTold) {
+    putFile(savePath("elsewhere"), "the player's other");
+    const std::pair<const char*, std::function<void(const std::string&)>> kPlants[] = {
+        {"unfinished", [](const std::string& path) { putFile(path, "the player's own"); }},
+        {"damaged", [&](const std::string& path) { fs::create_symlink(savePath("elsewhere"), path); }},
+        {"damaged", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }},
+        {"damaged",
+         [](const std::string& path) {
+             // A device, where the tests may make one.
+             if (mknod(path.c_str(), S_IFCHR | 0644, makedev(1, 3)) != 0) {
+                 ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+             }
+         }},
+        {"unfinished",
+         [](const std::string& path) {
+             putFile(path, "");
+             fs::resize_file(path, std::uintmax_t{1} << 30);
+         }},
+    };
+    fs::create_directories(resourcePath("anim"));
+    putFile(resourcePath("anim/planted_test.dat"), "packaged bytes");
+    const std::pair<const char*, std::function<void()>> kWrites[] = {
+        {"records.commit.tmp", [] { EXPECT_TRUE(records::save(records::Second::Always)); }},
+        {"derur_db.tmp", [] { EXPECT_TRUE(records::save(records::Second::Always)); }},
+        // A clean start over a pair that is newer than the copy.
+        {"lastgood.pair.tmp",
+         [&] {
+             forgetAll();
+             EXPECT_FALSE(RecordPair::load().setAside);
+             EXPECT_EQ(bytesOfFile(lastGood), textBytes(bytesOfFile(record(GameRecord::kName))) + '\1' +
+                                                  textBytes(bytesOfFile(record(uiRecord::kName))));
+         }},
+        {"anim_planted_test.dat",
+         [] { EXPECT_EQ(IOHelper::readThroughCopy("anim/planted_test.dat"), "packaged bytes"); }},
+    };
+    for (const auto& [name, write] : kWrites) {
+        for (const auto& [kind, plant] : kPlants) {
+            const std::string path = savePath(name);
+            const std::string what = std::string(name) + " as " + kind;
+            saveAndLaunch(500, 3);
+            world->setCoinsValue(900);
+            ASSERT_TRUE(records::save(records::Second::Always));
+            plant(path);
+            const auto before = fs::symlink_status(path).type();
+            testing::internal::CaptureStderr();
+            write();
+            const std::string log = testing::internal::GetCapturedStderr();
+            EXPECT_THAT(log, testing::HasSubstr(path + ": ")) << what;
+            EXPECT_THAT(log, testing::HasSubstr("kept as " + path + "." + kind + "1")) << what;
+            EXPECT_EQ(fs::symlink_status(path + "." + kind + "1").type(), before) << what;
+            EXPECT_EQ(bytesOfFile(savePath("elsewhere")), "the player's other") << what;
+            for (const auto& entry : fs::directory_iterator(savePath("")))
+                if (entry.path().filename() != "elsewhere") fs::remove_all(entry.path());
+            if (HasFailure()) return;
+        }
+    }
 }
 
 // Every file of a folder by its name: a digest of its bytes, or what else lies there.
@@ -480,10 +616,10 @@ class FolderOfPairs : public RecordPairTest {
 protected:
     enum class Kind {
         MenusDamaged,               // the copy takes the place of both records
-        MainMended,                 // the same, for a record that loads only mended
+        MainMended,                 // the main record is played mended
         CutAfterTheMain,            // the list holds the second record due
         CutBeforeTheMain,           // the list holds the main record due, and its temporary file is damaged
-        CutAfterTheMainThenMended,  // the second record due, and the main one in place loads only mended
+        CutAfterTheMainThenMended,  // the second record due, and the main one in place is mended
         CutBeforeTheList,           // the temporary files of both are written, and no list makes them due
     };
     void make(Kind kind) {
@@ -568,7 +704,7 @@ protected:
 // turn failing, set-asides among them, and each of its removals, syncs and writes: whatever it could do, no
 // record is written over before it is kept, neither by the start nor by the first save of its game. A
 // set-aside that fails refuses the start, which the next start takes up.
-TEST_F(FolderOfPairs, ARenameThatFailsAtAnyCallOfTheStartCostsNoFile) {
+TEST_F(FolderOfPairs, ARenameRemovalSyncOrWriteThatFailsAnywhereInTheStartCostsNoFile) {
     for (const Kind kind :
          {Kind::MenusDamaged, Kind::MainMended, Kind::CutAfterTheMain, Kind::CutBeforeTheMain,
           Kind::CutAfterTheMainThenMended, Kind::CutBeforeTheList}) {

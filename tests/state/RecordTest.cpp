@@ -9,6 +9,7 @@
 
 #include "state/GameRecord.h"
 #include "state/GameWorld.h"
+#include "state/SaveRecords.h"
 #include "state/uiData.h"
 #include "state/uiRecord.h"
 #include "state/uiTools.h"
@@ -172,29 +173,44 @@ TEST_F(RecordTest, MenuRecordWaitsForTheEndOfTheTutorial) {
     EXPECT_TRUE(std::filesystem::exists(menuPath));
 }
 
+// No record cut short reads as one, whatever its length; a start keeps it as it was found, and loads
+// nothing of it.
 TEST_F(RecordTest, RecordsCutAtAnyLengthAreKeptAndChangeNothing) {
     world->m_nCurGunSlot = 1;
     menus->m_nLevelUnlock[1] = 1;
     GameRecord::writeRMS();
     uiRecord::writeRMS(true);
-    world->m_nCurGunSlot = 0;
-    menus->m_nLevelUnlock[1] = 0;
+    const std::string whole[] = {bytesOfFile(mainPath), bytesOfFile(menuPath)};
+    for (std::size_t record = 0; record < records::kAll.size(); ++record) {
+        for (size_t length = 0; length < whole[record].size(); ++length) {
+            EXPECT_NE(records::kAll[record].check(whole[record].substr(0, length)).problem, "")
+                << records::kAll[record].name << " cut at " << length;
+        }
+    }
 
-    testing::internal::CaptureStderr();  // thousands of complaints
+    testing::internal::CaptureStderr();
     for (const auto& [path, read] :
          {std::pair(mainPath, &GameRecord::readRMS), std::pair(menuPath, &uiRecord::readRMS)}) {
-        const std::string whole = bytesOfFile(path);
-        for (size_t length = 0; length < whole.size() && !HasFailure(); ++length) {
-            putFile(path, whole.substr(0, length));
-            read();
-            EXPECT_EQ(bytesOfFile(path + ".damaged1"), whole.substr(0, length));
+        const std::string& bytes = whole[path == mainPath ? 0 : 1];
+        for (const size_t length : {size_t{0}, size_t{1}, size_t{14}, bytes.size() / 2, bytes.size() - 1}) {
+            world->m_nCurGunSlot = 0;
+            menus->m_nLevelUnlock[1] = 0;
+            putFile(mainPath, whole[0]);
+            putFile(menuPath, whole[1]);
+            putFile(path, bytes.substr(0, length));
+            EXPECT_EQ(read(), RecordState::Damaged) << path << " cut at " << length;
+            EXPECT_EQ(bytesOfFile(path + ".damaged1"), bytes.substr(0, length));
             EXPECT_TRUE(std::filesystem::remove(path + ".damaged1")) << path << " cut at " << length;
+            if (path == mainPath) {
+                EXPECT_EQ(world->m_nCurGunSlot, 0);
+                EXPECT_EQ(world->getZuanValue(), 20);
+            } else {
+                EXPECT_EQ(menus->unlockedLevelCount(), 1);
+                EXPECT_EQ(menus->m_nEquipItem[1], EquipItem::kNone);
+            }
         }
     }
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("derur_db.damaged1"));
-    EXPECT_EQ(world->m_nCurGunSlot, 0);
-    EXPECT_EQ(world->getZuanValue(), 20);
-    EXPECT_EQ(menus->unlockedLevelCount(), 1);
 }
 
 TEST_F(RecordTest, ASecondDamagedFileDoesNotReplaceTheFirst) {
@@ -210,58 +226,62 @@ TEST_F(RecordTest, LengthsAndCountsBeyondTheFileAreNotBelieved) {
     for (const size_t offset : {14, 960, 2916}) {
         GameRecord::writeRMS();
         patch(mainPath, {{offset, intBytes({INT_MAX})}});
-        GameRecord::readRMS();
-        EXPECT_FALSE(std::filesystem::exists(mainPath)) << offset;
+        EXPECT_EQ(GameRecord::readRMS(), RecordState::Damaged) << offset;
+        EXPECT_TRUE(std::filesystem::remove(mainPath + ".damaged1")) << offset;
         EXPECT_THAT(world->m_vBoughtGuns, ElementsAre(GunType::Pistol1));
     }
 }
 
-// Each of these values is one that the game never writes: the whole record is refused with a reason that
-// names the field, kept aside, and changes nothing.
-TEST_F(RecordTest, ValuesTheGameNeverWritesAreRefusedByName) {
+// Each of these values is one that the game never writes. A length or a count that runs past the end
+// refuses the whole record, which changes nothing; any other value is mended by name and the record loads.
+// Either way the file is kept aside as it was found, and what lies at the name afterwards is sound.
+TEST_F(RecordTest, ValuesTheGameNeverWritesAreRefusedOrMendedByName) {
     struct Case {
         bool main;
         Field patch;
         const char* reason;
+        RecordState state = RecordState::Mended;
     };
     const Case cases[] = {
-        {true, {14, intBytes({-4})}, "byte 18: a text length of 1027424589"},
-        {true, {42, intBytes({6})}, "the win grade[0] is 6"},
-        {true, {156, intBytes({-3})}, "the materials[0] is -3"},
-        {true, {224, intBytes({-1})}, "daily task 0 is -1"},
-        {true, {960, intBytes({1000})}, "byte 960: a count of 1000, with 2144 bytes left"},
-        {true, {964, intBytes({400})}, "a gun list holds a value that is no gun"},
-        {false, {0, intBytes({0})}, "the first level is locked"},
-        {false, {72, intBytes({3})}, "the levels shown open[0] is 3"},
-        {false, {632, intBytes({60})}, "the wheel clock's minutes is 60"},
-        {false, {296 + 4 * 27, intBytes({2})}, "the owned items[27] is 2"},
-        {false, {1077, intBytes({3})}, "an achievement's state is 3"},
+        {true, {14, intBytes({-4})}, "byte 18: a text length of 1027424589", RecordState::Damaged},
+        {true,
+         {960, intBytes({1000})},
+         "byte 960: a count of 1000, with 2144 bytes left",
+         RecordState::Damaged},
+        {true, {42, intBytes({6})}, "byte 42: the win grade[0] is 6, kept at 5"},
+        {true, {156, intBytes({-3})}, "byte 156: the materials[0] is -3, kept at 0"},
+        {true, {224, intBytes({-1})}, "byte 224: daily task 0 is -1, kept at 0"},
+        {true, {964, intBytes({400})}, "byte 964: the bought guns holds 400, which is no gun; left out"},
+        {false, {0, intBytes({0})}, "byte 0: the first level is 0, kept at 1"},
+        {false, {72, intBytes({3})}, "byte 72: the levels shown open[0] is 3, kept at 1"},
+        {false, {632, intBytes({60})}, "byte 632: the wheel clock's minutes is 60, kept at 59"},
+        {false, {296 + 4 * 27, intBytes({2})}, "byte 404: the owned items[27] is 2, kept at 1"},
+        {false, {1077, intBytes({3})}, "byte 1077: an achievement's state is 3, kept at 2"},
+        {false, {1157, intBytes({200})}, "byte 1157: the day of the last reset is 200, kept at 31"},
+        {false, {1161, intBytes({0})}, "byte 1161: today's day is 0, kept at 1"},
     };
     world->m_nTeachingStep = TeachStep::kDone;
     GameRecord::writeRMS();
     uiRecord::writeRMS(true);
     const std::string sound[] = {bytesOfFile(mainPath), bytesOfFile(menuPath)};
-    world->m_nTeachingStep = 0;
 
-    for (const auto& [main, patch, reason] : cases) {
+    for (const auto& [main, patch, reason, expected] : cases) {
         const std::string& path = main ? mainPath : menuPath;
-        putFile(path, sound[main ? 0 : 1]);
+        putFile(mainPath, sound[0]);
+        putFile(menuPath, sound[1]);
         RecordTest::patch(path, {patch});
         const std::string spoiled = bytesOfFile(path);
         testing::internal::CaptureStderr();
         const RecordState state = main ? GameRecord::readRMS() : uiRecord::readRMS();
         const std::string log = testing::internal::GetCapturedStderr();
 
-        EXPECT_EQ(state, RecordState::Damaged) << reason;
+        EXPECT_EQ(state, expected) << reason;
         EXPECT_THAT(log, testing::HasSubstr(reason));
         EXPECT_EQ(log.find('\xff'), std::string::npos) << log;
         EXPECT_EQ(bytesOfFile(path + ".damaged1"), spoiled) << reason;
+        EXPECT_TRUE((main ? GameRecord::check : uiRecord::check)(bytesOfFile(path)).sound()) << reason;
         std::filesystem::remove(path + ".damaged1");
     }
-    EXPECT_EQ(world->m_nTeachingStep, 0);
-    EXPECT_EQ(world->getCoinsValue(), 0);
-    EXPECT_EQ(world->getZuanValue(), 20);
-    EXPECT_EQ(menus->unlockedLevelCount(), 1);
 }
 
 // A flag that is neither 0 nor 1 reads as false and a negative count as an empty list, as the game has always
@@ -278,23 +298,23 @@ TEST_F(RecordTest, OneOddFieldIsReadLenientlyAndTheRestOfTheRecordLoads) {
     };
     const Case cases[] = {
         {true, 12, "\2", std::string(1, '\0'), "byte 12: a flag of 0x02, read as false"},
-        // Money is decoded only when it is asked for, and read by the number that its decoded text begins
-        // with.
-        {true, 18, "MA=x", "MA=x",
-         "byte 18: the coins text \"MA=x\" is not Base64 of a whole number; read as 0"},
+        // Money is read by the number that its decoded text begins with, and written back as that number.
+        {true, 18, "MA=x",
+         "MA==", "byte 18: the coins text \"MA=x\" is not Base64 of a number of 0 or more; read as 0"},
         {true, 18, "MzR4",
-         "MzQ=", "byte 18: the coins text \"MzR4\" is not Base64 of a whole number; read as 34"},
+         "MzQ=", "byte 18: the coins text \"MzR4\" is not Base64 of a number of 0 or more; read as 34"},
         {true, 18, "IDEy",
-         "MTI=", "byte 18: the coins text \"IDEy\" is not Base64 of a whole number; read as 12"},
+         "MTI=", "byte 18: the coins text \"IDEy\" is not Base64 of a number of 0 or more; read as 12"},
         {true, 18,
          std::string("M\0\xff"
                      "A",
                      4),
-         "MA==", "byte 18: the coins text \"M\\x00\\xffA\" is not Base64 of a whole number; read as 0"},
-        {true, 18, "Mz!x", "Mz!x",
-         "byte 18: the coins text \"Mz!x\" is not Base64 of a whole number; read as 3"},
-        {true, 26, "MDIw", "MDIw",
-         "byte 26: the diamonds text \"MDIw\" is not Base64 of a whole number; read as 20"},
+         "MA==",
+         "byte 18: the coins text \"M\\x00\\xffA\" is not Base64 of a number of 0 or more; read as 0"},
+        {true, 18, "Mz!x",
+         "Mw==", "byte 18: the coins text \"Mz!x\" is not Base64 of a number of 0 or more; read as 3"},
+        {true, 26, "MDIw",
+         "MjA=", "byte 26: the diamonds text \"MDIw\" is not Base64 of a number of 0 or more; read as 20"},
         {true, 2904, intBytes({2}), intBytes({0}), "byte 2904: a flag stored as 2, read as false"},
         {true, 2916, intBytes({-3}), intBytes({0}), "byte 2916: a count of -3, read as none"},
         {true, 0, intBytes({20}), intBytes({23}), "byte 0: the gun in hand is 20, kept at 23"},
@@ -378,8 +398,9 @@ TEST_F(RecordTest, RecordsSpoiledWholeAreRefused) {
 }
 
 // Without a checksum a flipped bit can make another value that the game might have written. Such a record
-// loads as it stands, and nothing in it is quietly changed: it saves again byte for byte, unless the log
-// names the field that was read leniently.
+// loads as it stands, and nothing in it is quietly changed: it saves again byte for byte, unless the check
+// names the field that it mends. The check is the one that a start makes; the bytes are loaded and saved
+// in memory, as a start would load and then save them.
 TEST_F(RecordTest, AFlippedBitIsRefusedReadLenientlyOrReadAsItStands) {
     world->m_nTeachingStep = TeachStep::kDone;
     world->setCoinsValue(777);
@@ -388,40 +409,34 @@ TEST_F(RecordTest, AFlippedBitIsRefusedReadLenientlyOrReadAsItStands) {
 
     int refused = 0;
     int lenient = 0;
-    for (const auto& [path, read, write] :
-         {std::tuple(
-              mainPath, &GameRecord::readRMS, +[] { GameRecord::writeRMS(); }),
-          std::tuple(
-              menuPath, &uiRecord::readRMS, +[] { uiRecord::writeRMS(true); })}) {
-        const std::string whole = bytesOfFile(path);
+    testing::internal::CaptureStderr();  // every mend loaded is logged
+    for (std::size_t record = 0; record < records::kAll.size(); ++record) {
+        const records::Kind& kind = records::kAll[record];
+        const std::string whole = bytesOfFile(record == 0 ? mainPath : menuPath);
         // Every third byte, and a different bit each time round, so that every field meets a few flips.
         for (size_t offset = 0; offset < whole.size() && !HasFailure(); offset += 3) {
             std::string flipped = whole;
             flipped[offset] ^= 1 << offset % 8;
-            putFile(path, flipped);
-            testing::internal::CaptureStderr();
-            const RecordState state = read();
-            const std::string log = testing::internal::GetCapturedStderr();
-            if (state == RecordState::Damaged) {
+            const RecordCheck check = kind.check(flipped);
+            if (!check.problem.empty()) {
                 ++refused;
-                std::filesystem::remove(path + ".damaged1");
                 continue;
             }
-            write();
-            if (bytesOfFile(path) == flipped) continue;
+            kind.load(flipped);
+            if (RecordStore::bytesOf(kind.entry().write) == flipped) {
+                EXPECT_TRUE(check.sound()) << kind.name << " flipped at " << offset;
+                continue;
+            }
             ++lenient;
             // The field begins at most three bytes before the flipped one.
             bool named = false;
             for (size_t field = offset - std::min<size_t>(offset, 3); field <= offset; ++field)
-                named =
-                    named || log.find(path + ": byte " + std::to_string(field) + ":") != std::string::npos;
-            EXPECT_TRUE(named) << path << " flipped at " << offset << ":\n" << log;
+                named = named || check.flaw().starts_with("byte " + std::to_string(field) + ":");
+            EXPECT_TRUE(named) << kind.name << " flipped at " << offset << ": " << check.flaw();
         }
-        putFile(path, whole);
-        testing::internal::CaptureStderr();
-        read();
-        testing::internal::GetCapturedStderr();
+        kind.load(whole);
     }
+    testing::internal::GetCapturedStderr();
     EXPECT_GT(refused, 0);
     EXPECT_GT(lenient, 0);
     EXPECT_EQ(world->getCoinsValue(), 777);
@@ -439,7 +454,7 @@ TEST_F(RecordTest, DebtsInTheRecordsAreNotBelieved) {
 
     EXPECT_EQ(world->getCoinsValue(), 0);
     EXPECT_EQ(world->getZuanValue(), 0);
-    EXPECT_EQ(uiTools::getInstance()->getSaodangquanNum(), 1);
+    EXPECT_EQ(uiTools::getInstance()->getSaodangquanNum(), 0);
 }
 
 TEST_F(RecordTest, ASaveThatFailsOrIsKilledLeavesTheOldRecordWhole) {

@@ -14,6 +14,7 @@
 #include "drive/Monkey.h"
 #include "extension/io/RecordStore.h"
 #include "scene/Director.h"
+#include "scene/Label.h"
 #include "state/GameRecord.h"
 #include "state/GameWorld.h"
 #include "state/RecordPair.h"
@@ -37,9 +38,15 @@ std::string bothRecords(const std::string& saves) {
 bool saysOnlyWhatAKillLeft(const std::string& log) {
     std::istringstream lines(log);
     for (std::string line; std::getline(lines, line);) {
-        if (!testing::Matches(testing::MatchesRegex(
-                "error: .*_db\\.tmp: .*; kept as .*_db\\.tmp\\.(unfinished|damaged)[0-9]+"))(line))
-            return false;
+        // Each kill may leave a temporary file, which the next write at its name or the next start keeps;
+        // of many such, the oldest go, named.
+        const bool kept = testing::Matches(testing::MatchesRegex(
+            "error: .*(_db|records\\.commit)\\.tmp: .*; kept as .*\\.tmp\\.(unfinished|damaged)[0-9]+"))(
+            line);
+        const bool pruned = testing::Matches(testing::MatchesRegex(
+            "error: .*\\.tmp\\.(unfinished|damaged)[0-9]+: removed, as only the newest 3 files kept as .*"))(
+            line);
+        if (!kept && !pruned) return false;
     }
     return true;
 }
@@ -228,12 +235,17 @@ TEST_F(SaveSafety, ADamagedRecordIsToldOnTheTitleAndTheLastGoodPairTakesItsPlace
                 }).finished());
     EXPECT_TRUE(fs::exists(recordPath(saves.path(), GameRecord::kName) + ".damaged2"));
 
-    // Nor is a record that is played mended.
+    // A record that is played mended is told so, with the value that was mended.
     std::string main = bytesOfFile(recordPath(saves.path(), GameRecord::kName));
     main[12] = '\2';  // a flag
     putFile(recordPath(saves.path(), GameRecord::kName), main);
     EXPECT_TRUE(launchOn(saves.path(), [&](drive::Session& game) {
-                    EXPECT_TRUE(noticeShown(game, "RecordsPartKept"));
+                    EXPECT_TRUE(noticeShown(game, "RecordsMended"));
+                    const auto* words = dynamic_cast<const eng::TextNode*>(
+                        eng::Director::get().runningScene()->find("RecordsMended")->find("words"));
+                    ASSERT_NE(words, nullptr);
+                    EXPECT_THAT(words->text(),
+                                testing::HasSubstr("quorvatide_db, byte 12: a flag of 0x02, read as false"));
                     EXPECT_EQ(uiTools::getInstance()->unlockedLevelCount(), kLevelsWon + 1);
                 }).finished());
     EXPECT_EQ(bytesOfFile(recordPath(saves.path(), GameRecord::kName) + ".damaged3"), main);

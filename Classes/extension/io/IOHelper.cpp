@@ -123,15 +123,27 @@ std::optional<std::string> IOHelper::readThroughCopy(const std::string& path) {
 void IOHelper::removeLeftCopies(std::string_view folder) {
     // The packaged folder is listed, never the save folder: that one is reached only through the folder that
     // the game holds open, by the names that its copies take.
-    std::vector<std::string> copies;
     for (const std::string& name : eng::files::listResources(folder)) {
         if (!name.ends_with(".dat")) continue;
-        // A copy is a regular file under the copy's name; anything else there is not the game's to remove.
-        const std::string copy = flatNameOf(std::string(folder) + name);
-        eng::files::SavedFile found;
-        if (eng::files::openSaved(copy, found)) copies.push_back(copy);
+        const std::string path = std::string(folder) + name;
+        const std::string copy = flatNameOf(path);
+        // A copy is a regular file under the copy's name; anything else there is set aside by the write that
+        // next makes a copy there.
+        if (eng::files::SavedFile found; !eng::files::openSaved(copy, found)) continue;
+        const auto packaged = eng::files::read(path);
+        if (!packaged) continue;
+        // What a copy holds, or a copy cut short, is all in the packaged file; anything else is kept.
+        const eng::files::SavedFile file = eng::files::readSaved(copy, packaged->size());
+        if (file.state == eng::files::SavedFile::State::Read && packaged->starts_with(file.bytes)) {
+            removeCopy(copy);
+        } else if (file.state != eng::files::SavedFile::State::Unreadable) {
+            static_cast<void>(eng::files::setAside(
+                copy, "damaged",
+                file.state == eng::files::SavedFile::State::Damaged
+                    ? file.problem
+                    : eng::format("it is not the copy of %s that the game makes", path.c_str())));
+        }
     }
-    for (const std::string& copy : copies) removeCopy(copy);
 }
 
 bool IOHelper::writeWholeFile(const std::string& name, std::string_view bytes) {

@@ -27,10 +27,12 @@ public:
     // file cannot be read. The copy is removed once read, so that no copy ever takes the room of a save.
     static std::optional<std::string> readThroughCopy(const std::string& path);
     // Removes the copies of the packaged ".dat" files of a folder that earlier runs left in the save folder:
-    // the regular files under those copies' names, and nothing else.
+    // the regular files under those copies' names that hold the packaged bytes, or the start of them. Any
+    // other regular file there is set aside, told; what is not a file is left to the write that next makes
+    // a copy there, which sets it aside.
     static void removeLeftCopies(std::string_view folder);
 
-    // Writes a new file of the save folder in place of whatever lay there. False unless every byte was
-    // written.
+    // Writes a new file of the save folder; whatever lay at the name is set aside first. False unless every
+    // byte was written.
     static bool writeWholeFile(const std::string& name, std::string_view bytes);
 };

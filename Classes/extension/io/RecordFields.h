@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <span>
@@ -11,6 +12,7 @@
 
 #include "core/Log.h"
 #include "extension/io/IOHelper.h"
+#include "extension/io/RecordStore.h"
 #include "extension/io/UniqueFile.h"
 
 // A record's layout is one function that hands its fields, in file order, to a RecordWriter or a
@@ -171,30 +173,14 @@ RecordRead readRecord(std::string_view bytes, Layout&& layout) {
     return found;
 }
 
-/// Names the first loaded value that the game never writes, and keeps an index in its range.
+/// Mends each loaded value that the game never writes: it is put in the range that the game writes, and
+/// noted with its offset.
 class FieldCheck {
 public:
-    /// `found`, from reading the values, is where an index kept in range is noted.
+    /// `found`, from reading the values, is where each mend is noted.
     explicit FieldCheck(RecordRead& found) : m_found(found) {}
 
-    /// Every element of an array, or the one value, lies in [low, high].
-    template <class T, class Bound>
-    void inRange(std::string_view field, const T& value, Bound low, Bound high) {
-        if constexpr (std::is_scalar_v<T>) {
-            if (!within(value, low, high)) {
-                fail(eng::format("%s is %lld; the game writes %s", std::string(field).c_str(), number(value),
-                                 range(low, high).c_str()));
-            }
-        } else {
-            for (size_t i = 0; i < std::size(value) && ok(); ++i)
-                inRange(std::string(field) + "[" + std::to_string(i) + "]", value[i], low, high);
-        }
-    }
-    void require(bool holds, std::string_view field, std::string_view why) {
-        if (!holds) fail(std::string(field) + " " + std::string(why));
-    }
-
-    /// An index, or every index of an array, that lies outside [low, high] is set to the nearer end, or to
+    /// A value, or every element of an array, that lies outside [low, high] is set to the nearer end, or to
     /// `none` when it is given: what the rest of the game looks up with it stays within its tables.
     template <class T, class Bound>
     void keepInRange(std::string_view field, T& value, Bound low, Bound high,
@@ -202,20 +188,26 @@ public:
         if constexpr (std::is_scalar_v<T>) {
             if (within(value, low, high) || (none && number(value) == number(*none))) return;
             const T kept = static_cast<T>(none ? *none : number(value) < number(low) ? low : high);
-            const auto at = m_found.offsets.find(&value);
-            m_found.repairs.push_back(eng::format("byte %ld: %s is %lld, kept at %lld, as the game writes %s",
-                                                  at == m_found.offsets.end() ? -1L : at->second,
-                                                  std::string(field).c_str(), number(value), number(kept),
-                                                  range(low, high).c_str()));
+            mend(&value,
+                 eng::format("%s is %lld, kept at %lld, as the game writes %s", std::string(field).c_str(),
+                             number(value), number(kept), range(low, high).c_str()));
             value = kept;
         } else {
             for (size_t i = 0; i < std::size(value); ++i)
                 keepInRange(std::string(field) + "[" + std::to_string(i) + "]", value[i], low, high, none);
         }
     }
-
-    bool ok() const { return m_problem.empty(); }
-    const std::string& problem() const { return m_problem; }
+    /// Drops each element of a list that `holds` refuses.
+    template <class T, class Holds>
+    void keepOnly(std::string_view field, std::vector<T>& list, Holds&& holds, std::string_view kind) {
+        for (const T& element : list) {
+            if (!holds(element))
+                mend(&element,
+                     eng::format("%s holds %lld, which is no %s; left out", std::string(field).c_str(),
+                                 number(element), std::string(kind).c_str()));
+        }
+        std::erase_if(list, [&](const T& element) { return !holds(element); });
+    }
 
 private:
     template <class T>
@@ -230,10 +222,47 @@ private:
     static std::string range(Bound low, Bound high) {
         return eng::format("%lld to %lld", number(low), number(high));
     }
-    void fail(std::string problem) {
-        if (ok()) m_problem = std::move(problem);
+    void mend(const void* value, const std::string& how) {
+        const auto at = m_found.offsets.find(value);
+        m_found.repairs.push_back(
+            eng::format("byte %ld: %s", at == m_found.offsets.end() ? -1L : at->second, how.c_str()));
     }
 
     RecordRead& m_found;
-    std::string m_problem;
 };
+
+/// A record that holds more values than this that the game never writes is not one that it wrote: no mend
+/// of so many is more than a guess.
+constexpr std::size_t kMostMends = 3;
+
+/// The one check of a record's bytes. They are read into `into` through `layout`, each value that lies
+/// outside the range that the game writes is mended through `mend(into, found)`, and the values are written
+/// again: the bytes are sound only when that gives them back exactly and nothing was mended. A difference
+/// that no mend names is noted as one, so that no value that the game would write otherwise passes as sound.
+/// The problem is why the bytes cannot be read as a record at all.
+template <class Values, class Layout, class Mend>
+RecordRead checkRecord(std::string_view bytes, Values& into, Layout&& layout, Mend&& mend) {
+    RecordRead found = readRecord(bytes, [&](RecordReader& reader) { layout(reader, into); });
+    if (!found.problem.empty()) return found;
+    mend(into, found);
+    if (found.repairs.size() > kMostMends) {
+        found.problem = eng::format(
+            "%zu of its values are ones that the game never writes: it is no record that "
+            "the game wrote",
+            found.repairs.size());
+        return found;
+    }
+    const Values& values = into;
+    const auto written = RecordStore::bytesOf([&](FILE* file) {
+        RecordWriter writer(file);
+        layout(writer, values);
+    });
+    if (!written) {
+        found.problem = "it cannot be written again in memory";
+    } else if (*written != bytes && found.repairs.empty()) {
+        const auto differs = std::ranges::mismatch(*written, bytes).in1 - written->begin();
+        found.repairs.push_back(
+            eng::format("byte %td: it is read as a value that the game writes otherwise", differs));
+    }
+    return found;
+}

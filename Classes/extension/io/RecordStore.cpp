@@ -11,6 +11,8 @@
 #include "core/Log.h"
 #include "extension/utils/GameResetStep.h"
 
+using eng::files::temporaryOf;
+
 namespace {
 
 // The list of the records of one save that are due to replace the old ones holds a file name a line.
@@ -79,22 +81,12 @@ std::optional<std::string> RecordStore::bytesOf(const Fields& write) {
 
 namespace {
 
-std::string temporaryOf(const std::string& file) {
-    return file + ".tmp";
-}
-
 std::string pathIn(const std::string& file) {
     return eng::files::writableFolder() + file;
 }
 
 void reach(const std::string& moment) {
     if (RecordStore::s_probe) RecordStore::s_probe(moment);
-}
-
-// The list is ours, but a name in it must not lead the renames out of the save folder.
-bool isRecordFile(std::string_view file) {
-    const auto isNameCharacter = [](unsigned char c) { return std::isalnum(c) || c == '_'; };
-    return file.size() > 3 && file.ends_with("_db") && std::ranges::all_of(file, isNameCharacter);
 }
 
 enum class Placed { Now, Before, Failed };
@@ -183,7 +175,7 @@ bool finishDue(const eng::files::SavedFile& list, RecordStore::Finishing* left) 
         const std::size_t end = std::min(list.bytes.find('\n', start), list.bytes.size());
         const std::string file = list.bytes.substr(start, end - start);
         start = end + 1;
-        if (!isRecordFile(file)) {
+        if (!RecordStore::isRecordFile(file)) {
             eng::logError("%s: a line names no record", listPath.c_str());
         } else if (const Placed placed = moveIntoPlace(file, Renaming::ListedBefore);
                    placed == Placed::Failed) {
@@ -213,6 +205,16 @@ std::string RecordStore::pathOf(const std::string& name) {
 
 std::string RecordStore::fileOf(const std::string& name) {
     return name + "_db";
+}
+
+bool RecordStore::isRecordFile(std::string_view file) {
+    // The list is ours, but a name in it must not lead the renames out of the save folder.
+    const auto isNameCharacter = [](unsigned char c) { return std::isalnum(c) || c == '_'; };
+    return file.size() > 3 && file.ends_with("_db") && std::ranges::all_of(file, isNameCharacter);
+}
+
+bool RecordStore::isSaveFile(std::string_view file) {
+    return isRecordFile(file) || file == kCommitList;
 }
 
 bool RecordStore::isExis(const std::string& name) {
@@ -290,10 +292,6 @@ bool RecordStore::saveTogether(std::span<const Entry> records) {
     return noteSave(saved);
 }
 
-bool RecordStore::finishInterruptedSave(Finishing* done) {
-    return finishInterruptedSave(readList(), done);
-}
-
 bool RecordStore::finishInterruptedSave(const eng::files::SavedFile& list, Finishing* done) {
     return finishDue(list, done) || noteSave(false);
 }
@@ -314,27 +312,6 @@ eng::files::SavedFile RecordStore::read(const std::string& name) {
 
 eng::files::SavedFile RecordStore::readDue(const std::string& name) {
     return eng::files::readSaved(temporaryOf(fileOf(name)), kMostBytes);
-}
-
-RecordState RecordStore::load(const std::string& name, RecordCheck (*check)(std::string_view),
-                              void (*load)(std::string_view)) {
-    const eng::files::SavedFile file = read(name);
-    switch (file.state) {
-        case eng::files::SavedFile::State::Missing: return RecordState::Missing;
-        case eng::files::SavedFile::State::Unreadable:
-            eng::logError("%s: %s", pathOf(name).c_str(), file.problem.c_str());
-            return RecordState::Unreadable;
-        case eng::files::SavedFile::State::Damaged:
-        case eng::files::SavedFile::State::Read: break;
-    }
-    const RecordCheck found = file.state == eng::files::SavedFile::State::Read
-                                  ? check(file.bytes)
-                                  : RecordCheck{.problem = file.problem, .repairs = {}};
-    // The next save would write the mended record over what was found.
-    if (!found.sound() && !setAside(name, "damaged", found.flaw())) return RecordState::Unreadable;
-    if (!found.problem.empty()) return RecordState::Damaged;
-    load(file.bytes);
-    return found.repairs.empty() ? RecordState::Loaded : RecordState::Mended;
 }
 
 eng::files::Done RecordStore::setAside(const std::string& name, std::string_view kind, std::string_view why) {

@@ -15,25 +15,37 @@ enum class RMS_Operator : int { Read = 0, Write = 1 };
 
 using RecordFile = UniqueFile;
 
-// What a launch found of a record. A mended one loaded only after a field was mended, and its file as it was
-// found is set aside.
-enum class RecordState { Missing, Loaded, Mended, Damaged, Unreadable };
+// What a start found of a record, in the words that the code, the log and the notes use for it:
+// - sound: the bytes are what the game writes of the values that they hold; they load as they are;
+// - mended: they hold a value that the game never writes, which loads only once it is put in its range; the
+//   record plays so, and the next save writes it in the game's own form;
+// - damaged: they cannot be read as a record at all (cut short, longer than its fields, no record that the
+//   game wrote), or what lies at the name is no file; nothing of it loads;
+// - unreadable: the system cannot read it now, which says nothing of it; the start is refused;
+// - missing.
+// What a start or a write keeps aside lies beside the file, "<file>.<kind><n>": "damaged", the bytes of a
+// file that was not sound, as found; "replaced", a sound one that the last good pair or a due save took the
+// place of; "unfinished", a temporary file that no finished save made due, or a file at a name that the game
+// writes anew.
+enum class RecordState { Missing, Sound, Mended, Damaged, Unreadable };
 
 // What a record's bytes are found to be.
 struct RecordCheck {
-    std::string problem;               // why they cannot be loaded at all; empty when they can
-    std::vector<std::string> repairs;  // the fields that load only mended, each with its offset
+    std::string problem;               // why they are damaged; empty when they can be loaded
+    std::vector<std::string> repairs;  // the values that are mended, each with its offset
 
+    // The record is the game's own form: loading it and writing it again gives its bytes back.
     bool sound() const { return problem.empty() && repairs.empty(); }
+    bool mended() const { return problem.empty() && !repairs.empty(); }
     // Why the bytes are not to be kept as they are: the problem, or the first mend.
     const std::string& flaw() const {
         return problem.empty() && !repairs.empty() ? repairs.front() : problem;
     }
 };
 
-// Save records on disk: the file "<name>_db" in the writable folder.
-// Only GameRecord and uiRecord call load and save, in their readRMS and writeRMS, which nothing in the game
-// calls: SaveRecords.h reads and writes the records.
+// Save records on disk: the file "<name>_db" in the writable folder, and the save of several as one step.
+// A start reads them through RecordPair::load (state/RecordPair.h), the one way in which records are loaded,
+// and the game saves them through records::save (state/SaveRecords.h).
 class RecordStore {
 public:
     using Fields = std::function<void(FILE*)>;
@@ -45,6 +57,10 @@ public:
     static std::string pathOf(const std::string& name);
     static std::string fileOf(const std::string& name);
     static bool isExis(const std::string& name);
+    // Whether a name is a record's file ("<name>_db", of letters, digits and underscores), and whether it is
+    // a file that holds a save: a record's, or the list of a save that is due.
+    static bool isRecordFile(std::string_view file);
+    static bool isSaveFile(std::string_view file);
 
     // Opens the file itself, only when it is a regular file; for writing, a new one takes its place. Null
     // when it cannot be opened.
@@ -68,12 +84,10 @@ public:
         std::vector<std::string> stillDue;  // the records whose temporary files hold the save
         std::string unreadable;             // why the list cannot be read, when it is there
     };
-    // At launch, before any record is read: renames what an interrupted save left due. False when its list
-    // stays, because it cannot be read, a record could not be put in place or the list not removed; `done`
-    // then says which, and the player is told that progress cannot be saved.
-    static bool finishInterruptedSave(Finishing* done = nullptr);
-    // The same with the list as the start read it, so that no second read of it can fail after the first
-    // went well.
+    // At launch, before any record is loaded: renames what an interrupted save left due, by its list as the
+    // start read it (readList), so that no second read of it can fail after the first went well. False when
+    // the list stays, because it cannot be read, a record could not be put in place or the list not removed;
+    // `done` then says which, and the player is told that progress cannot be saved.
     static bool finishInterruptedSave(const eng::files::SavedFile& list, Finishing* done);
     // The list of a save that is due, as a file of the save folder.
     static eng::files::SavedFile readList();
@@ -93,13 +107,6 @@ public:
     static eng::files::SavedFile read(const std::string& name);
     // The same of the temporary file that an unfinished save left due.
     static eng::files::SavedFile readDue(const std::string& name);
-
-    // Loads a record's file through `check`, which says what is wrong with its bytes, and `load`, unless
-    // it is missing, damaged or cannot be read. A damaged file is set aside; one that cannot be read is left.
-    // One that loads only mended is set aside as it was found, and then loaded. A file that cannot be set
-    // aside is left as it is and not loaded: Unreadable.
-    static RecordState load(const std::string& name, RecordCheck (*check)(std::string_view bytes),
-                            void (*load)(std::string_view bytes));
 
     // Moves a record that is not to be believed out of the way, as "<name>_db.<kind><n>", and logs why, so
     // that the next save does not destroy it. `why` holds no raw bytes of the file. Until it is done, the

@@ -74,11 +74,18 @@ void showLevelRefused() {
     slideIn("LevelRefused", kTagLevelRefused);
 }
 
-void addRecordsNotice(eng::Node* screen, RecordsTold told) {
+void addRecordsNotice(eng::Node* screen, RecordsTold told, const std::string& mended) {
     const SceneView view = SceneView::load(screen, kSceneFile);
-    eng::Node* panel = view.get(told == RecordsTold::Restored   ? "RecordsRestored"
-                                : told == RecordsTold::PartKept ? "RecordsPartKept"
-                                                                : "RecordsLost");
+    const char* name = told == RecordsTold::Restored   ? "RecordsRestored"
+                       : told == RecordsTold::Mended   ? "RecordsMended"
+                       : told == RecordsTold::PartKept ? "RecordsPartKept"
+                                                       : "RecordsLost";
+    eng::Node* panel = view.get(name);
+    if (told == RecordsTold::Mended) {
+        view.part(name).get<eng::TextNode>("words")->setText(
+            "Your progress is played as it was saved, but for " + mended +
+            ". The file as it was found is kept beside it.");
+    }
     panel->runAction(eng::act::after(kAfterTheEntrance, [panel] {
         panel->setVisible(true);
         popIn(panel);

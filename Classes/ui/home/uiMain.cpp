@@ -55,10 +55,15 @@ bool uiMain::init() {
     m_foreground.bind("Button_kaishi00", this, &uiMain::menuPlayCallback);
     m_foreground.hide("ProjectNode_kaishi");
 
-    if (const RecordPair::Start start = RecordPair::takeStart(); start.setAside)
-        menu::addRecordsNotice(this, start.restored   ? menu::RecordsTold::Restored
-                                     : start.partKept ? menu::RecordsTold::PartKept
-                                                      : menu::RecordsTold::Lost);
+    if (const RecordPair::Start start = RecordPair::takeStart(); start.setAside) {
+        const bool lostAny = std::ranges::find(start.found, RecordState::Damaged) != start.found.end();
+        menu::addRecordsNotice(this,
+                               start.restored                      ? menu::RecordsTold::Restored
+                               : !start.mended.empty() && !lostAny ? menu::RecordsTold::Mended
+                               : start.partKept                    ? menu::RecordsTold::PartKept
+                                                                   : menu::RecordsTold::Lost,
+                               start.mended);
+    }
 
     menus.m_nToday = uiTools::getcurrTimeDay();
     if (menus.m_nToday != menus.m_nLastResetDay) resetForNewDay(menus);
