@@ -10,8 +10,9 @@
 namespace desktop {
 namespace {
 
-/// The kinds of report that mean a file of the resources is not there.
-constexpr std::string_view kFileKinds[] = {"picture", "sound", "file", "animation file"};
+/// The kinds of report that mean a file of the resources is not there. A sound is not among them: the game
+/// plays on without it, silent.
+constexpr std::string_view kFileKinds[] = {"picture", "file", "animation file"};
 /// More names than this are counted, not listed.
 constexpr std::size_t kMostNamed = 12;
 
@@ -25,10 +26,15 @@ std::vector<Missing>& missing() {
     return files;
 }
 
-/// "title/sky.jpg: the picture is missing", and the others after it. The first name leads, so that the
-/// fatal handler can say in which folder it was looked for.
-std::string reason() {
+bool g_stopped = false;
+
+}  // namespace
+
+/// "title/sky.jpg: the picture is missing", and the others after it. The first name leads, so that the host
+/// can say in which folder it was looked for.
+std::string resourceStop() {
     const std::vector<Missing>& files = missing();
+    if (!g_stopped || files.empty()) return {};
     std::string text = files.front().name + ": the " + files.front().kind + " is missing";
     if (files.size() == 1) return text;
     const std::size_t named = std::min(files.size(), kMostNamed);
@@ -40,14 +46,15 @@ std::string reason() {
     return text;
 }
 
-}  // namespace
-
 void stopAtMissingResources() {
     eng::setMissingListener([](std::string_view kind, std::string_view name) {
         if (std::ranges::find(kFileKinds, kind) == std::end(kFileKinds)) return;
         if (missing().empty()) {
-            eng::Director::get().scheduler().schedule(&missing(), "missing resources", 0,
-                                                      [](float) { eng::fatal("%s", reason().c_str()); });
+            eng::Director::get().scheduler().schedule(&missing(), "missing resources", 0, [](float) {
+                eng::Director::get().scheduler().unscheduleAll(&missing());
+                g_stopped = true;
+                eng::Director::get().end();
+            });
         }
         missing().push_back({std::string(kind), std::string(name)});
     });
