@@ -4,7 +4,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "core/Files.h"
@@ -26,9 +28,11 @@ NameMap<RefPtr<Texture>>& cache() {
     return textures;
 }
 
-/// The size that a PNG or JPEG file declares, without its pixels; 0 by 0 for anything else.
-Image readHeader(const std::string& path) {
+/// The size that a PNG or JPEG file declares, without its pixels; 0 by 0 for anything else, and for a file
+/// that cannot be opened, when `error` gets the system's error number.
+Image readHeader(const std::string& path, int& error) {
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+    error = file ? 0 : errno;
     if (!file) return {};
     const auto number = [&](int bytes) {
         long long value = 0;
@@ -111,7 +115,14 @@ RefPtr<Texture> Texture::load(std::string_view file) {
         return nullptr;
     }
     return cached(cache(), path, [&]() -> RefPtr<Texture> {
-        const Image header = readHeader(path);
+        int error = 0;
+        const Image header = readHeader(path, error);
+        // The system's reason is not the file's fault.
+        if (error) {
+            error == ENOENT ? reportMissing("picture", file)
+                            : reportUnreadable("picture", file, std::strerror(error));
+            return nullptr;
+        }
         if (std::min(header.width, header.height) < 1 ||
             std::max(header.width, header.height) > kLongestSide) {
             logError("%s: not a usable PNG or JPEG picture", std::string(file).c_str());

@@ -90,4 +90,26 @@ TEST_F(MissingResourcesTest, AStopForAMissingPictureSavesTheRecordsBeforeItTells
               0);
 }
 
+// With few descriptors left the start stops where a file cannot be opened, and says so: the file is not to
+// blame. Whatever the limit, a start either plays or gives the system's reason.
+TEST_F(MissingResourcesTest, AResourceThatTheSystemCannotReadIsToldWithTheSystemsReason) {
+    EXPECT_EQ(shell("", R"sh(
+        export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=none ASAN_OPTIONS=detect_leaks=0
+        atResource=0
+        for descriptors in $(seq 4 12); do
+            rm -rf saves
+            if echo state | prlimit --nofile=$descriptors drive --saves saves >out 2>log; then
+                grep -q '"layers"' out || { echo "no state with $descriptors descriptors"; cat log; exit 1; }
+                continue
+            fi
+            # Too few for the program to be loaded at all.
+            grep -q 'error while loading shared libraries' log && continue
+            tail -n 1 log | grep -q 'Too many open files' || { echo "with $descriptors descriptors:"; cat log; exit 1; }
+            ! grep -q 'malformed' log || { echo "with $descriptors descriptors:"; cat log; exit 1; }
+            grep -q 'cannot go on: .*: it cannot be read: Too many open files' log && atResource=1
+        done
+        ((atResource)) || { echo "no limit stopped the start at a resource"; exit 1; } )sh"),
+              0);
+}
+
 }  // namespace
