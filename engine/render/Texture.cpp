@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include "core/Files.h"
 #include "core/Log.h"
@@ -58,9 +59,13 @@ Image readHeader(const std::string& path, int& error) {
     return {};
 }
 
-/// Premultiplied RGBA of the size that the header declared; null, and logged, when the file is damaged.
+/// Premultiplied RGBA of the size that the header declared; null, and logged, when the file is damaged or
+/// cannot be read (files::read).
 Surface decode(const std::string& path, int width, int height) {
-    Surface surface(IMG_Load(path.c_str()), SDL_FreeSurface);
+    const std::optional<std::string> bytes = files::read(path);
+    if (!bytes) return {nullptr, SDL_FreeSurface};
+    Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), SDL_TRUE),
+                    SDL_FreeSurface);
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
