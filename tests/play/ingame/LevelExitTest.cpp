@@ -20,8 +20,10 @@ protected:
         step(20);
     }
     [[nodiscard]] bool arrivesAt(std::string_view screen) {
-        return stepUntilShown("uiLodingLaye") &&
-               stepUntil([&] { return game.shows(screen) && !eng::Director::get().isChangingScene(); });
+        return stepUntil([&] {
+            return game.shows(screen) && !game.shows("uiLodingLaye") &&
+                   !eng::Director::get().isChangingScene();
+        });
     }
 
     GameWorld& world = *GameWorld::shared();
@@ -89,6 +91,26 @@ TEST_F(LevelExitTest, NothingOfTheLevelRunsOnceItsPicturesAreDropped) {
              live::hud().showJinBeiTip();
          },
          "uiHome"},
+        // The older menus' dialogs over a level, which only --open reaches.
+        {"the older defeat's replay",
+         [] {
+             live::stage().pauseLevel();
+             live::hud().onGameFailedDialogChongShiPressed(&live::hud());
+         },
+         "StageScene"},
+        {"the older defeat's way on",
+         [] {
+             live::stage().pauseLevel();
+             live::hud().onGameFailedDialogNextLevelPressed();
+         },
+         "uiHome"},
+        {"the older win's way to the store",
+         [&] {
+             world.m_bStoreTeachOver = true;
+             live::stage().pauseLevel();
+             live::hud().onGameWinDialogNextLevelPressed();
+         },
+         "UIStoreLayer"},
     };
     for (const auto& [way, leave, arrival] : ways) {
         play(FixtureMap()
