@@ -51,7 +51,10 @@ std::optional<eng::ValueList> readRows(const std::string& file, std::string_view
         eng::logError("json file is not find [%s]", file.c_str());
         return std::nullopt;
     }
-    const eng::Value root = eng::files::readJson(file);
+    std::string unread;
+    const eng::Value root = eng::files::readJson(file, &unread);
+    // A table that is there, and that the system cannot read now, is not to be blamed as malformed.
+    if (!unread.empty()) eng::fatal("%s: %s", file.c_str(), unread.c_str());
     if (root.type() != eng::Value::Type::List) {
         eng::logError("get json data err!");
         return std::nullopt;

@@ -38,8 +38,9 @@ bool isFile(const std::string& path) {
     return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
-Value readWith(Value (*parse)(std::string_view, std::string&), std::string_view path, TextLimit limit) {
-    const auto bytes = read(path, limit);
+Value readWith(Value (*parse)(std::string_view, std::string&), std::string_view path, TextLimit limit,
+               std::string* unread) {
+    const auto bytes = read(path, limit, unread);
     if (!bytes) return {};
     std::string error;
     Value value = parse(*bytes, error);
@@ -110,37 +111,47 @@ std::string_view folderOf(std::string_view path) {
     return path.substr(0, path.rfind('/') + 1);
 }
 
-std::optional<std::string> read(std::string_view path, TextLimit limit) {
-    const std::string fullPath = resolve(path);
-    if (fullPath.empty()) {
+std::optional<std::string> read(std::string_view path, TextLimit limit, std::string* unread) {
+    if (unread) unread->clear();
+    const auto missing = [&] {
         reportMissing("file", path);
+        if (unread) *unread = "the file is missing";
         return std::nullopt;
-    }
+    };
+    const std::string fullPath = resolve(path);
+    if (fullPath.empty()) return missing();
+    // The system's reason, not the file's.
+    const auto unreadable = [&] {
+        if (errno == ENOENT) return missing();
+        const std::string cause = std::strerror(errno);
+        reportUnreadable("file", path, cause);
+        if (unread) *unread = "it cannot be read: " + cause;
+        return std::nullopt;
+    };
     const auto refuse = [&](const std::string& problem) {
         logError("%s: %s", std::string(path).c_str(), problem.c_str());
         return std::nullopt;
     };
     // Without blocking: a pipe put in a file's place after the look above is read as empty, not waited on.
     const Descriptor file(::open(fullPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (!file) return refuse(format("cannot read: %s", std::strerror(errno)));
+    if (!file) return unreadable();
     const int handle = file.get();
     struct stat status {};
-    if (::fstat(handle, &status) != 0) return refuse(format("cannot read: %s", std::strerror(errno)));
+    if (::fstat(handle, &status) != 0) return unreadable();
     if (std::string problem = sizeProblem(static_cast<std::size_t>(status.st_size), limit); !problem.empty())
         return refuse(problem);
     std::string bytes;
-    if (!readUpTo(handle, limit.largestBytes, bytes))
-        return refuse(format("cannot read: %s", std::strerror(errno)));
+    if (!readUpTo(handle, limit.largestBytes, bytes)) return unreadable();
     if (std::string problem = sizeProblem(bytes.size(), limit); !problem.empty()) return refuse(problem);
     return bytes;
 }
 
-Value readPropertyList(std::string_view path) {
-    return readWith(parsePropertyList, path, kPropertyListLimit);
+Value readPropertyList(std::string_view path, std::string* unread) {
+    return readWith(parsePropertyList, path, kPropertyListLimit, unread);
 }
 
-Value readJson(std::string_view path) {
-    return readWith(parseJson, path, kJsonLimit);
+Value readJson(std::string_view path, std::string* unread) {
+    return readWith(parseJson, path, kJsonLimit, unread);
 }
 
 namespace {

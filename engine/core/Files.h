@@ -29,10 +29,15 @@ std::string_view folderOf(std::string_view path);
 
 /// These report a file that is missing, malformed or larger than its kind allows, by name, and then give
 /// nothing or the null value. A file too large is refused by its size, before a byte of it is read, so that
-/// a huge or endless one costs no memory.
-std::optional<std::string> read(std::string_view path, TextLimit limit = kAnyFileLimit);
-Value readPropertyList(std::string_view path);
-Value readJson(std::string_view path);
+/// a huge or endless one costs no memory. A file that the system cannot read now (no descriptors left, an
+/// I/O error, no permission) is reported unreadable, with the system's reason: nothing is wrong with it.
+/// `unread`, where given, says why the file could not be had at all, for a caller that cannot go on without
+/// it: "the file is missing" or "it cannot be read: Too many open files". It is left empty where the file
+/// was read, or refused for its size or its bytes, which are logged.
+std::optional<std::string> read(std::string_view path, TextLimit limit = kAnyFileLimit,
+                                std::string* unread = nullptr);
+Value readPropertyList(std::string_view path, std::string* unread = nullptr);
+Value readJson(std::string_view path, std::string* unread = nullptr);
 
 /// The save folder, ending in a slash: what messages name it by.
 const std::string& writableFolder();

@@ -12,7 +12,7 @@ namespace {
 std::function<void(std::string_view)> g_listener;
 std::function<void(const std::string&)> g_fatalHandler;
 std::set<std::string> g_missing;
-std::function<void(std::string_view, std::string_view)> g_missingListener;
+std::function<void(std::string_view, std::string_view, std::string_view)> g_missingListener;
 
 std::string formatList(const char* pattern, va_list arguments) {
     char buffer[256];
@@ -102,13 +102,22 @@ void setLogListener(std::function<void(std::string_view)> listener) {
 }
 
 void reportMissing(std::string_view kind, std::string_view name) {
-    const auto [entry, isNew] = g_missing.insert(std::string(kind).append(" \"").append(name).append("\""));
-    if (!isNew) return;
-    logError("missing %s", entry->c_str());
-    if (g_missingListener) g_missingListener(kind, name);
+    reportUnreadable(kind, name, {});
 }
 
-void setMissingListener(std::function<void(std::string_view, std::string_view)> listener) {
+void reportUnreadable(std::string_view kind, std::string_view name, std::string_view cause) {
+    const auto [entry, isNew] = g_missing.insert(std::string(kind).append(" \"").append(name).append("\""));
+    if (!isNew) return;
+    // Without a cause it was not found at all.
+    if (cause.empty()) {
+        logError("missing %s", entry->c_str());
+    } else {
+        logError("%s cannot be read: %s", entry->c_str(), std::string(cause).c_str());
+    }
+    if (g_missingListener) g_missingListener(kind, name, cause);
+}
+
+void setMissingListener(std::function<void(std::string_view, std::string_view, std::string_view)> listener) {
     g_missingListener = std::move(listener);
 }
 

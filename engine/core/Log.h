@@ -28,10 +28,15 @@ void setLogListener(std::function<void(std::string_view line)> listener);
 
 /// Logs, once for each name, that a resource, frame, animation or named node was asked for and not found.
 void reportMissing(std::string_view kind, std::string_view name);
-/// Also hands each thing newly reported missing to `listener`, with its kind ("picture", "sound", "file",
-/// "animation file", "node", ...) and its name; an empty one ends that.
-void setMissingListener(std::function<void(std::string_view kind, std::string_view name)> listener);
-/// How many different things have been reported missing.
+/// Logs, once for each name, that a resource is there but the system cannot read it now, and why ("Too many
+/// open files"): for the game it is as missing, though nothing is wrong with the file.
+void reportUnreadable(std::string_view kind, std::string_view name, std::string_view cause);
+/// Also hands each thing newly reported missing or unreadable to `listener`, with its kind ("picture",
+/// "sound", "file", "animation file", "node", ...), its name and, for one that cannot be read, the cause;
+/// an empty one ends that.
+void setMissingListener(
+    std::function<void(std::string_view kind, std::string_view name, std::string_view cause)> listener);
+/// How many different things have been reported missing or unreadable.
 int missingCount();
 /// Forgets what was reported missing; see core/TestReset.h.
 void forgetMissing();

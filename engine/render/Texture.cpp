@@ -4,8 +4,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <optional>
 
 #include "core/Files.h"
 #include "core/Log.h"
@@ -26,9 +29,11 @@ NameMap<RefPtr<Texture>>& cache() {
     return textures;
 }
 
-/// The size that a PNG or JPEG file declares, without its pixels; 0 by 0 for anything else.
-Image readHeader(const std::string& path) {
+/// The size that a PNG or JPEG file declares, without its pixels; 0 by 0 for anything else, and for a file
+/// that cannot be opened, when `error` gets the system's error number.
+Image readHeader(const std::string& path, int& error) {
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+    error = file ? 0 : errno;
     if (!file) return {};
     const auto number = [&](int bytes) {
         long long value = 0;
@@ -54,9 +59,13 @@ Image readHeader(const std::string& path) {
     return {};
 }
 
-/// Premultiplied RGBA of the size that the header declared; null, and logged, when the file is damaged.
+/// Premultiplied RGBA of the size that the header declared; null, and logged, when the file is damaged or
+/// cannot be read (files::read).
 Surface decode(const std::string& path, int width, int height) {
-    Surface surface(IMG_Load(path.c_str()), SDL_FreeSurface);
+    const std::optional<std::string> bytes = files::read(path);
+    if (!bytes) return {nullptr, SDL_FreeSurface};
+    Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), SDL_TRUE),
+                    SDL_FreeSurface);
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
@@ -111,7 +120,14 @@ RefPtr<Texture> Texture::load(std::string_view file) {
         return nullptr;
     }
     return cached(cache(), path, [&]() -> RefPtr<Texture> {
-        const Image header = readHeader(path);
+        int error = 0;
+        const Image header = readHeader(path, error);
+        // The system's reason is not the file's fault.
+        if (error) {
+            error == ENOENT ? reportMissing("picture", file)
+                            : reportUnreadable("picture", file, std::strerror(error));
+            return nullptr;
+        }
         if (std::min(header.width, header.height) < 1 ||
             std::max(header.width, header.height) > kLongestSide) {
             logError("%s: not a usable PNG or JPEG picture", std::string(file).c_str());

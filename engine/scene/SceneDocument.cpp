@@ -70,7 +70,9 @@ void checkTimeline(const std::string& file, const Value& timeline) {
 
 Value readDocument(const std::string& file) {
     if (!files::exists(file)) fatal("%s: the scene file is missing", file.c_str());
-    Value document = files::readJson(file);
+    std::string unread;
+    Value document = files::readJson(file, &unread);
+    if (!unread.empty()) fatal("%s: %s", file.c_str(), unread.c_str());
     if (document["root"].type() != Value::Type::Map)
         fatal("%s: the scene file is malformed or has no root", file.c_str());
     checkNode(file, document["root"], "", true);

@@ -83,6 +83,14 @@ void answerGame(const std::string& method, const char*) {
 
 int refuse(const std::string& message);
 
+/// A broken or missing resource, with where it lies, for a player who started the game from a menu.
+void tellBrokenResource(const std::string& reason, const std::string& resources,
+                        const std::string& more = {}) {
+    const std::string located = desktop::withResourceFolder(reason, resources);
+    std::fprintf(stderr, "quorvatide: the game cannot go on: %s\n", located.c_str());
+    showMessage("The game cannot go on:\n" + located + more);
+}
+
 int play(const ScreenEntry* screen, const std::string& resources) {
     auto application = createApplication();
     std::string error;
@@ -102,9 +110,7 @@ int play(const ScreenEntry* screen, const std::string& resources) {
     // the game from a menu.
     eng::setFatalHandler([&resources](const std::string& reason) {
         desktop::TemporaryFolder::removeAll();
-        const std::string located = desktop::withResourceFolder(reason, resources);
-        std::fprintf(stderr, "quorvatide: the game cannot go on: %s\n", located.c_str());
-        showMessage("The game cannot go on:\n" + located);
+        tellBrokenResource(reason, resources);
     });
     desktop::stopAtMissingResources();
     if (!eng::audio::open()) std::fputs("no sound device: the game runs silent\n", stderr);
@@ -118,16 +124,25 @@ int play(const ScreenEntry* screen, const std::string& resources) {
     director.shutDown();
     application.reset();
     if (!launched) return launchRefusal().empty() ? EXIT_FAILURE : refuse(launchRefusal());
+    std::string unsaved;
     if (const std::string& failure = unsavedProgress(); !failure.empty()) {
         std::fprintf(stderr, "quorvatide: %s\n",
                      desktop::unsavedProgressLine(failure, unsavedProgressIsDue()).c_str());
-        showMessage(std::string(unsavedProgressIsDue()
-                                    ? "Progress not yet in place.\nThe game could not finish its save as it "
-                                      "closed. The next start finishes it, once the save folder can be "
-                                      "written:\n"
-                                    : "Progress not saved.\nThe game could not write its save as it closed, "
-                                      "so what was played since the last save is lost:\n") +
-                    failure);
+        unsaved = std::string(unsavedProgressIsDue()
+                                  ? "Progress not yet in place.\nThe game could not finish its save as it "
+                                    "closed. The next start finishes it, once the save folder can be "
+                                    "written:\n"
+                                  : "Progress not saved.\nThe game could not write its save as it closed, "
+                                    "so what was played since the last save is lost:\n") +
+                  failure;
+    }
+    // The game was ended as a quit is, its records saved, for resources that it lacks.
+    if (const std::string stop = desktop::resourceStop(); !stop.empty()) {
+        tellBrokenResource(stop, resources, unsaved.empty() ? "" : "\n\n" + unsaved);
+        return EXIT_FAILURE;
+    }
+    if (!unsaved.empty()) {
+        showMessage(unsaved);
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;

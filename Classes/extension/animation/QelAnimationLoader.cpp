@@ -94,9 +94,10 @@ bool QelAnimationLoader::loadWith(Reader read, QelSpriteNode* node, std::string_
 }
 
 void QelAnimationLoader::readBinary(const std::string& path) {
-    std::optional<std::string> bytes = IOHelper::readThroughCopy(path);
+    std::string unread;
+    std::optional<std::string> bytes = IOHelper::readThroughCopy(path, &unread);
     const UniqueFile file(bytes ? fmemopen(bytes->data(), bytes->size(), "rb") : nullptr);
-    if (!file) eng::fatal("%s: cannot be opened", path.c_str());
+    if (!file) eng::fatal("%s: %s", path.c_str(), unread.empty() ? "cannot be opened" : unread.c_str());
     IOHelper::readUTF8String(file.get());  // a header that says nothing
     m_record.name = IOHelper::readUTF8String(file.get());
     m_record.sprites = readList(file.get(), readSprite);

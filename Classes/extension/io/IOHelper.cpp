@@ -106,8 +106,8 @@ std::string IOHelper::copyData2WriteablePath(const std::string& path) {
     return copy.empty() ? copy : eng::files::writableFolder() + copy;
 }
 
-std::optional<std::string> IOHelper::readThroughCopy(const std::string& path) {
-    auto bytes = eng::files::read(path);
+std::optional<std::string> IOHelper::readThroughCopy(const std::string& path, std::string* unread) {
+    auto bytes = eng::files::read(path, eng::kAnyFileLimit, unread);
     const std::string copy = bytes ? copyOf(path, *bytes) : std::string();
     if (copy.empty()) return bytes;
     eng::files::SavedFile file = eng::files::readSaved(copy, bytes->size());

@@ -24,8 +24,9 @@ public:
     static std::string copyData2WriteablePath(const std::string& path);
     // Copies a packaged file so and reads the copy back, as a file of the save folder that anything may have
     // taken the place of; the packaged bytes when the copy cannot be made or read. Nothing when the packaged
-    // file cannot be read. The copy is removed once read, so that no copy ever takes the room of a save.
-    static std::optional<std::string> readThroughCopy(const std::string& path);
+    // file cannot be read, and then `unread`, where given, says why (eng::files::read). The copy is removed
+    // once read, so that no copy ever takes the room of a save.
+    static std::optional<std::string> readThroughCopy(const std::string& path, std::string* unread = nullptr);
     // Removes the copies of the packaged ".dat" files of a folder that earlier runs left in the save folder:
     // the regular files under those copies' names that hold the packaged bytes, or the start of them. Any
     // other regular file there is set aside, told; what is not a file is left to the write that next makes

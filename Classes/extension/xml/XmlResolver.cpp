@@ -19,8 +19,9 @@ bool XmlResolver::tryLoadXml(const std::string& xmlFile, XmlResolverListener* li
 
 std::string XmlResolver::resolve(const std::string& xmlFile, XmlResolverListener* listener) {
     ENG_REQUIRE(listener, "no listener given");
-    const auto text = eng::files::read(xmlFile, eng::kXmlDocumentLimit);
-    if (!text) return "cannot be read";
+    std::string unread;
+    const auto text = eng::files::read(xmlFile, eng::kXmlDocumentLimit, &unread);
+    if (!text) return unread.empty() ? "cannot be read" : unread;
     TiXmlDocument document;
     const std::string error = eng::xml::parse(document, *text, eng::kXmlDocumentLimit);
     // What the parser read before a mistake is still walked; a file that was refused is not parsed at all.

@@ -177,6 +177,8 @@ public:
     void rebirthHero();
     /// Restarts the level in place.
     void rebirth();
+    /// Every way out of the level comes here first: it ends all that runs in the level, and then drops its
+    /// pictures.
     void doSmtFromGameToUI();
 
     // The teaching states (StageSceneTeaching.cpp).

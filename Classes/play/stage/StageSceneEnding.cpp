@@ -7,11 +7,21 @@
 #include "level/MissionManager.h"
 #include "level/PropManager.h"
 #include "level/QTMXTiledMap.h"
+#include "scene/Director.h"
 #include "stage/HudLayer.h"
 #include "stage/StageScene.h"
 #include "state/GameWorld.h"
 
 namespace {
+
+/// Ends the updates, timers and actions of the whole tree for good; a popup that resumes it as it closes
+/// finds nothing left to run.
+void endEverything(eng::Node* node) {
+    node->unscheduleAll();
+    node->stopAllActions();
+    node->pause();
+    for (const auto& child : node->children()) endEverything(child);
+}
 
 /// Opens what follows a won level in the older menus' level table.
 void unlockAfter(GameWorld& world, int difficulty, int chapter, int level) {
@@ -85,5 +95,9 @@ void StageScene::do_GameWin() {
 }
 
 void StageScene::doSmtFromGameToUI() {
+    // The level fades out after this, and a bomb that landed or an enemy that struck meanwhile would look
+    // for pictures that are gone: nothing of it runs again.
+    endEverything(parent() ? parent() : this);
+    if (m_pEventManger) eng::Director::get().scheduler().unscheduleAll(m_pEventManger);
     GameWorld::shared()->releaseAndRetainFrameCache_Game2UI();
 }

@@ -7,8 +7,10 @@
 #include "core/Log.h"
 
 TableNode TableNode::load(const std::string& file) {
-    eng::Value root = eng::files::readPropertyList(file);
-    if (root.asMap().empty()) eng::fatal("%s: the table is missing, malformed or empty", file.c_str());
+    std::string unread;
+    eng::Value root = eng::files::readPropertyList(file, &unread);
+    if (!unread.empty()) eng::fatal("%s: %s", file.c_str(), unread.c_str());
+    if (root.asMap().empty()) eng::fatal("%s: the table is malformed or empty", file.c_str());
     return {std::move(root), file + ": "};
 }
 
