@@ -56,11 +56,13 @@ endfunction()
 # only those who include it first would build. The compile keeps every inline function of the header, so that the
 # layers' symbol check (Classes/CMakeLists.txt) also sees a call that a header makes and only a higher layer
 # compiles. It only compiles them: optimising all that it keeps, most of it the standard library's, would take
-# longer than the rest of the check.
+# longer than the rest of the check; nor does it instrument them for the sanitizers or describe them for a
+# debugger, which would double its time in the sanitizers' builds and give nothing that runs.
 function(check_headers target)
     cmake_parse_arguments(check "" "BASE" "FILES" ${ARGN})
     target_sources(${target} PUBLIC FILE_SET HEADERS BASE_DIRS ${check_BASE} FILES ${check_FILES})
     set_target_properties(${target} PROPERTIES VERIFY_INTERFACE_HEADER_SETS ON)
+    set(alone -fkeep-inline-functions -O0 -g0 -fno-sanitize=all)
     target_compile_options(${target} INTERFACE
-        $<$<STREQUAL:$<TARGET_PROPERTY:NAME>,${target}_verify_interface_header_sets>:-fkeep-inline-functions;-O0>)
+        $<$<STREQUAL:$<TARGET_PROPERTY:NAME>,${target}_verify_interface_header_sets>:${alone}>)
 endfunction()

@@ -3,7 +3,7 @@
 # that the layers' checks are there to stop, each by the build's own commands and objects, and expects each to stop
 # the build with the file, the symbol and both layers, or with the file and why. Nothing in BUILD is changed: the
 # objects of a fault are compiled into a folder of their own, laid out as BUILD, and handed to the check in place
-# of the build's.
+# of the build's. Trees of other types are only configured, to see that their builds hold the same checks.
 set -euo pipefail
 source=$1 build=$2 ninja=$3 cmake=$4 nm=$5 cxxfilt=$6
 work=$(mktemp -d)
@@ -127,6 +127,76 @@ for header in core/UserDefaults.h widgets/Flick.h; do
         "engine/$header: layer engine uses fillLayerHooks(), which only layer app above it defines \
 (*Classes/app/LayerHooks.cpp)"
 done
+
+# The menus call the Java bridge, which the library holds but which is a host all the same. Where no JDK was found,
+# the library has no bridge.
+"$ninja" -C "$build" -t inputs lib/libquorvatide.so >"$work/inputs"
+if grep -q '/jni/Bridge\.cpp\.o$' "$work/inputs"; then
+    ui=Classes/CMakeFiles/ui.dir/ui/common/Notice.cpp.o
+    {
+        cat "$source/Classes/ui/common/Notice.cpp"
+        echo 'extern "C" void Java_com_tovasdk_client_Bruma_rr(void*, void*, int);'
+        echo 'void probeBridgeCall() { Java_com_tovasdk_client_Bruma_rr(nullptr, nullptr, 1); }'
+    } >"$work/Notice.cpp"
+    recompile $ui "$work/Notice.cpp"
+    expect_lines "a call from the game to the Java bridge" "$(check_symbols $ui)" \
+        "Classes/ui/common/Notice.cpp: layer ui uses Java_com_tovasdk_client_Bruma_rr, which only the hosts above it \
+define (*platform/jni/Bridge.cpp)"
+else
+    echo "the library has no Java bridge here, as no JDK was found: its probe is skipped"
+fi
+
+# An engine source calls the game.
+engine=engine/CMakeFiles/engine.dir/core/Log.cpp.o
+{
+    cat "$source/engine/core/Log.cpp"
+    echo 'void fillLayerHooks();'
+    echo 'void probeHooks() { fillLayerHooks(); }'
+} >"$work/Log.cpp"
+recompile $engine "$work/Log.cpp"
+expect_lines "a call from an engine source to the game" "$(check_symbols $engine)" \
+    "engine/core/Log.cpp: layer engine uses fillLayerHooks(), which only layer app above it defines \
+(*Classes/app/LayerHooks.cpp)"
+
+# An include that runs upward does not compile: in a source, and in a header that no source of its layer includes,
+# which only the header check compiles.
+# probe_include NAME OBJECT FILE HEADER: OBJECT, compiled with FILE (named from SOURCE; a header from its layer's
+# root, as the build names it) including HEADER first, fails for want of HEADER.
+probe_include() {
+    local name=$1 object=$2 file=$3 header=$4 said
+    rm -rf "$work/build" "$work/overlay"
+    mkdir -p "$(dirname "$work/overlay/$file")"
+    {
+        echo "#include \"$header\""
+        if [[ $file == *.cpp ]]; then cat "$source/$file"; else cat "$source/Classes/$file"; fi
+    } >"$work/overlay/$file"
+    if [[ $file == *.cpp ]]; then
+        said=$(recompile "$object" "$work/overlay/$file" 2>&1)
+    else
+        said=$(recompile "$object" "" "$work/overlay" 2>&1)
+    fi && fail "$name: compiled" && return
+    [[ $said == *"$header: No such file or directory"* ]] || fail "$name: printed ${said:-nothing}"
+}
+probe_include "an upward include in a source of state" Classes/CMakeFiles/state.dir/state/GameWorld.cpp.o \
+    Classes/state/GameWorld.cpp ui/common/Notice.h
+probe_include "an upward include in a header of extension that only higher layers include" \
+    Classes/CMakeFiles/extension_verify_interface_header_sets.dir/extension_verify_interface_header_sets/extension/\
+advance/RemoveSelfAndClean.h.cxx.o extension/advance/RemoveSelfAndClean.h state/GameWorld.h
+
+# Every build with the tests, whatever its type, links the library only after the header check, which sees what only
+# a header makes (the probes above): the sanitizers' builds too. A configure is enough to see it.
+tree=$work/debug
+if said=$("$cmake" -S "$source" -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORVATIDE_TESTS=ON \
+    -DQUORVATIDE_RESOURCES="$build/resources" 2>&1); then
+    "$ninja" -C "$tree" -t inputs lib/libquorvatide.so >"$work/inputs"
+    for header in engine/CMakeFiles/engine_verify_interface_header_sets.dir/engine_verify_interface_header_sets/\
+widgets/Flick.h.cxx.o "Classes/CMakeFiles/extension_verify_interface_header_sets.dir/extension_verify_interface_\
+header_sets/extension/advance/RemoveSelfAndClean.h.cxx.o"; do
+        grep -qxF "$header" "$work/inputs" || fail "a Debug build links the library without compiling $header alone"
+    done
+else
+    fail "a Debug build's configure printed $said"
+fi
 
 # A header straight in Classes/ stops the configure of a tree that is this one but for it.
 mkdir -p "$work/tree/Classes"

@@ -4,10 +4,11 @@
 #
 # A note, a sentence, names functions of the class declared after it; "f by index" names the overload of f whose first
 # parameter is an integer. It may go on "; only they call g and h." (or "only it calls"): those are called
-# from the functions that the note names, and from nowhere else. A function that the class does not declare,
-# or a reference to one (a call, or its address taken for a callback) anywhere in the game and its hosts but
-# in the function's own body (or, for g and h, in the note's functions), fails the check with the file and
-# line of both. The tests, the benchmarks, the engine (which knows nothing of the game)
+# from the functions that the note names, and from nowhere else. A function that the class does not declare, or
+# one that overrides a base's (a call through the base names the base's function, not the note's), or a reference
+# to one (a call, or its address taken for a callback) anywhere in the game and its hosts but in the function's own
+# body (or, for g and h, in the note's functions; another overload of the same name counts as any caller), fails
+# the check with the file and line of both. The tests, the benchmarks, the engine (which knows nothing of the game)
 # and the baker are not the game: what they call is not counted.
 set -euo pipefail
 query=$1 source=$(readlink -f "$2") build=$3
@@ -72,30 +73,42 @@ if [[ ! -s $work/names ]]; then
     exit 1
 fi
 
-# One matcher for all the names, each alternative bound as u<N> (a reference) or d<N> (a declaration), N being
-# the line of the name in names. A cheap test of the bare names comes first, so the alternatives are tried only on
-# the few expressions that name one of them.
+# One matcher for all the names, each alternative bound as u<N> (a reference), d<N> (a declaration) or o<N> (a
+# declaration of one that overrides a base's function), N being the line of the name in names. A cheap test of the
+# bare names comes first, so the alternatives are tried only on the few expressions that name one of them.
 {
     echo "set output diag"
     echo "set bind-root false"
-    n=0 uses="" declarations="" bare=""
+    # target CLASS NAME [by index]: the matcher of the methods that a name of a note stands for.
+    target() {
+        local matcher="hasName(\"$1::$2\")"
+        [[ ${3:-} != "by index" ]] || matcher+=", hasParameter(0, hasType(isInteger()))"
+        echo "cxxMethodDecl($matcher)"
+    }
+    n=0 uses="" declarations="" overrides="" bare=""
     while read -r file at class kind name rest; do
         n=$((n + 1))
-        target="hasName(\"$class::$name\")"
-        [[ $rest != "by index" ]] || target="$target, hasParameter(0, hasType(isInteger()))"
-        # The functions whose bodies do not count: its own, or for "only" every one that its note names.
-        callers="\"$class::$name\""
+        method=$(target "$class" "$name" "$rest")
+        # The functions whose bodies do not count: its own, or for "only" every one that its note names; not
+        # the other overloads of the name, which call it as anyone else does.
+        callers=$method
         if [[ $kind == only ]]; then
-            callers=$(awk -v file="$file" -v at="$at" -v class="$class" '$1 == file && $2 == at {
-                printf "%s\"%s::%s\"", (n++ ? "," : ""), class, $5 }' "$work/names")
+            callers=$(awk -v file="$file" -v at="$at" '$1 == file && $2 == at {
+                $1 = $2 = $4 = ""; print }' "$work/names" | while read -r other_class other_name other_rest; do
+                target "$other_class" "$other_name" "$other_rest"
+            done | paste -sd, -)
+            callers="anyOf($callers)"
         fi
-        uses+="${uses:+, }expr(anyOf(declRefExpr(to(cxxMethodDecl($target))), memberExpr(member(cxxMethodDecl($target)))),"
-        uses+=" unless(hasAncestor(functionDecl(hasAnyName($callers))))).bind(\"u$n\")"
-        declarations+="${declarations:+, }cxxMethodDecl($target).bind(\"d$n\")"
+        uses+="${uses:+, }expr(anyOf(declRefExpr(to($method)), memberExpr(member($method))),"
+        uses+=" unless(hasAncestor(functionDecl($callers)))).bind(\"u$n\")"
+        declarations+="${declarations:+, }$method.bind(\"d$n\")"
+        # A call through a base class names the base's function, not the override: such a note cannot be checked.
+        overrides+="${overrides:+, }$method.bind(\"o$n\")"
         [[ ,$bare, == *",\"$name\","* ]] || bare+="${bare:+,}\"$name\""
     done <"$work/names"
     echo "match expr(anyOf(declRefExpr(to(cxxMethodDecl(hasAnyName($bare)))), memberExpr(member(hasAnyName($bare)))), anyOf($uses))"
     echo "match cxxMethodDecl(hasAnyName($bare), anyOf($declarations))"
+    echo "match cxxMethodDecl(hasAnyName($bare), isOverride(), anyOf($overrides))"
 } >"$work/query"
 
 # Every source of the game and its hosts that the build compiles.
@@ -158,9 +171,9 @@ if ! grep -q 'match' "$work/found"; then
     exit 1
 fi
 
-# "<u|d> <N> <file> <line>", the file named from SOURCE through the links of the layers' include roots.
-{ grep -E '^/.*:[0-9]+:[0-9]+: note: "[ud][0-9]+" binds here' "$work/found" || true; } |
-    sed -E 's/^(.*):([0-9]+):[0-9]+: note: "([ud])([0-9]+)" binds here$/\3 \4 \1 \2/' | sort -u |
+# "<u|d|o> <N> <file> <line>", the file named from SOURCE through the links of the layers' include roots.
+{ grep -E '^/.*:[0-9]+:[0-9]+: note: "[udo][0-9]+" binds here' "$work/found" || true; } |
+    sed -E 's/^(.*):([0-9]+):[0-9]+: note: "([udo])([0-9]+)" binds here$/\3 \4 \1 \2/' | sort -u |
     while read -r kind n file line; do
         real=$(readlink -f "$file") || { echo "UncalledNotes.sh: clang-query named $file, which is not there" >&2; exit 1; }
         echo "$kind $n ${real#"$source/"} $line"
@@ -177,6 +190,7 @@ awk -v names="$work/names" '
         }
     }
     $1 == "d" { declared[$2] = 1; next }
+    $1 == "o" { overrides[$2] = 1; next }
     $1 == "u" {
         print $3 ":" $4 ": uses " name[$2] ", which the note at " note[$2] " says " \
             (only[$2] ? "only the functions that it names call" : "nothing in the game calls")
@@ -187,6 +201,12 @@ awk -v names="$work/names" '
             if (!(i in declared)) {
                 split(name[i], part, "::")
                 print note[i] ": the note names " part[2] ", which " part[1] " does not declare"
+                failed = 1
+            } else if (i in overrides) {
+                # A call through a base class names the base'"'"'s function, which the note does not name.
+                split(name[i], part, "::")
+                print note[i] ": the note names " part[2] ", which overrides a function of a base of " part[1] \
+                    ", so a call through the base would not be seen"
                 failed = 1
             }
         exit failed

@@ -8,10 +8,16 @@ trap 'rm -rf "$work"' EXIT
 failures=0
 mkdir -p "$work/source/Classes/low" "$work/source/tests" "$work/build"
 
-cat >"$work/source/Classes/low/Low.h" <<'EOF'
+# write_low [SED]: the class and its note, changed by the sed script SED. Low::run(const char*) is each case's own.
+write_low() {
+    sed -e "${1:-}" >"$work/source/Classes/low/Low.h" <<'EOF'
 #pragma once
+struct Base {
+    virtual ~Base();
+    virtual void f();
+};
 // Nothing in the game calls f, g and run by index; only they call helper.
-class Low {
+class Low : public Base {
 public:
     void f();
     void g(int depth);
@@ -21,13 +27,14 @@ public:
     void used();
 };
 EOF
+}
+write_low 's/class Low : public Base/class Low/'
 cat >"$work/source/Classes/low/Low.cpp" <<'EOF'
 #include "low/Low.h"
 void Low::f() { helper(); }
 void Low::g(int depth) { if (depth > 0) g(depth - 1); }
 void Low::helper() {}
 void Low::run(int) { helper(); }
-void Low::run(const char*) {}
 void Low::used() {}
 EOF
 cat >"$work/source/tests/LowTest.cpp" <<'EOF'
@@ -60,22 +67,31 @@ expect() {
 }
 
 expect "calls only from the functions' own bodies, the note's and the tests" "" \
-    'void use() { Low low; low.used(); low.run("name"); }'
-expect "a planted call" "Classes/low/User.cpp:3: uses Low::f, which the note at Classes/low/Low.h:2 says nothing in the game calls" \
+    'void Low::run(const char*) {}
+void use() { Low low; low.used(); low.run("name"); }'
+expect "a call from another overload of a noted function" \
+    "Classes/low/User.cpp:2: uses Low::run by index, which the note at Classes/low/Low.h:6 says nothing in the game calls" \
+    'void Low::run(const char* name) { run(name[0]); }'
+expect "a planted call" "Classes/low/User.cpp:3: uses Low::f, which the note at Classes/low/Low.h:6 says nothing in the game calls" \
     'void use() {
     Low().f();
 }'
 expect "an address taken for a callback" \
-    "Classes/low/User.cpp:2: uses Low::g, which the note at Classes/low/Low.h:2 says nothing in the game calls" \
+    "Classes/low/User.cpp:2: uses Low::g, which the note at Classes/low/Low.h:6 says nothing in the game calls" \
     'auto callback() { return &Low::g; }'
 expect "the overload by index" \
-    "Classes/low/User.cpp:2: uses Low::run by index, which the note at Classes/low/Low.h:2 says nothing in the game calls" \
+    "Classes/low/User.cpp:2: uses Low::run by index, which the note at Classes/low/Low.h:6 says nothing in the game calls" \
     'void use() { Low().run(3); }'
 expect "a call of a function that only the note's may call" \
-    "Classes/low/User.cpp:2: uses Low::helper, which the note at Classes/low/Low.h:2 says only the functions that it names call" \
+    "Classes/low/User.cpp:2: uses Low::helper, which the note at Classes/low/Low.h:6 says only the functions that it names call" \
     'void use() { Low().helper(); }'
-sed -i 's/f, g and run/f, gone, g and run/' "$work/source/Classes/low/Low.h"
+write_low 's/class Low : public Base/class Low/; s/f, g and run/f, gone, g and run/'
 expect "a name that the class does not declare" \
-    "Classes/low/Low.h:2: the note names gone, which Low does not declare"
+    "Classes/low/Low.h:6: the note names gone, which Low does not declare"
+# A call through the base names Base::f, which no note names: such a note is refused.
+write_low
+expect "a noted function that overrides a virtual one" \
+    "Classes/low/Low.h:6: the note names f, which overrides a function of a base of Low, so a call through the base would not be seen" \
+    'void use(Base& base) { base.f(); }'
 
 exit $((failures > 0))
