@@ -354,6 +354,30 @@ TEST_F(RecordPairTest, AValueThatTheGameNeverWritesIsMendedPlayedAndSavedInTheGa
     EXPECT_THAT(log, testing::HasSubstr("also kept as " + lastGood + ".replaced1"));
 }
 
+// One spoilt block of a record that runs over four fields is one place of values that the game never writes:
+// the record plays mended, with a copy or without one, and no progress since the copy is lost. A file spoilt
+// all over is no record (WithoutASoundCopyTheDamagedRecordStartsAfresh).
+TEST_F(RecordPairTest, OneSpoiltBlockOverSeveralFieldsIsMendedAndPlayed) {
+    for (const bool withCopy : {true, false}) {
+        for (const auto& entry : fs::directory_iterator(savePath(""))) fs::remove_all(entry.path());
+        forgetAll();
+        saveAndLaunch(500, 3);
+        if (!withCopy) fs::remove(lastGood);
+        world->setCoinsValue(900);
+        std::fill_n(world->m_gunSlots.begin(), 4, static_cast<GunType>(0x63636363));
+        ASSERT_TRUE(records::save(records::Second::Always));
+        forgetAll();
+
+        testing::internal::CaptureStderr();
+        const RecordPair::Start start = RecordPair::load();
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(start.stateOf(GameRecord::kName), RecordState::Mended) << withCopy;
+        EXPECT_FALSE(start.restored) << withCopy;
+        EXPECT_EQ(world->getCoinsValue(), 900) << withCopy;
+        EXPECT_EQ(world->m_gunSlots[3], GunType::None) << withCopy;
+    }
+}
+
 // Each field of either record spoilt, with or without a copy: no file's bytes are lost, and the copy is
 // replaced only by a pair that a start found sound.
 TEST_F(RecordPairTest, NoFieldOfEitherRecordSpoiltCostsAFileOrTheCopy) {
