@@ -378,6 +378,47 @@ TEST_F(RecordPairTest, OneSpoiltBlockOverSeveralFieldsIsMendedAndPlayed) {
     }
 }
 
+// A start that plays a mended record but cannot write it in the game's own form, or cannot keep the copy's
+// bytes, leaves the mended record where it lies: the next start plays it again, not the older copy.
+TEST_F(RecordPairTest, AMendedRecordThatCannotBeWrittenAgainIsPlayedAgainAtTheNextStart) {
+    struct Row {
+        const char* call;
+        const char* file;
+        bool refused;
+    };
+    for (const auto& [call, file, refused] :
+         {Row{"write", "quorvatide_db.tmp", false}, Row{"open", "lastgood.pair.replaced1", true}}) {
+        for (const auto& entry : fs::directory_iterator(savePath(""))) fs::remove_all(entry.path());
+        forgetAll();
+        saveAndLaunch(500, 3);
+        const std::string copy = bytesOfFile(lastGood);
+        world->setCoinsValue(900);
+        world->m_nCurGunSlot = 99;
+        ASSERT_TRUE(records::save(records::Second::Always));
+        const std::string mended = bytesOfFile(record(GameRecord::kName));
+        forgetAll();
+
+        testing::internal::CaptureStderr();
+        eng::files::injectFaultsForTests([call, file](std::string_view now, std::string_view name) {
+            return now == call && name == file ? ENOSPC : 0;
+        });
+        const RecordPair::Start start = RecordPair::load();
+        eng::files::injectFaultsForTests({});
+        EXPECT_EQ(start.refused.empty(), !refused) << file;
+        EXPECT_EQ(bytesOfFile(record(GameRecord::kName)), mended) << file;
+        EXPECT_EQ(bytesOfFile(record(GameRecord::kName) + ".damaged1"), mended) << file;
+        forgetAll();
+        const RecordPair::Start next = RecordPair::load();
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(next.refused, "") << file;
+        EXPECT_EQ(next.stateOf(GameRecord::kName), RecordState::Mended) << file;
+        EXPECT_FALSE(next.restored) << file;
+        EXPECT_EQ(world->getCoinsValue(), 900) << file;
+        EXPECT_EQ(bytesOfFile(lastGood), copy) << file;
+        EXPECT_EQ(bytesOfFile(lastGood + ".replaced1"), copy) << file;
+    }
+}
+
 // Each field of either record spoilt, with or without a copy: no file's bytes are lost, and the copy is
 // replaced only by a pair that a start found sound.
 TEST_F(RecordPairTest, NoFieldOfEitherRecordSpoiltCostsAFileOrTheCopy) {
