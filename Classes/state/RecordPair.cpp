@@ -299,11 +299,12 @@ void loadUnfinished(Survey& survey, const std::vector<std::string>& stillDue) {
     }
 }
 
-// Why a temporary file is no sound record, or nothing.
+// Why a temporary file is damaged, or nothing. A mended one is put in place and played mended, as a record
+// at its name is: a value that the game never writes costs that value, not the save.
 std::string dueFlaw(const eng::files::SavedFile& due, const records::Kind& kind) {
     if (due.state == eng::files::SavedFile::State::Damaged) return due.problem;
     if (due.state != eng::files::SavedFile::State::Read) return {};
-    return kind.check(due.bytes).flaw();
+    return kind.check(due.bytes).problem;
 }
 
 // A temporary file that no list makes due was left by a save that a stop cut short before it was due; the

@@ -684,6 +684,7 @@ protected:
         MainMended,                 // the main record is played mended
         CutAfterTheMain,            // the list holds the second record due
         CutBeforeTheMain,           // the list holds the main record due, and its temporary file is damaged
+        CutBeforeTheMainMended,     // the same, with its temporary file mended
         CutAfterTheMainThenMended,  // the second record due, and the main one in place is mended
         CutBeforeTheList,           // the temporary files of both are written, and no list makes them due
     };
@@ -703,19 +704,26 @@ protected:
             }
             case Kind::CutAfterTheMain:
             case Kind::CutBeforeTheMain:
-            case Kind::CutAfterTheMainThenMended:
+            case Kind::CutBeforeTheMainMended:
+            case Kind::CutAfterTheMainThenMended: {
+                const bool mainDue = kind == Kind::CutBeforeTheMain || kind == Kind::CutBeforeTheMainMended;
                 playOn(1300, 5);
-                failOnce("rename", kind == Kind::CutBeforeTheMain ? "quorvatide_db.tmp" : "derur_db.tmp",
-                         EIO);
+                failOnce("rename", mainDue ? "quorvatide_db.tmp" : "derur_db.tmp", EIO);
                 ASSERT_FALSE(records::save(records::Second::Always));
                 eng::files::injectFaultsForTests({});
                 if (kind == Kind::CutBeforeTheMain) putFile(record(GameRecord::kName) + ".tmp", "cut");
+                if (kind == Kind::CutBeforeTheMainMended) {
+                    std::string main = bytesOfFile(record(GameRecord::kName) + ".tmp");
+                    main[4] = 99;  // the gun slot in hand
+                    putFile(record(GameRecord::kName) + ".tmp", main);
+                }
                 if (kind == Kind::CutAfterTheMainThenMended) {
                     std::string main = bytesOfFile(record(GameRecord::kName));
                     main[4] = 99;  // the gun slot in hand
                     putFile(record(GameRecord::kName), main);
                 }
                 break;
+            }
             case Kind::CutBeforeTheList:
                 playOn(1300, 5);
                 failOnce("rename", "records.commit.tmp", EIO);
@@ -737,7 +745,7 @@ protected:
     }
     // The bytes of every file before are in some file after, but for a record that a save listed due
     // replaces by its temporary file, and the list once that is done. A save is due only when its list is
-    // one and each of its temporary files is a whole record.
+    // one and none of its temporary files is damaged.
     void expectAllKept(const std::map<std::string, std::string>& before, const std::string& what) {
         const auto after = filesOf(savePath(""));
         const auto list = before.find(RecordStore::kCommitList);
@@ -748,7 +756,7 @@ protected:
         for (const auto& [name, check] : {std::pair(GameRecord::kName, &GameRecord::check),
                                           std::pair(uiRecord::kName, &uiRecord::check)}) {
             const auto temporary = before.find(std::string(name) + "_db.tmp");
-            if (temporary != before.end() && !check(temporary->second).sound()) due = false;
+            if (temporary != before.end() && !check(temporary->second).problem.empty()) due = false;
         }
         for (const auto& [name, content] : before) {
             if (content == "(not a file)") continue;
@@ -772,7 +780,7 @@ protected:
 TEST_F(FolderOfPairs, ARenameRemovalSyncOrWriteThatFailsAnywhereInTheStartCostsNoFile) {
     for (const Kind kind :
          {Kind::MenusDamaged, Kind::MainMended, Kind::CutAfterTheMain, Kind::CutBeforeTheMain,
-          Kind::CutAfterTheMainThenMended, Kind::CutBeforeTheList}) {
+          Kind::CutBeforeTheMainMended, Kind::CutAfterTheMainThenMended, Kind::CutBeforeTheList}) {
         for (const auto& [failing, error] :
              {std::pair("rename", EIO), std::pair("rename", ENOSPC), std::pair("unlink", EIO),
               std::pair("sync", EIO), std::pair("write", ENOSPC)}) {
@@ -882,6 +890,22 @@ TEST_F(FolderOfPairs, AnOddFileAtAnyNameIsSetAsideAndCostsNoOther) {
             }
         }
     }
+}
+
+// A due save whose temporary file is mended is put in place and played mended, as a record at its name is:
+// the value costs that value, not the save.
+TEST_F(FolderOfPairs, ADueSaveWithAMendedRecordIsPutInPlaceAndPlayedMended) {
+    make(Kind::CutBeforeTheMainMended);
+    const std::string due = bytesOfFile(record(GameRecord::kName) + ".tmp");
+    testing::internal::CaptureStderr();
+    const RecordPair::Start start = RecordPair::load();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(start.refused, "");
+    EXPECT_FALSE(start.restored);
+    EXPECT_EQ(start.stateOf(GameRecord::kName), RecordState::Mended);
+    EXPECT_EQ(world->getCoinsValue(), 1300);
+    EXPECT_EQ(menus->unlockedLevelCount(), 5);
+    EXPECT_EQ(bytesOfFile(record(GameRecord::kName) + ".damaged1"), due);
 }
 
 }  // namespace
