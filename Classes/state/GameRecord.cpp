@@ -53,10 +53,9 @@ bool isStoredAmount(const std::string& text) {
 void keepAmount(const char* field, std::string& text, RecordRead& found) {
     if (isStoredAmount(text)) return;
     const int amount = std::max(Tools::str2num(base64_decode(text)), 0);
-    const auto at = found.offsets.find(&text);
-    found.repairs.push_back(
-        eng::format("byte %ld: %s text %s is not Base64 of a number of 0 or more; read as %d",
-                    at == found.offsets.end() ? -1L : at->second, field, eng::quoted(text).c_str(), amount));
+    found.repair(found.offsetOf(&text),
+                 eng::format("%s text %s is not Base64 of a number of 0 or more; read as %d", field,
+                             eng::quoted(text).c_str(), amount));
     text = base64_encode(std::to_string(amount));
 }
 

@@ -72,17 +72,22 @@ void refuse(const std::string& path, const std::string& problem, const char* how
     eng::logError("%s: %s; the start is refused", path.c_str(), problem.c_str());
 }
 
-// Moves a file out of the way before anything takes its place, or refuses the start: what it holds may be
-// all that is left of the player's progress.
-bool setAsideOrRefuse(const std::string& file, std::string_view kind, const std::string& why) {
-    if (const eng::files::Done aside = eng::files::setAside(file, kind, why); !aside) {
+// Refuses the start where what a file holds could not be kept: it may be all that is left of the player's
+// progress.
+bool keptOrRefuse(const std::string& file, const std::string& why, const eng::files::Done& kept) {
+    if (!kept) {
         refuse(eng::files::writableFolder() + file,
-               eng::format("it is to be set aside, as %s, and cannot be: %s", why.c_str(), aside.reason()),
+               eng::format("it is to be kept aside, as %s, and cannot be: %s", why.c_str(), kept.reason()),
                kOnceWritable);
         return false;
     }
     g_bChanged = true;
     return true;
+}
+
+// Moves a file out of the way before anything takes its place, or refuses the start.
+bool setAsideOrRefuse(const std::string& file, std::string_view kind, const std::string& why) {
+    return keptOrRefuse(file, why, eng::files::setAside(file, kind, why));
 }
 
 // Every file that a start may read, read once before anything in the folder is changed, so that one the
@@ -294,11 +299,12 @@ void loadUnfinished(Survey& survey, const std::vector<std::string>& stillDue) {
     }
 }
 
-// Why a temporary file is no sound record, or nothing.
+// Why a temporary file is damaged, or nothing. A mended one is put in place and played mended, as a record
+// at its name is: a value that the game never writes costs that value, not the save.
 std::string dueFlaw(const eng::files::SavedFile& due, const records::Kind& kind) {
     if (due.state == eng::files::SavedFile::State::Damaged) return due.problem;
     if (due.state != eng::files::SavedFile::State::Read) return {};
-    return kind.check(due.bytes).flaw();
+    return kind.check(due.bytes).problem;
 }
 
 // A temporary file that no list makes due was left by a save that a stop cut short before it was due; the
@@ -382,14 +388,16 @@ bool settleAbandoned(Survey& found) {
 
 // A mended record holds a guess where a value was found that the game never writes; the last good pair
 // may hold the only value of it that the game wrote. The next clean start replaces that copy, so its bytes
-// are kept in a file of their own now.
-void keepCopyOfLastGood(Survey& survey, const std::string& mended) {
-    if (!lastGood(survey)) return;
-    static_cast<void>(eng::files::keepCopy(
-        RecordPair::kLastGoodFile, survey.lastGood.bytes, "replaced",
-        eng::format("it holds the pair from before %s, which the next start that finds the records sound "
-                    "replaces",
-                    mended.c_str())));
+// are kept in a file of their own now, or the start is refused. False when it is.
+bool keepCopyOfLastGood(Survey& survey, const std::string& mended) {
+    if (!lastGood(survey)) return true;
+    const std::string why = eng::format(
+        "it holds the pair from before %s, which the next start that finds the records sound "
+        "replaces",
+        mended.c_str());
+    return keptOrRefuse(
+        RecordPair::kLastGoodFile, why,
+        eng::files::keepCopy(RecordPair::kLastGoodFile, survey.lastGood.bytes, "replaced", why));
 }
 
 }  // namespace
@@ -434,11 +442,15 @@ RecordPair::Start RecordPair::load() {
         needsCopy || std::ranges::any_of(found, [](const Found& record) { return record.missing(); });
     if (mayNeedCopy && refuseWithoutCopy(survey)) return g_start;
     // What is not sound, damaged or mended, is kept as it was found before anything is written in its place.
+    // A mended record stays at its name too, until a save in the game's own form replaces it: a save that
+    // fails then leaves it to the next start, which would otherwise find the name empty and take the copy.
     for (const Found& record : found) {
+        const std::string file = RecordStore::fileOf(record.kind.name);
         const std::string& flaw = record.check.flaw();
-        if (!record.missing() && !record.sound() &&
-            !setAsideOrRefuse(RecordStore::fileOf(record.kind.name), "damaged", flaw))
+        if (record.mended() &&
+            !keptOrRefuse(file, flaw, eng::files::keepCopy(file, *record.bytes, "damaged", flaw)))
             return g_start;
+        if (record.damaged() && !setAsideOrRefuse(file, "damaged", flaw)) return g_start;
         if (!record.missing() && !record.sound()) g_start.setAside = true;
         if (!record.belongs()) g_start.setAside = true;
     }
@@ -479,7 +491,7 @@ RecordPair::Start RecordPair::load() {
         }
     }
     g_start.partKept = g_start.setAside && std::ranges::any_of(found, &Found::loadable);
-    if (!g_start.mended.empty()) keepCopyOfLastGood(survey, g_start.mended);
+    if (!g_start.mended.empty() && !keepCopyOfLastGood(survey, g_start.mended)) return g_start;
     // A record that is not sound at its name is written afresh, in the game's own form: from the mended one,
     // or the fresh state. The second record is written too where one was found, so that no start finds its
     // name empty while the copy holds one.

@@ -33,12 +33,13 @@ public:
     };
 
     // Reads every file of the save folder that a start needs, once, and then: finishes a save that a stop
-    // cut short, or sets aside one that cannot be finished whole; sets aside, as found, each record that is
-    // not sound; plays a mended record mended and writes it in the game's own form; restores the last good
+    // cut short, or sets aside one that cannot be finished whole; keeps, as found, each record that is not
+    // sound (a damaged one is moved aside, a mended one copied beside its name until a save replaces it);
+    // plays a mended record mended and writes it in the game's own form; restores the last good
     // pair in place of a record that cannot be loaded at all, or of records that may no longer belong
     // together; writes fresh records for those that are missing; and keeps the pair as the last good one
-    // when both were found sound. It refuses, loading nothing, where a file cannot be read now or cannot be
-    // set aside before something takes its place.
+    // when both were found sound. It refuses where a file cannot be read now or cannot be kept aside before
+    // something takes its place.
     static Start load();
     // What the last load found; the next call gives an empty report.
     static Start takeStart();

@@ -502,7 +502,7 @@ Done keepAside(std::string_view name, std::string_view kind, std::string_view wh
     const std::string keptName = keptNameOf(number);
     if (moved != 0) {
         const Done failed{errno};
-        logError("%s: %s; it cannot be %s either: %s", path.c_str(), reason.c_str(), done, failed.reason());
+        logError("%s: %s; it cannot be kept either: %s", path.c_str(), reason.c_str(), failed.reason());
         return failed;
     }
     logError("%s: %s; %s as %s", path.c_str(), reason.c_str(), done, pathOf(keptName).c_str());

@@ -278,6 +278,25 @@ TEST_F(StorageTest, ASaveWhoseTemporaryFileIsGoneBeforeItsRenameFails) {
     }
 }
 
+// A file at a temporary file's name that a save cannot set aside stops the save before it writes there, and
+// is left where it lies: the save removes only the temporary files that it wrote itself.
+TEST_F(StorageTest, AFileThatASaveCannotSetAsideStaysWhereItLies) {
+    const auto record = [](const char* name, const char* bytes) {
+        return RecordStore::Entry{name, [bytes](FILE* file) { std::fputs(bytes, file); }};
+    };
+    const RecordStore::Entry pair[] = {record("a", "new a"), record("b", "new b")};
+    putFile(savePath("b_db.tmp"), "planted");
+    eng::files::injectFaultsForTests([](std::string_view call, std::string_view file) {
+        return call == "rename" && file == "b_db.tmp" ? EIO : 0;
+    });
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(RecordStore::saveTogether(pair));
+    testing::internal::GetCapturedStderr();
+    eng::files::injectFaultsForTests({});
+    EXPECT_THAT(namesIn(savePath("")), ElementsAre("b_db.tmp"));
+    EXPECT_EQ(bytesOfFile(savePath("b_db.tmp")), "planted");
+}
+
 // Set-aside files are counted however many digits their numbers have, so the newest are kept and the
 // next number is one more than the last.
 TEST_F(StorageTest, ASetAsideNumberedWithManyDigitsIsCountedOn) {

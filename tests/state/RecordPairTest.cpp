@@ -354,6 +354,71 @@ TEST_F(RecordPairTest, AValueThatTheGameNeverWritesIsMendedPlayedAndSavedInTheGa
     EXPECT_THAT(log, testing::HasSubstr("also kept as " + lastGood + ".replaced1"));
 }
 
+// One spoilt block of a record that runs over four fields is one place of values that the game never writes:
+// the record plays mended, with a copy or without one, and no progress since the copy is lost. A file spoilt
+// all over is no record (WithoutASoundCopyTheDamagedRecordStartsAfresh).
+TEST_F(RecordPairTest, OneSpoiltBlockOverSeveralFieldsIsMendedAndPlayed) {
+    for (const bool withCopy : {true, false}) {
+        for (const auto& entry : fs::directory_iterator(savePath(""))) fs::remove_all(entry.path());
+        forgetAll();
+        saveAndLaunch(500, 3);
+        if (!withCopy) fs::remove(lastGood);
+        world->setCoinsValue(900);
+        std::fill_n(world->m_gunSlots.begin(), 4, static_cast<GunType>(0x63636363));
+        ASSERT_TRUE(records::save(records::Second::Always));
+        forgetAll();
+
+        testing::internal::CaptureStderr();
+        const RecordPair::Start start = RecordPair::load();
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(start.stateOf(GameRecord::kName), RecordState::Mended) << withCopy;
+        EXPECT_FALSE(start.restored) << withCopy;
+        EXPECT_EQ(world->getCoinsValue(), 900) << withCopy;
+        EXPECT_EQ(world->m_gunSlots[3], GunType::None) << withCopy;
+    }
+}
+
+// A start that plays a mended record but cannot write it in the game's own form, or cannot keep the copy's
+// bytes, leaves the mended record where it lies: the next start plays it again, not the older copy.
+TEST_F(RecordPairTest, AMendedRecordThatCannotBeWrittenAgainIsPlayedAgainAtTheNextStart) {
+    struct Row {
+        const char* call;
+        const char* file;
+        bool refused;
+    };
+    for (const auto& [call, file, refused] :
+         {Row{"write", "quorvatide_db.tmp", false}, Row{"open", "lastgood.pair.replaced1", true}}) {
+        for (const auto& entry : fs::directory_iterator(savePath(""))) fs::remove_all(entry.path());
+        forgetAll();
+        saveAndLaunch(500, 3);
+        const std::string copy = bytesOfFile(lastGood);
+        world->setCoinsValue(900);
+        world->m_nCurGunSlot = 99;
+        ASSERT_TRUE(records::save(records::Second::Always));
+        const std::string mended = bytesOfFile(record(GameRecord::kName));
+        forgetAll();
+
+        testing::internal::CaptureStderr();
+        eng::files::injectFaultsForTests([call, file](std::string_view now, std::string_view name) {
+            return now == call && name == file ? ENOSPC : 0;
+        });
+        const RecordPair::Start start = RecordPair::load();
+        eng::files::injectFaultsForTests({});
+        EXPECT_EQ(start.refused.empty(), !refused) << file;
+        EXPECT_EQ(bytesOfFile(record(GameRecord::kName)), mended) << file;
+        EXPECT_EQ(bytesOfFile(record(GameRecord::kName) + ".damaged1"), mended) << file;
+        forgetAll();
+        const RecordPair::Start next = RecordPair::load();
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(next.refused, "") << file;
+        EXPECT_EQ(next.stateOf(GameRecord::kName), RecordState::Mended) << file;
+        EXPECT_FALSE(next.restored) << file;
+        EXPECT_EQ(world->getCoinsValue(), 900) << file;
+        EXPECT_EQ(bytesOfFile(lastGood), copy) << file;
+        EXPECT_EQ(bytesOfFile(lastGood + ".replaced1"), copy) << file;
+    }
+}
+
 // Each field of either record spoilt, with or without a copy: no file's bytes are lost, and the copy is
 // replaced only by a pair that a start found sound.
 TEST_F(RecordPairTest, NoFieldOfEitherRecordSpoiltCostsAFileOrTheCopy) {
@@ -619,6 +684,7 @@ protected:
         MainMended,                 // the main record is played mended
         CutAfterTheMain,            // the list holds the second record due
         CutBeforeTheMain,           // the list holds the main record due, and its temporary file is damaged
+        CutBeforeTheMainMended,     // the same, with its temporary file mended
         CutAfterTheMainThenMended,  // the second record due, and the main one in place is mended
         CutBeforeTheList,           // the temporary files of both are written, and no list makes them due
     };
@@ -638,19 +704,26 @@ protected:
             }
             case Kind::CutAfterTheMain:
             case Kind::CutBeforeTheMain:
-            case Kind::CutAfterTheMainThenMended:
+            case Kind::CutBeforeTheMainMended:
+            case Kind::CutAfterTheMainThenMended: {
+                const bool mainDue = kind == Kind::CutBeforeTheMain || kind == Kind::CutBeforeTheMainMended;
                 playOn(1300, 5);
-                failOnce("rename", kind == Kind::CutBeforeTheMain ? "quorvatide_db.tmp" : "derur_db.tmp",
-                         EIO);
+                failOnce("rename", mainDue ? "quorvatide_db.tmp" : "derur_db.tmp", EIO);
                 ASSERT_FALSE(records::save(records::Second::Always));
                 eng::files::injectFaultsForTests({});
                 if (kind == Kind::CutBeforeTheMain) putFile(record(GameRecord::kName) + ".tmp", "cut");
+                if (kind == Kind::CutBeforeTheMainMended) {
+                    std::string main = bytesOfFile(record(GameRecord::kName) + ".tmp");
+                    main[4] = 99;  // the gun slot in hand
+                    putFile(record(GameRecord::kName) + ".tmp", main);
+                }
                 if (kind == Kind::CutAfterTheMainThenMended) {
                     std::string main = bytesOfFile(record(GameRecord::kName));
                     main[4] = 99;  // the gun slot in hand
                     putFile(record(GameRecord::kName), main);
                 }
                 break;
+            }
             case Kind::CutBeforeTheList:
                 playOn(1300, 5);
                 failOnce("rename", "records.commit.tmp", EIO);
@@ -672,7 +745,7 @@ protected:
     }
     // The bytes of every file before are in some file after, but for a record that a save listed due
     // replaces by its temporary file, and the list once that is done. A save is due only when its list is
-    // one and each of its temporary files is a whole record.
+    // one and none of its temporary files is damaged.
     void expectAllKept(const std::map<std::string, std::string>& before, const std::string& what) {
         const auto after = filesOf(savePath(""));
         const auto list = before.find(RecordStore::kCommitList);
@@ -683,7 +756,7 @@ protected:
         for (const auto& [name, check] : {std::pair(GameRecord::kName, &GameRecord::check),
                                           std::pair(uiRecord::kName, &uiRecord::check)}) {
             const auto temporary = before.find(std::string(name) + "_db.tmp");
-            if (temporary != before.end() && !check(temporary->second).sound()) due = false;
+            if (temporary != before.end() && !check(temporary->second).problem.empty()) due = false;
         }
         for (const auto& [name, content] : before) {
             if (content == "(not a file)") continue;
@@ -707,7 +780,7 @@ protected:
 TEST_F(FolderOfPairs, ARenameRemovalSyncOrWriteThatFailsAnywhereInTheStartCostsNoFile) {
     for (const Kind kind :
          {Kind::MenusDamaged, Kind::MainMended, Kind::CutAfterTheMain, Kind::CutBeforeTheMain,
-          Kind::CutAfterTheMainThenMended, Kind::CutBeforeTheList}) {
+          Kind::CutBeforeTheMainMended, Kind::CutAfterTheMainThenMended, Kind::CutBeforeTheList}) {
         for (const auto& [failing, error] :
              {std::pair("rename", EIO), std::pair("rename", ENOSPC), std::pair("unlink", EIO),
               std::pair("sync", EIO), std::pair("write", ENOSPC)}) {
@@ -817,6 +890,22 @@ TEST_F(FolderOfPairs, AnOddFileAtAnyNameIsSetAsideAndCostsNoOther) {
             }
         }
     }
+}
+
+// A due save whose temporary file is mended is put in place and played mended, as a record at its name is:
+// the value costs that value, not the save.
+TEST_F(FolderOfPairs, ADueSaveWithAMendedRecordIsPutInPlaceAndPlayedMended) {
+    make(Kind::CutBeforeTheMainMended);
+    const std::string due = bytesOfFile(record(GameRecord::kName) + ".tmp");
+    testing::internal::CaptureStderr();
+    const RecordPair::Start start = RecordPair::load();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(start.refused, "");
+    EXPECT_FALSE(start.restored);
+    EXPECT_EQ(start.stateOf(GameRecord::kName), RecordState::Mended);
+    EXPECT_EQ(world->getCoinsValue(), 1300);
+    EXPECT_EQ(menus->unlockedLevelCount(), 5);
+    EXPECT_EQ(bytesOfFile(record(GameRecord::kName) + ".damaged1"), due);
 }
 
 }  // namespace

@@ -59,8 +59,20 @@ struct RecordRead {
     /// Fields that hold what the game never writes but reads all the same, each with its offset and what it
     /// was read as. The rest of the record stands.
     std::vector<std::string> repairs;
+    /// The offset of each of them.
+    std::vector<long> repairedAt;
     /// Where each number and text of the record begins, by the field it was read into.
     std::unordered_map<const void*, long> offsets;
+
+    void repair(long at, const std::string& how) {
+        repairs.push_back(eng::format("byte %ld: %s", at, how.c_str()));
+        repairedAt.push_back(at);
+    }
+    /// Where the field read into `value` begins, or -1.
+    long offsetOf(const void* value) const {
+        const auto at = offsets.find(value);
+        return at == offsets.end() ? -1L : at->second;
+    }
 
     void logRepairs(const std::string& file) const {
         for (const std::string& repair : repairs) eng::logError("%s: %s", file.c_str(), repair.c_str());
@@ -91,9 +103,7 @@ private:
     void note(std::string problem) {
         if (m_found.problem.empty()) m_found.problem = std::move(problem);
     }
-    void repair(long at, const std::string& how) {
-        m_found.repairs.push_back(eng::format("byte %ld: %s", at, how.c_str()));
-    }
+    void repair(long at, const std::string& how) { m_found.repair(at, how); }
     /// A stored length or count, which must fit in what is left of the file.
     int readSize(const char* what, int bytesEach) {
         const long at = offset();
@@ -222,18 +232,31 @@ private:
     static std::string range(Bound low, Bound high) {
         return eng::format("%lld to %lld", number(low), number(high));
     }
-    void mend(const void* value, const std::string& how) {
-        const auto at = m_found.offsets.find(value);
-        m_found.repairs.push_back(
-            eng::format("byte %ld: %s", at == m_found.offsets.end() ? -1L : at->second, how.c_str()));
-    }
+    void mend(const void* value, const std::string& how) { m_found.repair(m_found.offsetOf(value), how); }
 
     RecordRead& m_found;
 };
 
-/// A record that holds more values than this that the game never writes is not one that it wrote: no mend
-/// of so many is more than a guess.
-constexpr std::size_t kMostMends = 3;
+/// A record that holds values that the game never writes in more places than this is not one that it wrote:
+/// no mend of so many is more than a guess. A place is a span of this many bytes from the first such value in
+/// it, so that one spoilt block of the disk that runs over a few fields counts once.
+constexpr std::size_t kMostMendedPlaces = 3;
+constexpr long kPlaceBytes = 16;
+
+/// In how many places the values that `found` mends lie.
+inline std::size_t mendedPlaces(const RecordRead& found) {
+    std::vector<long> offsets = found.repairedAt;
+    std::ranges::sort(offsets);
+    std::size_t places = 0;
+    long placeBegins = 0;
+    for (const long at : offsets) {
+        if (places == 0 || at - placeBegins >= kPlaceBytes) {
+            ++places;
+            placeBegins = at;
+        }
+    }
+    return places;
+}
 
 /// The one check of a record's bytes. They are read into `into` through `layout`, each value that lies
 /// outside the range that the game writes is mended through `mend(into, found)`, and the values are written
@@ -245,11 +268,11 @@ RecordRead checkRecord(std::string_view bytes, Values& into, Layout&& layout, Me
     RecordRead found = readRecord(bytes, [&](RecordReader& reader) { layout(reader, into); });
     if (!found.problem.empty()) return found;
     mend(into, found);
-    if (found.repairs.size() > kMostMends) {
+    if (const std::size_t places = mendedPlaces(found); places > kMostMendedPlaces) {
         found.problem = eng::format(
-            "%zu of its values are ones that the game never writes: it is no record that "
+            "%zu of its values, in %zu places, are ones that the game never writes: it is no record that "
             "the game wrote",
-            found.repairs.size());
+            found.repairs.size(), places);
         return found;
     }
     const Values& values = into;
@@ -261,8 +284,7 @@ RecordRead checkRecord(std::string_view bytes, Values& into, Layout&& layout, Me
         found.problem = "it cannot be written again in memory";
     } else if (*written != bytes && found.repairs.empty()) {
         const auto differs = std::ranges::mismatch(*written, bytes).in1 - written->begin();
-        found.repairs.push_back(
-            eng::format("byte %td: it is read as a value that the game writes otherwise", differs));
+        found.repair(differs, "it is read as a value that the game writes otherwise");
     }
     return found;
 }

@@ -249,14 +249,19 @@ bool RecordStore::saveTogether(std::span<const Entry> records) {
     }
     bool ready = true;
     std::string list;
+    // Only what this save wrote is removed when it fails: a file that lay at a temporary file's name and
+    // could not be set aside stays where it lies.
+    std::vector<std::string> written;
     for (const Entry& record : records) {
         const std::string file = fileOf(record.name);
         const auto bytes = bytesOf(record.write);
-        const eng::files::Done written =
+        const eng::files::Done wrote =
             bytes ? eng::files::writeSynced(temporaryOf(file), *bytes) : eng::files::Done{ENOMEM};
-        if (!written) {
+        if (wrote) {
+            written.push_back(temporaryOf(file));
+        } else {
             fail("%s: cannot write: %s", pathOf(record.name).c_str(),
-                 bytes ? written.reason() : "a field does not fit in memory");
+                 bytes ? wrote.reason() : "a field does not fit in memory");
             ready = false;
         }
         list += file + "\n";
@@ -272,10 +277,8 @@ bool RecordStore::saveTogether(std::span<const Entry> records) {
             g_bDueNow = true;
             return noteSave(false);
         }
-        for (const Entry& record : records) {
-            static_cast<void>(eng::files::removeSaved(temporaryOf(fileOf(record.name))));
-            eng::log("file isNULL");
-        }
+        for (const std::string& temporary : written) static_cast<void>(eng::files::removeSaved(temporary));
+        for (size_t i = 0; i < records.size(); ++i) eng::log("file isNULL");
         return noteSave(false);
     }
     reach("listed");

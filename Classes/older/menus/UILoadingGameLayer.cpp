@@ -5,6 +5,7 @@
 #include "extension/utils/JniMethods.h"
 #include "extension/utils/MusicHelper.h"
 #include "state/DataEncryption.h"
+#include "state/GameRecord.h"
 #include "state/GameTask.h"
 #include "state/GameWorld.h"
 
@@ -24,7 +25,7 @@ void UILoadingGameLayer::update(float) {
         case kCopyData: DataEncryption().decodeData(); break;
         case kGameState:
             // Despite its name the flag is set for a record that is new.
-            GameWorld::shared()->m_bHasRecord = !RecordStore::isExis("quorvatide");
+            GameWorld::shared()->m_bHasRecord = !RecordStore::isExis(GameRecord::kName);
             GameTask::shared();
             break;
         case kSounds:
