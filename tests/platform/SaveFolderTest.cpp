@@ -201,7 +201,7 @@ TEST_F(SaveFolderTest, AGameWaitingOnItsMessageHoldsNoFolderAndLeavesNothingBehi
 }
 
 // A script that forgets to set its folder's variable must not play on the player's own saves.
-TEST_F(SaveFolderTest, AnEmptyFolderIsRefused) {
+TEST_F(SaveFolderTest, AnEmptyFolderNameIsRefused) {
     EXPECT_EQ(shell("", R"sh(
         export XDG_DATA_HOME=$PWD/data
         for program in quorvatide drive; do
