@@ -184,7 +184,7 @@ TEST_F(SaveFolderTest, AGameWaitingOnItsMessageHoldsNoFolderAndLeavesNothingBehi
             if [ $box = own ]; then [ -z "$children" ]; else [ -n "$children" ]; fi
             kill -TERM $game
             status=0
-            wait $game || status=$?
+            game_ends "the waiting game outlives SIGTERM" || status=$?
             ((status == 143)) || { echo "the game ended with $status"; exit 1; }
             gone=$((SECONDS + 120))
             until [ -z "$(shown)$(desktop_box)" ]; do

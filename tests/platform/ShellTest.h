@@ -17,12 +17,15 @@ class ShellTest : public testing::Test {
 protected:
     /// Runs the script under `launcher` (such as xServer()), in the test's folder, with the built programs on
     /// the path, and gives its exit code. Temporary files go to the test's folder, which goes with the test.
+    /// The script hears every signal as a terminal's programs do, as under CTest: a suite started in the
+    /// background of a script ignores SIGINT and SIGQUIT, and the game would go on ignoring them.
     int shell(const std::string& launcher, const std::string& script) {
         std::ofstream(folder.path() + "/script")
             << "set -eu\nPATH=" << std::filesystem::read_symlink("/proc/self/exe").parent_path()
             << ":$PATH\nexport TMPDIR=" << folder.path() << "\ncd " << folder.path() << '\n'
             << kHelpers << script;
-        return WEXITSTATUS(std::system((launcher + " bash " + folder.path() + "/script").c_str()));
+        return WEXITSTATUS(
+            std::system((launcher + " env --default-signal bash " + folder.path() + "/script").c_str()));
     }
 
     /// An X server of the test's own, of `screen` pixels, that has no fonts but those built into it, as on a

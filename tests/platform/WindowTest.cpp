@@ -52,7 +52,7 @@ TEST_F(WindowTest, TheKeysWalkAndFireAndASignalSaves) {
         until grep -q passlevel log; do ((SECONDS < 400)); kill -0 $game; sleep 0.2; done
         rm saves/*_db
         kill -TERM $game
-        wait $game
+        game_ends "SIGTERM leaves the game running"
         echo state | drive --saves saves | grep '"unlocked":2' )sh"),
               0);
 }
@@ -115,7 +115,8 @@ TEST_F(WindowTest, F11CoversTheDisplayAndGivesTheWindowBack) {
             press_f11
             become $windowed $slack
             kill -TERM $game
-            wait $game || { echo "$way: the game ended with $?"; grep -v '^ALSA' log; exit 1; }
+            game_ends "$way: SIGTERM leaves the game running" ||
+                { echo "$way: the game ended with $?"; grep -v '^ALSA' log; exit 1; }
             [ "$way" = bare ] || stop_window_manager
         done )sh"),
               0);
@@ -154,7 +155,7 @@ TEST_F(WindowTest, AWindowThatLosesThePlayerWaitsInTheBackground) {
             await 'comes back' $count
         done
         kill -TERM $game
-        wait $game )sh"),
+        game_ends "SIGTERM leaves the game running" )sh"),
               0);
 }
 
@@ -215,7 +216,7 @@ TEST_F(WindowTest, AWaitingWindowShowsItsLastFrameAgainWhenUncovered) {
         went=$(steps 'goes to the background') came=$(steps 'comes back')
         ((went == came)) || { echo "it took steps while it waited: from $went to $came"; exit 1; }
         kill -TERM $game
-        wait $game )sh"),
+        game_ends "SIGTERM leaves the game running" )sh"),
               0);
 }
 
@@ -236,7 +237,7 @@ TEST_F(WindowTest, TheWindowOpensInsideTheUsableAreaOfTheDisplay) {
             echo "the window lies at $X,$Y and measures ${WIDTH}x$HEIGHT"; exit 1
         fi
         kill -TERM $game
-        wait $game )sh"),
+        game_ends "SIGTERM leaves the game running" )sh"),
               0);
 }
 
