@@ -193,6 +193,11 @@ bool showOwnMessage(const std::string& title, const std::string& text) {
         surface->present();
     };
 
+    // SDL drops a press that it reads within a few milliseconds of the focus coming to the window, taking it
+    // for the click that brought the focus. It counts from when it reads them, not from when they happened:
+    // a window that shows while the machine is busy, or before its first frame is drawn, reads the focus that
+    // it got as it showed together with the player's click on the button, however long after it came.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     bool pressed = false;
     draw();
     for (SDL_Event event; SDL_WaitEvent(&event);) {

@@ -127,6 +127,31 @@ TEST_F(CommandLineTest, CheckNamesItsPresetsAndInstallsQuietly) {
               0);
 }
 
+// ./check runs every preset that it is asked for, and the format check, also after one of them has failed,
+// and ends by naming each that failed. Stand-ins take the place of the installer, the formatter and the
+// build.
+TEST_F(CommandLineTest, CheckRunsEveryPresetBeforeItFails) {
+    EXPECT_EQ(shell("", R"sh(
+        mkdir -p bin project/tools
+        cp ")sh" CHECK_SCRIPT R"sh(" project/check
+        echo 'install_packages() { :; }' >project/tools/packages.sh
+        # Outside a git checkout the format check reads these folders.
+        (cd project && mkdir Classes engine platform tests bench)
+        # `stand_in PROGRAM ENDING`: a program that notes how it was called, then does ENDING.
+        stand_in() { printf '#!/bin/sh\necho "%s $*" >>"$CALLS"\n%s\n' "$1" "$2" >bin/$1 && chmod +x bin/$1; }
+        stand_in cmake ''
+        stand_in clang-format 'exit 1'
+        stand_in ctest 'case "$*" in *"--preset asan "*) exit 8 ;; esac'
+        status=0
+        PATH=$PWD/bin:$PATH CALLS=$PWD/calls project/check release asan tsan >out 2>err || status=$?
+        ((status == 1)) || { echo "./check ended with $status"; cat out err; exit 1; }
+        for preset in release asan tsan; do
+            grep -q "^ctest --preset $preset " calls || { echo "no tests of $preset ran:"; cat calls; exit 1; }
+        done
+        [ "$(tail -n1 err)" = "./check: failed: format asan" ] || { cat err; exit 1; } )sh"),
+              0);
+}
+
 // The sanitizer builds bake nothing and use the optimised build's resources, which they must find by
 // themselves.
 TEST_F(CommandLineTest, EachProgramFindsTheResourcesOfItsBuild) {

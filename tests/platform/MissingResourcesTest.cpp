@@ -21,13 +21,13 @@ TEST_F(MissingResourcesTest, AScreenWithoutItsPicturesNamesThemInTheMessageWindo
         QUORVATIDE_VERBOSE=1 quorvatide --saves saves --resources "$PWD/resources" 2>log &
         game=$!
         trap 'kill -KILL $game 2>/dev/null || true' EXIT
-        until grep -q "the desktop's message box failed" log; do ((SECONDS < 120)); kill -0 $game; sleep 0.1; done
-        box=$(timeout 120 xdotool search --sync --onlyvisible --name '^Quorvatide$')
+        wait_for "the desktop's box failing" grep -q "the desktop's message box failed" log
+        window=$(find_box)
         grep -F "$told" log | grep -F 'title/logo.png' | grep -qF "(in $PWD/resources)" || { cat log; exit 1; }
         # It ends in failure once the player has read it.
         kill -0 $game
-        xdotool windowfocus --sync $box key Return
-        wait $game || ended=$?
+        on_window windowfocus --sync $window key Return
+        game_ends "the message outlives Enter" || ended=$?
         [ "${ended-0}" = 1 ] )sh"),
               0);
 }

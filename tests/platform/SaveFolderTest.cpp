@@ -124,23 +124,20 @@ TEST_F(SaveFolderTest, ARefusedGameWaitsOnItsMessageUntilItIsClosed) {
         while read -r way expected; do
             quorvatide --saves saves 2>log &
             game=$!
-            box=$(timeout 120 xdotool search --sync --onlyvisible --name '^Quorvatide$')
+            window=$(find_box)
             grep -q 'saves: another game is playing on this save folder' log
-            sleep 1
+            on_window windowfocus --sync $window
             kill -0 $game || { echo "no box waited"; cat log; exit 1; }
-            xdotool windowfocus --sync $box
             case $way in
                 SIG*) kill -${way#SIG} $game ;;
                 # The button's centre lies 43 points above the lower edge of a window 400 points wide.
                 click)
-                    eval "$(xdotool getwindowgeometry --shell $box)"
-                    xdotool mousemove --window $box $((WIDTH / 2)) $((HEIGHT - 43 * WIDTH / 400)) click 1 ;;
+                    window_geometry
+                    on_window mousemove --window $window $((WIDTH / 2)) $((HEIGHT - 43 * WIDTH / 400)) click 1 ;;
                 *) xdotool key $way ;;
             esac
-            for ((i = 0; i < 100; ++i)); do kill -0 $game 2>/dev/null || break; sleep 0.1; done
-            if kill -0 $game 2>/dev/null; then echo "the box outlives $way"; exit 1; fi
             status=0
-            wait $game || status=$?
+            game_ends "the box outlives $way" || status=$?
             ((status == expected)) || { echo "$way ended the game with $status"; cat log; exit 1; }
         done <<'WAYS'
 Return 1
@@ -181,17 +178,19 @@ TEST_F(SaveFolderTest, AGameWaitingOnItsMessageHoldsNoFolderAndLeavesNothingBehi
                 kill -0 $game; sleep 0.1
             done
             if [ $box = desktop ] && [ -n "$(shown)" ]; then echo "the game's window stays behind the box"; exit 1; fi
-            sleep 1
             echo state | SDL_VIDEODRIVER=offscreen drive --saves saves >/dev/null 2>drive.log ||
                 { echo "the waiting game holds the folder:"; cat drive.log; exit 1; }
             children=$(ps -o pid= --ppid $game || true)
             if [ $box = own ]; then [ -z "$children" ]; else [ -n "$children" ]; fi
             kill -TERM $game
             status=0
-            wait $game || status=$?
+            game_ends "the waiting game outlives SIGTERM" || status=$?
             ((status == 143)) || { echo "the game ended with $status"; exit 1; }
-            for ((i = 0; i < 50; ++i)); do [ -z "$(shown)$(desktop_box)" ] && break; sleep 0.1; done
-            [ -z "$(shown)$(desktop_box)" ] || { echo "a box outlives the game"; exit 1; }
+            gone=$((SECONDS + 120))
+            until [ -z "$(shown)$(desktop_box)" ]; do
+                ((SECONDS < gone)) || { echo "a box outlives the game"; exit 1; }
+                sleep 0.1
+            done
             for child in $children; do
                 ps -o pid=,stat=,args= -p $child | grep -v " Z" && { echo "a child of the game outlives it"; exit 1; }
             done
@@ -202,7 +201,7 @@ TEST_F(SaveFolderTest, AGameWaitingOnItsMessageHoldsNoFolderAndLeavesNothingBehi
 }
 
 // A script that forgets to set its folder's variable must not play on the player's own saves.
-TEST_F(SaveFolderTest, AnEmptyFolderIsRefused) {
+TEST_F(SaveFolderTest, AnEmptyFolderNameIsRefused) {
     EXPECT_EQ(shell("", R"sh(
         export XDG_DATA_HOME=$PWD/data
         for program in quorvatide drive; do

@@ -17,12 +17,15 @@ class ShellTest : public testing::Test {
 protected:
     /// Runs the script under `launcher` (such as xServer()), in the test's folder, with the built programs on
     /// the path, and gives its exit code. Temporary files go to the test's folder, which goes with the test.
+    /// The script hears every signal as a terminal's programs do, as under CTest: a suite started in the
+    /// background of a script ignores SIGINT and SIGQUIT, and the game would go on ignoring them.
     int shell(const std::string& launcher, const std::string& script) {
         std::ofstream(folder.path() + "/script")
             << "set -eu\nPATH=" << std::filesystem::read_symlink("/proc/self/exe").parent_path()
             << ":$PATH\nexport TMPDIR=" << folder.path() << "\ncd " << folder.path() << '\n'
             << kHelpers << script;
-        return WEXITSTATUS(std::system((launcher + " bash " + folder.path() + "/script").c_str()));
+        return WEXITSTATUS(
+            std::system((launcher + " env --default-signal bash " + folder.path() + "/script").c_str()));
     }
 
     /// An X server of the test's own, of `screen` pixels, that has no fonts but those built into it, as on a
@@ -54,15 +57,84 @@ private:
     /// `as_player PROGRAM ARGUMENT...` runs it as a player would, who can read and write only what the modes
     /// of the files let them: the tests run as root too, which reads and writes whatever it likes, and drops
     /// that here.
+    ///
+    /// `game_ends WHY` waits for the game to end and gives its status; it fails, saying WHY, if the game
+    /// still runs after two minutes.
+    ///
+    /// `find_window NAME` prints the id of a visible window whose name matches NAME, once one shows, as
+    /// wait_for waits; `find_box` prints that of the game's own message window, the window of the game's name
+    /// that has a fixed size, beside which the game's own window may still show for a moment. A search asks
+    /// after every window on the screen in turn, and xdotool ends on an X error when one of them goes in
+    /// between, as the one does that SDL makes and unmakes to learn what GL offers as a game starts: such a
+    /// search is made again.
+    ///
+    /// `on_window COMMAND...` runs an xdotool command on the window that `$window` names, and
+    /// `window_geometry` sets X, Y, WIDTH and HEIGHT to where that window lies. When the window has gone they
+    /// fail, saying what became of it instead of an X error: the game ended, or it shows another window.
     static constexpr const char* kHelpers = R"sh(
 wait_for() {
     local what=$1 deadline=$((SECONDS + 120))
     shift
     until "$@"; do
-        [ -z "${game:-}" ] || kill -0 $game 2>/dev/null || { echo "the game ended before $what"; exit 1; }
-        ((SECONDS < deadline)) || { echo "$what never came about"; exit 1; }
+        [ -z "${game:-}" ] || kill -0 $game 2>/dev/null || { echo "the game ended before $what" >&2; exit 1; }
+        ((SECONDS < deadline)) || { echo "$what never came about" >&2; exit 1; }
         sleep 0.1
     done
+}
+
+game_ends() {
+    local deadline=$((SECONDS + 120))
+    while kill -0 $game 2>/dev/null; do
+        ((SECONDS < deadline)) || { echo "$1" >&2; exit 1; }
+        sleep 0.1
+    done
+    wait $game
+}
+
+find_window() {
+    local found name=$1
+    wait_for "a window named $name" eval 'found=$(xdotool search --onlyvisible --name "$name" 2>/dev/null)'
+    echo "${found%%$'\n'*}"
+}
+
+fixed_size() {
+    local id
+    for id in $(xdotool search --onlyvisible --name '^Quorvatide$' 2>/dev/null); do
+        xprop -id $id WM_NORMAL_HINTS 2>/dev/null | grep -q 'program specified maximum size' && echo $id && return
+    done
+    return 1
+}
+
+find_box() {
+    local found
+    wait_for "the message window" eval 'found=$(fixed_size)'
+    echo $found
+}
+
+on_window() {
+    xdotool "$@" 2>xdotool.log && return
+    if xdotool getwindowname "$window" >/dev/null 2>&1; then cat xdotool.log >&2; exit 1; fi
+    if [ -n "${game:-}" ] && ! kill -0 $game 2>/dev/null; then
+        local status=0
+        wait $game 2>/dev/null || status=$?
+        # Where this runs in a subshell, the game is not its child.
+        if ((status == 127)); then status=unknown; fi
+        echo "the window $window went away as the game ended, with status $status:" >&2
+        tail -n 20 log >&2 2>/dev/null || true
+    else
+        local id shown=
+        for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+            shown+=" $id ($(xdotool getwindowname $id 2>/dev/null))"
+        done
+        echo "the window $window went away while the game runs, which now shows:${shown:- nothing}" >&2
+    fi
+    exit 1
+}
+
+window_geometry() {
+    local shape
+    shape=$(on_window getwindowgeometry --shell "$window") || exit 1
+    eval "$shape"
 }
 
 as_player() {

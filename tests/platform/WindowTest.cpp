@@ -43,16 +43,16 @@ TEST_F(WindowTest, TheKeysWalkAndFireAndASignalSaves) {
         QUORVATIDE_VERBOSE=1 quorvatide --saves saves --open StageScene 2>log &
         game=$!
         trap 'kill -KILL $game 2>/dev/null || true' EXIT
-        window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Quorvatide$')
+        window=$(find_window '^Quorvatide$')
         # The icon is given just after the window shows.
         has_icon() { xprop -id $window -notype 32c _NET_WM_ICON | grep -q '^_NET_WM_ICON = 64, 64, '; }
         wait_for "the icon" has_icon
-        xdotool windowfocus --sync $window
+        on_window windowfocus --sync $window
         xdotool keydown d keydown space
         until grep -q passlevel log; do ((SECONDS < 400)); kill -0 $game; sleep 0.2; done
         rm saves/*_db
         kill -TERM $game
-        wait $game
+        game_ends "SIGTERM leaves the game running"
         echo state | drive --saves saves | grep '"unlocked":2' )sh"),
               0);
 }
@@ -79,29 +79,25 @@ TEST_F(WindowTest, APauseWritesNothingToTheTerminal) {
 TEST_F(WindowTest, F11CoversTheDisplayAndGivesTheWindowBack) {
     EXPECT_EQ(shell(xServer("1280x800"), R"sh(
         export SDL_AUDIODRIVER=none ASAN_OPTIONS=detect_leaks=0
-        geometry() {
-            eval "$(xdotool getwindowgeometry --shell "$window")"
-            echo "$X $Y $WIDTH $HEIGHT"
-        }
         # `become X Y WIDTH HEIGHT [SLACK]`: waits until the window lies there, give or take SLACK pixels of
         # frame that a window manager that has gone may leave in the reckoning.
         become() {
-            local deadline=$((SECONDS + 30)) slack=${5:-0}
-            until read -r x y width height <<<"$(geometry)" && ((width == $3 && height == $4)) &&
-                ((x >= $1 - slack && x <= $1 + slack && y >= $2 - slack && y <= $2 + slack)); do
-                ((SECONDS < deadline)) || { echo "$way: the window stays at $(geometry) instead of $*"; exit 1; }
+            local deadline=$((SECONDS + 120)) slack=${5:-0}
+            until window_geometry && ((WIDTH == $3 && HEIGHT == $4)) &&
+                ((X >= $1 - slack && X <= $1 + slack && Y >= $2 - slack && Y <= $2 + slack)); do
+                ((SECONDS < deadline)) || { echo "$way: the window stays at $X $Y $WIDTH $HEIGHT, not $*"; exit 1; }
                 kill -0 $game
                 sleep 0.1
             done
         }
-        press_f11() { xdotool windowfocus --sync "$window" key F11; }
+        press_f11() { on_window windowfocus --sync "$window" key F11; }
         full='0 0 1280 800' windowed='240 160 800 480'
         for way in bare managed "manager gone"; do
             [ "$way" = bare ] || window_manager
             quorvatide --saves saves 2>log &
             game=$!
             trap 'kill -KILL $game ${manager:-} 2>/dev/null || true' EXIT
-            window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Quorvatide$')
+            window=$(find_window '^Quorvatide$')
             slack=0
             become $windowed
             press_f11
@@ -119,7 +115,8 @@ TEST_F(WindowTest, F11CoversTheDisplayAndGivesTheWindowBack) {
             press_f11
             become $windowed $slack
             kill -TERM $game
-            wait $game || { echo "$way: the game ended with $?"; grep -v '^ALSA' log; exit 1; }
+            game_ends "$way: SIGTERM leaves the game running" ||
+                { echo "$way: the game ended with $?"; grep -v '^ALSA' log; exit 1; }
             [ "$way" = bare ] || stop_window_manager
         done )sh"),
               0);
@@ -135,9 +132,9 @@ TEST_F(WindowTest, AWindowThatLosesThePlayerWaitsInTheBackground) {
         xev -geometry 200x100+0+0 -name other >/dev/null &
         other=$!
         trap 'kill -KILL $game $other 2>/dev/null || true' EXIT
-        window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Quorvatide$')
-        elsewhere=$(timeout 60 xdotool search --sync --onlyvisible --name '^other$')
-        xdotool windowfocus --sync $window
+        window=$(find_window '^Quorvatide$')
+        elsewhere=$(find_window '^other$')
+        on_window windowfocus --sync $window
         times() { grep -c "the window $1" log || true; }
         await() {
             local deadline=$((SECONDS + 60))
@@ -150,15 +147,15 @@ TEST_F(WindowTest, AWindowThatLosesThePlayerWaitsInTheBackground) {
         for way in focus hide; do
             case $way in
                 focus) xdotool windowfocus --sync $elsewhere ;;
-                hide) xdotool windowunmap --sync $window ;;
+                hide) on_window windowunmap --sync $window ;;
             esac
             await 'goes to the background' $((++count))
-            [ $way = hide ] && xdotool windowmap --sync $window
-            xdotool windowfocus --sync $window
+            [ $way = hide ] && on_window windowmap --sync $window
+            on_window windowfocus --sync $window
             await 'comes back' $count
         done
         kill -TERM $game
-        wait $game )sh"),
+        game_ends "SIGTERM leaves the game running" )sh"),
               0);
 }
 
@@ -175,12 +172,12 @@ TEST_F(WindowTest, AWaitingWindowShowsItsLastFrameAgainWhenUncovered) {
         xev -geometry 200x100+0+0 -name other >/dev/null &
         other=$!
         trap 'kill -KILL ${game:-} $other ${cover:-} $manager 2>/dev/null || true' EXIT
-        elsewhere=$(timeout 60 xdotool search --sync --onlyvisible --name '^other$')
+        elsewhere=$(find_window '^other$')
         quorvatide --saves saves --open StageScene 2>log &
         game=$!
-        window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Quorvatide$')
+        window=$(find_window '^Quorvatide$')
         # The manager frames the window where the game puts it: at its design size in the display's middle.
-        lies() { eval "$(xdotool getwindowgeometry --shell $window)" && [ "$X $Y $WIDTH $HEIGHT" = "$*" ]; }
+        lies() { window_geometry && [ "$X $Y $WIDTH $HEIGHT" = "$*" ]; }
         wait_for "the window in the middle" lies 240 160 800 480
         # The header's words are big-endian: its size, and further on the screen's size, the bytes of a row
         # and the colours of the colour map, which lies between the header and the pixels.
@@ -194,7 +191,7 @@ TEST_F(WindowTest, AWaitingWindowShowsItsLastFrameAgainWhenUncovered) {
         }
         shows() { [ "$(pixels)" = "$1" ]; }
         lines() { grep -c "the window $1" log || true; }
-        xdotool windowfocus --sync $window
+        on_window windowfocus --sync $window
         # A level in play moves, so that a step would show.
         first=$(pixels)
         wait_for "a level that moves" eval '! shows "$first"'
@@ -213,13 +210,13 @@ TEST_F(WindowTest, AWaitingWindowShowsItsLastFrameAgainWhenUncovered) {
         wait_for "the last frame again" shows "$last"
         if grep 'the window' log | tail -n1 | grep -q 'comes back'; then echo "it came back"; exit 1; fi
         came=$(($(lines 'comes back') + 1))
-        xdotool windowfocus --sync $window
+        on_window windowfocus --sync $window
         wait_for "the window back" eval '(($(lines "comes back") == came))'
         steps() { grep "the window $1 at step" log | tail -n1 | sed 's/.* at step //'; }
         went=$(steps 'goes to the background') came=$(steps 'comes back')
         ((went == came)) || { echo "it took steps while it waited: from $went to $came"; exit 1; }
         kill -TERM $game
-        wait $game )sh"),
+        game_ends "SIGTERM leaves the game running" )sh"),
               0);
 }
 
@@ -234,13 +231,13 @@ TEST_F(WindowTest, TheWindowOpensInsideTheUsableAreaOfTheDisplay) {
         xprop -root _NET_WORKAREA | grep -q ' = 0, 40, 800, 440$' || { echo "the root forgot its work area"; exit 1; }
         quorvatide --saves saves 2>log &
         game=$!
-        window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Quorvatide$')
-        eval "$(xdotool getwindowgeometry --shell $window)"
+        window=$(find_window '^Quorvatide$')
+        window_geometry
         if ((X < 0 || Y < 40 || X + WIDTH > 800 || Y + HEIGHT > 480 || (WIDTH * 3 - HEIGHT * 5) ** 2 > 25)); then
             echo "the window lies at $X,$Y and measures ${WIDTH}x$HEIGHT"; exit 1
         fi
         kill -TERM $game
-        wait $game )sh"),
+        game_ends "SIGTERM leaves the game running" )sh"),
               0);
 }
 
@@ -266,23 +263,15 @@ TEST_F(WindowTest, ABrokenResourceIsToldWithWhereItLies) {
         QUORVATIDE_VERBOSE=1 quorvatide --saves saves --resources "$PWD/resources" 2>log &
         game=$!
         trap 'kill -KILL $game 2>/dev/null || true' EXIT
-        # The game's window gives way to the message's as soon as the desktop's box has failed. Both have the
-        # game's name; the message's is the one of a fixed size.
+        # The game's window gives way to the message's as soon as the desktop's box has failed.
         wait_for "the desktop's box failing" grep -q "the desktop's message box failed" log
-        box_shows() {
-            local id
-            for id in $(xdotool search --onlyvisible --name '^Quorvatide$'); do
-                xprop -id $id WM_NORMAL_HINTS | grep -q 'program specified maximum size' && box=$id && return
-            done
-            return 1
-        }
-        wait_for "the message window" box_shows
+        window=$(find_box)
         grep -qF "quorvatide: $told" log
         grep -qF "$cut" log
         kill -0 $game
-        xdotool windowfocus --sync $box key Return
+        on_window windowfocus --sync $window key Return
         status=0
-        wait $game || status=$?
+        game_ends "the message outlives Enter" || status=$?
         ((status == 1)) || { echo "the game ended with $status"; cat log; exit 1; } )sh"),
               0);
 }
@@ -295,26 +284,25 @@ TEST_F(WindowTest, TheBackKeyQuitsWhileALevelIsBuilt) {
         quorvatide --saves saves --open uiGuankaLaye 2>log &
         game=$!
         trap 'kill -KILL $game 2>/dev/null || true' EXIT
-        window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Quorvatide$')
-        xdotool windowfocus --sync $window
+        window=$(find_window '^Quorvatide$')
+        on_window windowfocus --sync $window
         # Start lies at (500, 313) of the 800 x 480 design, y down; the window is of the size that the display
         # leaves room for.
-        eval "$(xdotool getwindowgeometry --shell $window)"
+        window_geometry
         # The build's first steps log the equipment that goes into the level. The build takes 100 steps, and
         # the level that follows does nothing on the back key: the game is held while the key is pressed, so
         # that it hears the key within a few steps of that line, however busy the machine.
         started() { grep -q heroUIInfoIndex log && kill -STOP $game; }
         press_start() {
-            xdotool mousemove --window $window $((500 * WIDTH / 800)) $((313 * HEIGHT / 480)) click 1
+            on_window mousemove --window $window $((500 * WIDTH / 800)) $((313 * HEIGHT / 480)) click 1
             for ((i = 0; i < 40; ++i)); do started && return; sleep 0.05; done
             return 1
         }
         wait_for "the build" press_start
         xdotool key Escape
         kill -CONT $game
-        quit=$((SECONDS + 60))
-        while kill -0 $game 2>/dev/null; do ((SECONDS < quit)); sleep 0.1; done
-        wait $game || { echo "the quit ended the game with $?"; grep -v '^ALSA' log; exit 1; } )sh"),
+        game_ends "the back key leaves the game running" ||
+            { echo "the quit ended the game with $?"; grep -v '^ALSA' log; exit 1; } )sh"),
               0);
 }
 
