@@ -99,8 +99,12 @@ fi
             done | paste -sd, -)
             callers="anyOf($callers)"
         fi
-        uses+="${uses:+, }expr(anyOf(declRefExpr(to($method)), memberExpr(member($method))),"
-        uses+=" unless(hasAncestor(functionDecl($callers)))).bind(\"u$n\")"
+        # The name matches the class's name in any namespace: the callers are held to the very class of the
+        # function that is used, so that a method of the same name in a class of the same name elsewhere is
+        # not taken for its own body.
+        used="cxxMethodDecl($method, ofClass(cxxRecordDecl().bind(\"c$n\")))"
+        uses+="${uses:+, }expr(anyOf(declRefExpr(to($used)), memberExpr(member($used))),"
+        uses+=" unless(hasAncestor(cxxMethodDecl($callers, ofClass(equalsBoundNode(\"c$n\")))))).bind(\"u$n\")"
         declarations+="${declarations:+, }$method.bind(\"d$n\")"
         # A call through a base class names the base's function, not the override: such a note cannot be checked.
         overrides+="${overrides:+, }$method.bind(\"o$n\")"

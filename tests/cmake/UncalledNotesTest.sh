@@ -85,6 +85,9 @@ expect "the overload by index" \
 expect "a call of a function that only the note's may call" \
     "Classes/low/User.cpp:2: uses Low::helper, which the note at Classes/low/Low.h:6 says only the functions that it names call" \
     'void use() { Low().helper(); }'
+expect "a call from a function of the same name in a class of the same name elsewhere" \
+    "Classes/low/User.cpp:2: uses Low::run by index, which the note at Classes/low/Low.h:6 says nothing in the game calls" \
+    'namespace other { struct Low { void run(int); }; void Low::run(int index) { ::Low().run(index); } }'
 write_low 's/class Low : public Base/class Low/; s/f, g and run/f, gone, g and run/'
 expect "a name that the class does not declare" \
     "Classes/low/Low.h:6: the note names gone, which Low does not declare"
