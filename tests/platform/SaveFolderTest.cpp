@@ -167,6 +167,14 @@ TEST_F(SaveFolderTest, AGameWaitingOnItsMessageHoldsNoFolderAndLeavesNothingBehi
             window_manager
             shown() { xdotool search --onlyvisible --name '^Quorvatide$' 2>/dev/null || true; }
             desktop_box() { xwininfo -root -tree | grep '"Quorvatide": ()' || true; }
+            # Where the locale gives the desktop's box its name as a plain string, a search by name finds the
+            # box too: the game's window is the one of them that bears a class.
+            game_window() {
+                for window in $(shown); do
+                    xprop -id $window WM_CLASS 2>/dev/null | grep -q ' = ' && echo $window
+                done
+                true
+            }
             (ulimit -f 3 && exec quorvatide --saves saves 2>log) &
             game=$!
             until [ -e saves ] && [ -n "$(shown)" ]; do ((SECONDS < 120)); kill -0 $game; sleep 0.1; done
@@ -177,7 +185,7 @@ TEST_F(SaveFolderTest, AGameWaitingOnItsMessageHoldsNoFolderAndLeavesNothingBehi
                 ((SECONDS < 120)) || { echo "no box"; cat log; exit 1; }
                 kill -0 $game; sleep 0.1
             done
-            if [ $box = desktop ] && [ -n "$(shown)" ]; then echo "the game's window stays behind the box"; exit 1; fi
+            if [ $box = desktop ] && [ -n "$(game_window)" ]; then echo "the game's window stays behind the box"; exit 1; fi
             echo state | SDL_VIDEODRIVER=offscreen drive --saves saves >/dev/null 2>drive.log ||
                 { echo "the waiting game holds the folder:"; cat drive.log; exit 1; }
             children=$(ps -o pid= --ppid $game || true)
